@@ -1,0 +1,41 @@
+# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# Sourced, not run; expects TOLVANE_PACKAGES to name the Debian packages needed.
+
+tolvane_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+tolvane_missing_packages() {
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      printf '%s\n' "$package"
+    fi
+  done
+}
+
+tolvane_install_missing() {
+  local missing
+  mapfile -t missing < <(tolvane_missing_packages "$@")
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "need root or sudo to install: ${missing[*]}" >&2; return 1; }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures the build directory once and builds it incrementally.
+tolvane_build() {
+  local build_dir=$1
+  shift
+  if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    cmake -S "$tolvane_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" || return 1
+  elif [ $# -gt 0 ]; then
+    cmake "$build_dir" "$@" >/dev/null || return 1
+  fi
+  cmake --build "$build_dir" -j "$(nproc)"
+}
+
+TOLVANE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev)

@@ -1,0 +1,46 @@
+// What the program needs of the machine: a place to show the picture, keys, tones and time.
+// Two backends implement it: the SDL2 window and the headless twin for tests and scripts.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace tolvane {
+
+class Framebuffer;
+
+// A key as the program reads it: "" when none waits, one character, or two characters for an
+// extended key (the first of code 0, the second the classic scan code).
+using Key = std::string;
+
+// Thrown out of a backend call when the program must end now: the window was closed, a
+// signal arrived, or a headless run is being stopped. It unwinds every screen to main.
+class QuitRequested : public std::runtime_error {
+ public:
+  QuitRequested() : std::runtime_error("quit requested") {}
+};
+
+inline constexpr double ticks_per_second = 18.2065;
+inline constexpr int max_queued_tones = 1000;
+
+class Backend {
+ public:
+  Backend() = default;
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+  Backend(Backend&&) = delete;
+  Backend& operator=(Backend&&) = delete;
+  virtual ~Backend() = default;
+
+  // Returns at once with the next key, or "" when none waits.
+  virtual Key poll_key() = 0;
+  // Waits that many seconds while the picture keeps being shown.
+  virtual void delay(double seconds) = 0;
+  // Queues a tone and returns at once; on a full queue it waits for room.
+  virtual void tone(double frequency_hz, double duration_ticks) = 0;
+  // A monotonic count of microseconds.
+  virtual std::int64_t micros() = 0;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,10 @@
+// The whole program from its start to its end, over whatever backend the services run on.
+#pragma once
+
+namespace tolvane {
+
+class Services;
+
+void run_program(Services& io);
+
+}  // namespace tolvane
