@@ -1,0 +1,45 @@
+#include "platform/png.hpp"
+
+#include <png.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/framebuffer.hpp"
+
+namespace tolvane {
+
+namespace {
+
+// The screen as rows of 8-bit RGB triples, each pixel through the palette in force.
+std::vector<std::uint8_t> rgb_rows(const Framebuffer& screen) {
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(static_cast<std::size_t>(Framebuffer::width) * Framebuffer::height * 3);
+  for (int y = 0; y < Framebuffer::height; ++y) {
+    for (int x = 0; x < Framebuffer::width; ++x) {
+      const Rgb colour = screen.rgb_at(x, y);
+      rgb.push_back(colour.r);
+      rgb.push_back(colour.g);
+      rgb.push_back(colour.b);
+    }
+  }
+  return rgb;
+}
+
+}  // namespace
+
+bool write_png(const std::string& path, const Framebuffer& screen) {
+  const std::vector<std::uint8_t> rgb = rgb_rows(screen);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = Framebuffer::width;
+  image.height = Framebuffer::height;
+  image.format = PNG_FORMAT_RGB;
+  // The simplified writer keeps no time stamp, so the same screen gives the same bytes.
+  const int written =
+      png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), Framebuffer::width * 3, nullptr);
+  png_image_free(&image);
+  return written != 0;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,308 @@
+#include "platform/script.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <exception>
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <utility>
+
+#include "platform/font.hpp"
+#include "platform/keys.hpp"
+#include "platform/png.hpp"
+
+namespace tolvane {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// Longer waits than this are taken for a mistake rather than run.
+constexpr double longest_wait_s = 1e9;
+
+struct CommandName {
+  std::string_view name;
+  Kind kind;
+  std::string_view argument;  // what the argument is called, empty when it takes none
+};
+
+constexpr std::array<CommandName, 8> command_names = {{
+    {"type", Kind::type, "TEXT"},
+    {"key", Kind::key, "NAME"},
+    {"run", Kind::run, ""},
+    {"wait", Kind::wait, "SECONDS"},
+    {"shot", Kind::shot, "FILE"},
+    {"text", Kind::text, "FILE"},
+    {"tones", Kind::tones, "FILE"},
+    {"end", Kind::end, ""},
+}};
+
+bool is_blank(char character) {
+  return character == ' ' || character == '\t';
+}
+
+std::vector<std::string_view> split_words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t position = 0;
+  while (position < line.size()) {
+    while (position < line.size() && is_blank(line[position])) ++position;
+    const std::size_t start = position;
+    while (position < line.size() && !is_blank(line[position])) ++position;
+    if (position > start) words.push_back(line.substr(start, position - start));
+  }
+  return words;
+}
+
+std::string quoted(std::string_view text) {
+  std::string result;
+  result.reserve(text.size() + 2);
+  result.append(1, '"').append(text).append(1, '"');
+  return result;
+}
+
+ScriptLineError bad_argument(std::string_view command, std::string_view argument,
+                             std::string_view reason) {
+  return {"bad argument " + quoted(argument) + " to " + std::string(command) + ": " +
+          std::string(reason)};
+}
+
+bool is_printable_text(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char character) { return character > ' ' && character < '\x7f'; });
+}
+
+// Seconds as a plain decimal number: digits with at most one point, no sign, no exponent.
+std::optional<double> parse_seconds(std::string_view text) {
+  const bool digits_and_one_point =
+      std::count(text.begin(), text.end(), '.') <= 1 &&
+      std::all_of(text.begin(), text.end(), [](char character) {
+        return character == '.' || (character >= '0' && character <= '9');
+      });
+  const bool has_digit = std::any_of(text.begin(), text.end(), [](char character) {
+    return character >= '0' && character <= '9';
+  });
+  if (!digits_and_one_point || !has_digit) return std::nullopt;
+  double seconds = 0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), seconds, std::chars_format::fixed);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return seconds;
+}
+
+ParsedScriptLine parse_argument(const CommandName& command, std::string_view argument) {
+  ScriptCommand parsed{command.kind, std::string(argument), 0};
+  switch (command.kind) {
+    case Kind::type:
+      if (!is_printable_text(argument)) {
+        return bad_argument(command.name, argument, "not a run of printable characters");
+      }
+      break;
+    case Kind::key: {
+      const std::optional<Key> key = named_key(argument);
+      if (!key) return bad_argument(command.name, argument, "no key of that name");
+      parsed.argument = *key;
+      break;
+    }
+    case Kind::wait: {
+      const std::optional<double> seconds = parse_seconds(argument);
+      if (!seconds) return bad_argument(command.name, argument, "not a number of seconds");
+      if (*seconds > longest_wait_s) return bad_argument(command.name, argument, "too long");
+      parsed.seconds = *seconds;
+      break;
+    }
+    case Kind::shot:
+    case Kind::text:
+    case Kind::tones:
+    case Kind::run:
+    case Kind::end:
+      break;
+  }
+  return parsed;
+}
+
+}  // namespace
+
+ParsedScriptLine parse_script_line(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::vector<std::string_view> words = split_words(line);
+  if (words.empty() || words.front().front() == '#') return std::monostate{};
+
+  const auto command = std::find_if(command_names.begin(), command_names.end(),
+                                    [&](const CommandName& c) { return c.name == words.front(); });
+  if (command == command_names.end()) return ScriptLineError{"unknown command " + quoted(words[0])};
+
+  const std::size_t wanted = command->argument.empty() ? 1 : 2;
+  if (words.size() < wanted) {
+    return ScriptLineError{std::string(command->name) + " needs " + std::string(command->argument)};
+  }
+  if (words.size() > wanted) {
+    return bad_argument(command->name, words[wanted],
+                        command->argument.empty()
+                            ? "it takes no argument"
+                            : "it takes one " + std::string(command->argument));
+  }
+  return parse_argument(*command, wanted == 2 ? words[1] : std::string_view());
+}
+
+std::string tones_csv(const std::vector<ToneRecord>& tones) {
+  std::string csv = "start_s,frequency_hz,ticks\n";
+  const auto append_plain = [&csv](double value) {
+    std::array<char, 400> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                      std::chars_format::fixed);
+    csv.append(digits.data(), result.ptr);
+  };
+  for (const ToneRecord& tone : tones) {
+    const std::string fraction = std::to_string(1000000 + tone.start_us % 1000000);
+    csv += std::to_string(tone.start_us / 1000000) + "." + fraction.substr(1) + ",";
+    append_plain(tone.frequency_hz);
+    csv += ",";
+    append_plain(tone.duration_ticks);
+    csv += "\n";
+  }
+  return csv;
+}
+
+namespace {
+
+bool write_file(const std::string& path, const std::string& content) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << content;
+  file.close();
+  return !file.fail();
+}
+
+std::string text_lines(const TextGrid& grid) {
+  std::string lines;
+  for (const std::string& row : grid) lines += row + "\n";
+  return lines;
+}
+
+// Carries out commands one by one on a session of the program.
+class ScriptRunner {
+ public:
+  ScriptRunner(const Program& program, std::ostream& out, std::ostream& err)
+      : session_(program), out_(out), err_(err) {}
+
+  // Nothing when the script goes on, else the status to exit with.
+  std::optional<ScriptExit> carry_out(const ScriptCommand& command, int line_number) {
+    try {
+      const std::optional<ScriptExit> exit = perform(command, line_number);
+      if (exit && *exit != ScriptExit::done) return exit;
+      out_ << "ok " << line_number << '\n' << std::flush;
+      return exit;
+    } catch (const std::exception& failure) {
+      report(line_number, std::string("the program failed: ") + failure.what());
+    } catch (...) {
+      report(line_number, "the program failed");
+    }
+    return ScriptExit::failed;
+  }
+
+ private:
+  std::optional<ScriptExit> perform(const ScriptCommand& command, int line_number) {
+    switch (command.kind) {
+      case Kind::type:
+        session_.type(command.argument);
+        break;
+      case Kind::key:
+        session_.key(command.argument);
+        break;
+      case Kind::run:
+        session_.run();
+        break;
+      case Kind::wait:
+        session_.wait(command.seconds);
+        break;
+      case Kind::shot:
+        return captured(write_png(command.argument, session_.screen()), command, line_number);
+      case Kind::text:
+        return captured(write_file(command.argument, text_lines(read_text_grid(session_.screen()))),
+                        command, line_number);
+      case Kind::tones:
+        return captured(write_file(command.argument, tones_csv(session_.tones())), command,
+                        line_number);
+      case Kind::end:
+        if (session_.finish() == HeadlessSession::Stop::ended) return ScriptExit::done;
+        report(line_number, "the program waits for a key and none is queued");
+        return ScriptExit::waiting_for_key;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<ScriptExit> captured(bool written, const ScriptCommand& command, int line_number) {
+    if (written) return std::nullopt;
+    report(line_number, "cannot write " + quoted(command.argument));
+    return ScriptExit::failed;
+  }
+
+  void report(int line_number, const std::string& message) {
+    err_ << "tolvane-script: line " << line_number << ": " << message << '\n' << std::flush;
+  }
+
+  HeadlessSession session_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+struct NumberedCommand {
+  int line_number = 0;
+  ScriptCommand command;
+};
+
+void report_line_error(std::ostream& err, int line_number, const ScriptLineError& error) {
+  err << "tolvane-script: line " << line_number << ": " << error.message << '\n' << std::flush;
+}
+
+ScriptExit run_whole_file(std::istream& script, const Program& program, std::ostream& out,
+                          std::ostream& err) {
+  std::vector<NumberedCommand> commands;
+  bool all_good = true;
+  std::string line;
+  for (int line_number = 1; std::getline(script, line); ++line_number) {
+    ParsedScriptLine parsed = parse_script_line(line);
+    if (auto* error = std::get_if<ScriptLineError>(&parsed)) {
+      report_line_error(err, line_number, *error);
+      all_good = false;
+    } else if (auto* command = std::get_if<ScriptCommand>(&parsed)) {
+      commands.push_back({line_number, std::move(*command)});
+    }
+  }
+  if (!all_good) return ScriptExit::bad_script;
+
+  ScriptRunner runner(program, out, err);
+  for (const NumberedCommand& numbered : commands) {
+    if (const auto exit = runner.carry_out(numbered.command, numbered.line_number)) return *exit;
+  }
+  return ScriptExit::done;
+}
+
+ScriptExit run_live(std::istream& script, const Program& program, std::ostream& out,
+                    std::ostream& err) {
+  ScriptRunner runner(program, out, err);
+  std::string line;
+  for (int line_number = 1; std::getline(script, line); ++line_number) {
+    const ParsedScriptLine parsed = parse_script_line(line);
+    if (const auto* error = std::get_if<ScriptLineError>(&parsed)) {
+      report_line_error(err, line_number, *error);
+      return ScriptExit::bad_script;
+    }
+    if (const auto* command = std::get_if<ScriptCommand>(&parsed)) {
+      if (const auto exit = runner.carry_out(*command, line_number)) return *exit;
+    }
+  }
+  return ScriptExit::done;
+}
+
+}  // namespace
+
+ScriptExit run_script(std::istream& script, ScriptSource source, const Program& program,
+                      std::ostream& out, std::ostream& err) {
+  return source == ScriptSource::whole_file ? run_whole_file(script, program, out, err)
+                                            : run_live(script, program, out, err);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,53 @@
+// Scripts that drive the program on the headless backend, one command a line: keys to queue,
+// runs and waits on the virtual clock, and captures of the screen, the text and the tones.
+// The tolvane-script tool is a thin main over run_script.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/headless.hpp"
+
+namespace tolvane {
+
+struct ScriptCommand {
+  enum class Kind : std::uint8_t { type, key, run, wait, shot, text, tones, end };
+  Kind kind = Kind::run;
+  std::string argument;  // the text to type, the key as the program reads it, or a file name
+  double seconds = 0;    // for wait
+};
+
+// Why a line is not a command, worded to follow "line N: ".
+struct ScriptLineError {
+  std::string message;
+};
+
+// A blank line or a comment gives std::monostate.
+using ParsedScriptLine = std::variant<std::monostate, ScriptCommand, ScriptLineError>;
+ParsedScriptLine parse_script_line(std::string_view line);
+
+enum class ScriptExit : std::uint8_t {
+  done = 0,
+  failed = 1,           // a capture could not be written, or the program failed
+  bad_script = 2,       // an unknown command or a bad argument
+  waiting_for_key = 3,  // end found the program waiting for a key with none queued
+};
+
+enum class ScriptSource : std::uint8_t {
+  whole_file,  // every line is checked before any of them runs
+  live,        // each line is checked and carried out as it arrives
+};
+
+// Runs the program from its start under the script. Writes "ok N" to out after each line it
+// carries out, and messages naming the line to err.
+ScriptExit run_script(std::istream& script, ScriptSource source, const Program& program,
+                      std::ostream& out, std::ostream& err);
+
+// The tone log as CSV: "start_s,frequency_hz,ticks", then one line a tone.
+std::string tones_csv(const std::vector<ToneRecord>& tones);
+
+}  // namespace tolvane

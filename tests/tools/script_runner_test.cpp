@@ -1,0 +1,585 @@
+// Scripts on the headless backend: the line parser, the runner with small programs of its
+// own, and the tolvane-script tool on the real program.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/keys.hpp"
+#include "platform/script.hpp"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = ScriptCommand::Kind;
+
+// ---------------------------------------------------------------------------------------------
+// Parsing lines
+
+TEST(ParseScriptLine, SkipsBlankLinesAndComments) {
+  for (const char* line : {"", "   ", "\t", "# a comment", "   # indented", "#type x", "\r"}) {
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(parse_script_line(line))) << line;
+  }
+}
+
+TEST(ParseScriptLine, ReadsEachCommandAndItsArgument) {
+  struct Case {
+    const char* line;
+    Kind kind;
+    std::string argument;
+    double seconds;
+  };
+  const std::vector<Case> cases = {
+      {"type yN5!", Kind::type, "yN5!", 0},
+      {"  type   abc  ", Kind::type, "abc", 0},
+      {"key space", Kind::key, " ", 0},
+      {"key enter", Kind::key, "\r", 0},
+      {"key escape", Kind::key, "\x1b", 0},
+      {"key pgdn", Kind::key, extended_key(ExtendedKey::page_down), 0},
+      {"key f12", Kind::key, extended_key(ExtendedKey::f12), 0},
+      {"run", Kind::run, "", 0},
+      {"run\r", Kind::run, "", 0},
+      {"wait 3", Kind::wait, "3", 3},
+      {"wait 0.27", Kind::wait, "0.27", 0.27},
+      {"wait .5", Kind::wait, ".5", 0.5},
+      {"wait 0", Kind::wait, "0", 0},
+      {"shot /tmp/a.png", Kind::shot, "/tmp/a.png", 0},
+      {"text grid.txt", Kind::text, "grid.txt", 0},
+      {"tones t.csv", Kind::tones, "t.csv", 0},
+      {"end", Kind::end, "", 0},
+  };
+  for (const Case& c : cases) {
+    const ParsedScriptLine parsed = parse_script_line(c.line);
+    const auto* command = std::get_if<ScriptCommand>(&parsed);
+    ASSERT_NE(command, nullptr) << c.line;
+    EXPECT_EQ(command->kind, c.kind) << c.line;
+    EXPECT_EQ(command->argument, c.argument) << c.line;
+    EXPECT_DOUBLE_EQ(command->seconds, c.seconds) << c.line;
+  }
+}
+
+TEST(ParseScriptLine, RejectsUnknownCommandsAndBadOrMissingArguments) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"jump", "unknown command \"jump\""},
+      {"Run", "unknown command \"Run\""},
+      {"type", "type needs TEXT"},
+      {"key", "key needs NAME"},
+      {"wait", "wait needs SECONDS"},
+      {"shot", "shot needs FILE"},
+      {"text", "text needs FILE"},
+      {"tones", "tones needs FILE"},
+      {"type a b", "bad argument \"b\" to type"},
+      {"type caf\xc3\xa9", "bad argument \"caf\xc3\xa9\" to type"},
+      {"key hyperspace", "bad argument \"hyperspace\" to key"},
+      {"key F1", "bad argument \"F1\" to key"},
+      {"wait -1", "bad argument \"-1\" to wait"},
+      {"wait +1", "bad argument \"+1\" to wait"},
+      {"wait abc", "bad argument \"abc\" to wait"},
+      {"wait 1e3", "bad argument \"1e3\" to wait"},
+      {"wait 1.2.3", "bad argument \"1.2.3\" to wait"},
+      {"wait .", "bad argument \".\" to wait"},
+      {"wait 5000000000000", "bad argument \"5000000000000\" to wait"},
+      {"wait 1 2", "bad argument \"2\" to wait"},
+      {"run now", "bad argument \"now\" to run"},
+      {"end 0", "bad argument \"0\" to end"},
+      {"shot a.png b.png", "bad argument \"b.png\" to shot"},
+  };
+  for (const Case& c : cases) {
+    const ParsedScriptLine parsed = parse_script_line(c.line);
+    const auto* error = std::get_if<ScriptLineError>(&parsed);
+    ASSERT_NE(error, nullptr) << c.line;
+    EXPECT_EQ(error->message.rfind(c.message, 0), 0U) << c.line << " gave: " << error->message;
+  }
+}
+
+TEST(TonesCsv, WritesStartsWithSixDecimalsAndPlainNumbers) {
+  const std::vector<ToneRecord> tones = {
+      {0, 440, 18.2065}, {1500000, 37, 1}, {12345678901, 0.5, 0.0000001}, {7, 1e20, 2}};
+  EXPECT_EQ(tones_csv(tones),
+            "start_s,frequency_hz,ticks\n"
+            "0.000000,440,18.2065\n"
+            "1.500000,37,1\n"
+            "12345.678901,0.5,0.0000001\n"
+            "0.000007,100000000000000000000,2\n");
+  EXPECT_EQ(tones_csv({}), "start_s,frequency_hz,ticks\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The runner with programs of its own
+
+struct InProcessRun {
+  ScriptExit exit = ScriptExit::done;
+  std::string out;
+  std::string err;
+};
+
+InProcessRun run_in_process(const std::string& script, ScriptSource source,
+                            const Program& program) {
+  std::istringstream in(script);
+  std::ostringstream out;
+  std::ostringstream err;
+  const ScriptExit exit = run_script(in, source, program, out, err);
+  return {exit, out.str(), err.str()};
+}
+
+// Waits for a "y", then plays for a while and ends.
+void ends_after_yes(Services& io) {
+  while (io.poll_key() != "y") io.delay(0.05);
+  io.tone(440, 18.2065);
+  io.delay(1);
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    path_ = fs::temp_directory_path() / ("tolvane-script-test-" + std::to_string(::getpid()) + "-" +
+                                         test->test_suite_name() + "-" + test->name());
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  TempDir(TempDir&&) = delete;
+  TempDir& operator=(TempDir&&) = delete;
+  ~TempDir() { fs::remove_all(path_); }
+  [[nodiscard]] fs::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
+
+TEST(RunScript, EndSucceedsWhenTheProgramEndsAndStopsWhenItWaitsForAKey) {
+  const InProcessRun waiting = run_in_process("end\n", ScriptSource::whole_file, ends_after_yes);
+  EXPECT_EQ(waiting.exit, ScriptExit::waiting_for_key);
+  EXPECT_EQ(waiting.out, "");
+  EXPECT_NE(waiting.err.find("line 1: the program waits for a key"), std::string::npos)
+      << waiting.err;
+
+  const InProcessRun ended =
+      run_in_process("type y\nend\nrun\n", ScriptSource::whole_file, ends_after_yes);
+  EXPECT_EQ(ended.exit, ScriptExit::done);
+  EXPECT_EQ(ended.out, "ok 1\nok 2\n");  // end leaves the script there
+  EXPECT_EQ(ended.err, "");
+}
+
+TEST(RunScript, NumbersOkByLineAndGoesOnQuietlyOnceTheProgramHasEnded) {
+  const std::string script =
+      "# start\n"
+      "\n"
+      "type xy\n"
+      "run\n"
+      "   # more\n"
+      "wait 5\n"
+      "run\n"
+      "wait 1\n";
+  for (const ScriptSource source : {ScriptSource::whole_file, ScriptSource::live}) {
+    const InProcessRun run = run_in_process(script, source, ends_after_yes);
+    EXPECT_EQ(run.exit, ScriptExit::done);
+    EXPECT_EQ(run.out, "ok 3\nok 4\nok 6\nok 7\nok 8\n");
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(RunScript, AFileWithABadLineRunsNothingWhileLiveLinesRunUpToIt) {
+  bool started = false;
+  const Program program = [&](Services& io) {
+    started = true;
+    ends_after_yes(io);
+  };
+  const std::string script = "type y\nrun\nwait 1\nrun later\nwait x\n";
+
+  const InProcessRun file = run_in_process(script, ScriptSource::whole_file, program);
+  EXPECT_EQ(file.exit, ScriptExit::bad_script);
+  EXPECT_FALSE(started);
+  EXPECT_EQ(file.out, "");
+  EXPECT_NE(file.err.find("line 4: bad argument \"later\" to run"), std::string::npos) << file.err;
+  EXPECT_NE(file.err.find("line 5: bad argument \"x\" to wait"), std::string::npos) << file.err;
+
+  const InProcessRun live = run_in_process(script, ScriptSource::live, program);
+  EXPECT_EQ(live.exit, ScriptExit::bad_script);
+  EXPECT_TRUE(started);
+  EXPECT_EQ(live.out, "ok 1\nok 2\nok 3\n");
+  EXPECT_NE(live.err.find("line 4:"), std::string::npos) << live.err;
+  EXPECT_EQ(live.err.find("line 5:"), std::string::npos) << live.err;
+}
+
+TEST(RunScript, CapturesShowTheMomentTheyAreTaken) {
+  const TempDir dir;
+  const Program program = [](Services& io) {
+    io.set_mode();
+    io.set_colour(14);
+    io.locate(2, 3);
+    io.print_text("FIRST");
+    io.tone(300, 9.10325);
+    io.delay(1);
+    io.locate(2, 3);
+    io.print_text("SECOND");
+    io.tone(600, 1);
+    for (;;) static_cast<void>(io.poll_key());
+  };
+  const std::string script = "wait 0.5\ntext " + (dir / "a.txt").string() + "\ntones " +
+                             (dir / "a.csv").string() + "\nrun\ntext " + (dir / "b.txt").string() +
+                             "\ntones " + (dir / "b.csv").string() + "\n";
+  const InProcessRun run = run_in_process(script, ScriptSource::whole_file, program);
+  ASSERT_EQ(run.exit, ScriptExit::done) << run.err;
+
+  const auto second_row = [](const std::string& grid) {
+    std::istringstream lines(grid);
+    std::string row;
+    std::getline(lines, row);
+    std::getline(lines, row);
+    return row;
+  };
+  EXPECT_EQ(second_row(read_file(dir / "a.txt")), "  FIRST" + std::string(73, ' '));
+  EXPECT_EQ(second_row(read_file(dir / "b.txt")), "  SECOND" + std::string(72, ' '));
+  EXPECT_EQ(read_file(dir / "a.csv"), "start_s,frequency_hz,ticks\n0.000000,300,9.10325\n");
+  EXPECT_EQ(read_file(dir / "b.csv"),
+            "start_s,frequency_hz,ticks\n0.000000,300,9.10325\n1.000000,600,1\n");
+}
+
+TEST(RunScript, FailuresAreNeverReportedAsSuccess) {
+  const std::string unwritable = "/nonexistent-directory/capture";
+  for (const char* command : {"shot", "text", "tones"}) {
+    const InProcessRun run =
+        run_in_process(std::string("run\n") + command + " " + unwritable + "\nrun\n",
+                       ScriptSource::whole_file, ends_after_yes);
+    EXPECT_EQ(run.exit, ScriptExit::failed) << command;
+    EXPECT_EQ(run.out, "ok 1\n") << command;
+    EXPECT_NE(run.err.find("line 2: cannot write \"" + unwritable + "\""), std::string::npos)
+        << run.err;
+  }
+
+  const InProcessRun broken =
+      run_in_process("run\nwait 2\n", ScriptSource::whole_file, [](Services& io) {
+        io.delay(1);
+        throw std::runtime_error("no such chart");
+      });
+  EXPECT_EQ(broken.exit, ScriptExit::failed);
+  EXPECT_EQ(broken.out, "");
+  EXPECT_NE(broken.err.find("line 1: the program failed: no such chart"), std::string::npos)
+      << broken.err;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tolvane-script tool on the real program
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string quoted(const std::string& word) {
+  return "'" + word + "'";
+}
+
+// Runs the tool with its output in files of the directory; the script comes from a file as
+// its argument, or through standard input.
+ToolRun run_tool(const TempDir& dir, const std::vector<std::string>& arguments,
+                 const std::optional<std::string>& standard_input = std::nullopt) {
+  std::string command = quoted(TOLVANE_SCRIPT_BIN);
+  for (const std::string& argument : arguments) command += " " + quoted(argument);
+  if (standard_input) {
+    std::ofstream(dir / "stdin.txt", std::ios::binary) << *standard_input;
+    command += " < " + quoted((dir / "stdin.txt").string());
+  } else {
+    command += " < /dev/null";
+  }
+  command += " > " + quoted((dir / "stdout.txt").string());
+  command += " 2> " + quoted((dir / "stderr.txt").string());
+  const int raw = std::system(command.c_str());
+  ToolRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = read_file(dir / "stdout.txt");
+  run.err = read_file(dir / "stderr.txt");
+  return run;
+}
+
+std::string write_script(const TempDir& dir, const std::string& name, const std::string& text) {
+  const fs::path path = dir / name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path.string();
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct PngPixels {
+  std::array<std::uint8_t, 13> ihdr{};  // width, height, depth, colour type, ...
+  std::vector<std::uint8_t> rgb;
+};
+
+PngPixels read_png(const fs::path& path) {
+  PngPixels png;
+  const std::string bytes = read_file(path);
+  if (bytes.size() < 33 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+      bytes.compare(12, 4, "IHDR") != 0) {
+    return png;
+  }
+  std::copy(bytes.begin() + 16, bytes.begin() + 29, png.ihdr.begin());
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return png;
+  image.format = PNG_FORMAT_RGB;
+  png.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, png.rgb.data(), 0, nullptr) == 0) png.rgb.clear();
+  png_image_free(&image);
+  return png;
+}
+
+TEST(ScriptTool, HelpShowsUsageAndBadCommandLinesAreRefused) {
+  const TempDir dir;
+  const ToolRun help = run_tool(dir, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: tolvane-script [FILE]", 0), 0U) << help.out;
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--frobnicate"}, std::vector<std::string>{"a.txt", "b.txt"}}) {
+    const ToolRun bad = run_tool(dir, arguments);
+    EXPECT_EQ(bad.status, 2) << arguments[0];
+    EXPECT_NE(bad.err.find("Usage:"), std::string::npos);
+  }
+  const ToolRun missing = run_tool(dir, {(dir / "no-such-script").string()});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+}
+
+TEST(ScriptTool, CarriesOutEveryCommandAndWritesItsCaptures) {
+  const TempDir dir;
+  const std::string script = write_script(dir, "all.txt",
+                                          "# every command once\n"
+                                          "\n"
+                                          "run\n"
+                                          "wait 0.5\n"
+                                          "type n\n"
+                                          "key enter\n"
+                                          "key f1\n"
+                                          "wait 2.25\n"
+                                          "shot " +
+                                              (dir / "screen.png").string() +
+                                              "\n"
+                                              "text " +
+                                              (dir / "screen.txt").string() +
+                                              "\n"
+                                              "tones " +
+                                              (dir / "tones.csv").string() +
+                                              "\n"
+                                              "run\n");
+  const ToolRun run = run_tool(dir, {script});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(lines_of(run.out),
+            (std::vector<std::string>{"ok 3", "ok 4", "ok 5", "ok 6", "ok 7", "ok 8", "ok 9",
+                                      "ok 10", "ok 11", "ok 12"}));
+
+  // An 8-bit RGB picture of 640 x 350, every pixel one of the 64 display colours.
+  const PngPixels png = read_png(dir / "screen.png");
+  const std::array<std::uint8_t, 10> size_depth_type = {0, 0, 2, 128, 0, 0, 1, 94, 8, 2};
+  EXPECT_TRUE(std::equal(size_depth_type.begin(), size_depth_type.end(), png.ihdr.begin()));
+  ASSERT_EQ(png.rgb.size(), 640U * 350U * 3U);
+  // Each channel of a display colour is one of four levels, and any mix of them is one.
+  const auto strange = std::count_if(png.rgb.begin(), png.rgb.end(), [](std::uint8_t level) {
+    return level != 0 && level != 0x55 && level != 0xAA && level != 0xFF;
+  });
+  EXPECT_EQ(strange, 0);
+
+  const std::vector<std::string> grid = lines_of(read_file(dir / "screen.txt"));
+  ASSERT_EQ(grid.size(), 25U);
+  for (const std::string& row : grid) EXPECT_EQ(row.size(), 80U) << row;
+
+  const std::vector<std::string> tones = lines_of(read_file(dir / "tones.csv"));
+  ASSERT_FALSE(tones.empty());
+  EXPECT_EQ(tones[0], "start_s,frequency_hz,ticks");
+  const std::regex tone_line(R"(\d+\.\d{6},\d+(\.\d+)?,\d+(\.\d+)?)");
+  for (std::size_t n = 1; n < tones.size(); ++n) {
+    EXPECT_TRUE(std::regex_match(tones[n], tone_line)) << tones[n];
+  }
+}
+
+TEST(ScriptTool, ABadLineNamesItsNumberAndStopsTheScript) {
+  struct Case {
+    const char* bad_line;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"fly away", "line 4: unknown command \"fly\""},
+      {"wait soon", "line 4: bad argument \"soon\" to wait"},
+      {"wait -2", "line 4: bad argument \"-2\" to wait"},
+      {"key", "line 4: key needs NAME"},
+      {"run 3", "line 4: bad argument \"3\" to run"},
+  };
+  const TempDir dir;
+  for (const Case& c : cases) {
+    const fs::path shot = dir / "before.png";
+    fs::remove(shot);
+    const std::string script =
+        "wait 1\nshot " + shot.string() + "\n# the bad line comes next\n" + c.bad_line + "\n";
+
+    // From a file nothing runs at all, not even the lines before the bad one.
+    const ToolRun file = run_tool(dir, {write_script(dir, "bad.txt", script)});
+    EXPECT_EQ(file.status, 2) << c.bad_line;
+    EXPECT_EQ(file.out, "") << c.bad_line;
+    EXPECT_NE(file.err.find(c.message), std::string::npos) << file.err;
+    EXPECT_FALSE(fs::exists(shot)) << c.bad_line;
+
+    // From standard input the lines before it have run.
+    const ToolRun live = run_tool(dir, {}, script);
+    EXPECT_EQ(live.status, 2) << c.bad_line;
+    EXPECT_EQ(live.out, "ok 1\nok 2\n") << c.bad_line;
+    EXPECT_NE(live.err.find(c.message), std::string::npos) << live.err;
+    EXPECT_TRUE(fs::exists(shot)) << c.bad_line;
+  }
+}
+
+TEST(ScriptTool, EndStopsWithStatusThreeWhenTheProgramWaitsForAKey) {
+  const TempDir dir;
+  const ToolRun run = run_tool(dir, {"-"}, "wait 1\nend\nwait 1\n");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.out, "ok 1\n");
+  EXPECT_NE(run.err.find("line 2: the program waits for a key"), std::string::npos) << run.err;
+}
+
+TEST(ScriptTool, AnUnwritableCaptureFailsWithStatusOne) {
+  const TempDir dir;
+  const ToolRun run = run_tool(dir, {}, "run\nshot /nonexistent-directory/x.png\nrun\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "ok 1\n");
+  EXPECT_NE(run.err.find("line 2: cannot write"), std::string::npos) << run.err;
+}
+
+TEST(ScriptTool, TheSameScriptTwiceGivesTheSameBytes) {
+  const TempDir dir;
+  const auto script_for = [&](const std::string& run_name) {
+    const auto capture = [&](const std::string& kind, const std::string& name) {
+      return kind + " " + (dir / (run_name + "-" + name)).string() + "\n";
+    };
+    return write_script(
+        dir, run_name + ".txt",
+        "wait 4.3\n" + capture("shot", "a.png") + "run\n" + capture("shot", "b.png") +
+            "type n\nrun\nwait 1.7\n" + capture("shot", "c.png") + "type 0y\nrun\nwait 3\n" +
+            capture("shot", "d.png") + capture("text", "d.txt") + capture("tones", "t.csv"));
+  };
+  ASSERT_EQ(run_tool(dir, {script_for("first")}).status, 0);
+  ASSERT_EQ(run_tool(dir, {script_for("second")}).status, 0);
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png", "d.txt", "t.csv"}) {
+    const std::string first = read_file(dir / (std::string("first-") + name));
+    EXPECT_FALSE(first.empty()) << name;
+    EXPECT_EQ(first, read_file(dir / (std::string("second-") + name))) << name;
+  }
+}
+
+// Drives the tool through pipes as another program would: a line out, its "ok" back.
+class PipedTool {
+ public:
+  PipedTool() {
+    std::array<int, 2> to_tool{};
+    std::array<int, 2> from_tool{};
+    if (::pipe(to_tool.data()) != 0 || ::pipe(from_tool.data()) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(to_tool[0], STDIN_FILENO);
+      ::dup2(from_tool[1], STDOUT_FILENO);
+      for (const int fd : {to_tool[0], to_tool[1], from_tool[0], from_tool[1]}) ::close(fd);
+      ::execl(TOLVANE_SCRIPT_BIN, TOLVANE_SCRIPT_BIN, static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(to_tool[0]);
+    ::close(from_tool[1]);
+    to_tool_ = to_tool[1];
+    from_tool_ = from_tool[0];
+  }
+  PipedTool(const PipedTool&) = delete;
+  PipedTool& operator=(const PipedTool&) = delete;
+  PipedTool(PipedTool&&) = delete;
+  PipedTool& operator=(PipedTool&&) = delete;
+  ~PipedTool() {
+    if (pid_ > 0) static_cast<void>(close_and_wait());
+    if (from_tool_ >= 0) ::close(from_tool_);
+  }
+
+  bool write_line(const std::string& line) {
+    const std::string text = line + "\n";
+    return ::write(to_tool_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  }
+
+  // The next line the tool writes; nothing if none comes within a minute, so that a broken
+  // tool fails the test instead of hanging it.
+  std::optional<std::string> read_line() {
+    std::string answer;
+    for (;;) {
+      pollfd ready{from_tool_, POLLIN, 0};
+      if (::poll(&ready, 1, 60000) != 1) return std::nullopt;
+      char character = 0;
+      if (::read(from_tool_, &character, 1) != 1) return std::nullopt;
+      if (character == '\n') return answer;
+      answer += character;
+    }
+  }
+
+  std::optional<std::string> send(const std::string& line) {
+    if (!write_line(line)) return std::nullopt;
+    return read_line();
+  }
+
+  // Ends the script and returns the tool's exit status.
+  int close_and_wait() {
+    if (to_tool_ >= 0) ::close(to_tool_);
+    to_tool_ = -1;
+    int raw = 0;
+    const pid_t pid = std::exchange(pid_, -1);
+    if (pid <= 0 || ::waitpid(pid, &raw, 0) != pid) return -1;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int to_tool_ = -1;
+  int from_tool_ = -1;
+};
+
+TEST(ScriptTool, CanBeDrivenLineByLineThroughAPipe) {
+  const TempDir dir;
+  PipedTool tool;
+  EXPECT_EQ(tool.send("wait 2"), "ok 1");
+  // A comment is skipped without an answer, so the next answer is the next line's.
+  ASSERT_TRUE(tool.write_line("# look at the screen now"));
+  EXPECT_EQ(tool.send("shot " + (dir / "now.png").string()), "ok 3");
+  // The capture is there as soon as its line is answered, while the tool waits for more.
+  EXPECT_EQ(read_png(dir / "now.png").rgb.size(), 640U * 350U * 3U);
+  EXPECT_EQ(tool.send("type n"), "ok 4");
+  EXPECT_EQ(tool.close_and_wait(), 0);
+}
+
+}  // namespace
+}  // namespace tolvane
