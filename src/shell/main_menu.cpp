@@ -1,0 +1,156 @@
+#include "shell/main_menu.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/framebuffer.hpp"
+#include "platform/services.hpp"
+#include "shell/key_waits.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int frame_colour = 2;
+
+// clang-format off
+constexpr std::array<TextEntry, 12> menu_texts = {{
+    // row  column  colour  text
+    {2,     32,     15,     "M E N U"},
+    {5,     10,     3,      "0. LOOK "},
+    {5,     18,     3,      "- This will show you the lights, shapes and fog"},
+    {6,     20,     3,      "signal of the vessel you select to  look  at."},
+    {8,     10,     14,     "1. LEVEL ONE QUIZ "},
+    {8,     28,     2,      "- Vessel recognition and ASPECT."},
+    {10,    10,     14,     "2. LEVEL TWO QUIZ "},
+    {10,    28,     2,      "- As level one, with SPEED, LENGTH & FOG SIGNAL."},
+    {12,    10,     14,     "3. LEVEL THREE QUIZ "},
+    {12,    30,     2,      "- As level two, but more detailed."},
+    {14,    10,     4,      "4. RESELECT - Range of quiz questions."},
+    {16,    10,     5,      "5. To END program"},
+}};
+// clang-format on
+
+// Rows 20 to 24 inside the frame.
+constexpr WorldPoint panel_from = {2, 2};
+constexpr WorldPoint panel_to = {634, 59};
+
+constexpr TextEntry range_heading = {20, 10, 2, "Present range of quiz questions is:"};
+constexpr TextCell panel_first_line = {20, 10};
+constexpr TextCell panel_second_line = {21, 10};
+constexpr TextCell panel_prompt_line = {23, 10};
+constexpr int range_text_colour = 15;
+
+// clang-format off
+constexpr std::array<ColouredText, 5> choice_prompt = {{
+    {14,  "To enter your choice PRESS "},
+    {3,   "0, "},
+    {14,  "1, 2, 3,"},
+    {4,   " 4 "},
+    {5,   "or 5."},
+}};
+// clang-format on
+
+enum class SecondLine : std::uint8_t { empty, range_text };
+
+struct MenuChoice {
+  char key = '0';
+  std::string_view confirmation;
+  SecondLine second_line = SecondLine::empty;
+  int colour = 0;
+  Screen action = Screen::main_menu;
+};
+
+// clang-format off
+constexpr std::array<MenuChoice, 6> menu_choices = {{
+    // key  confirmation text                                    second line              colour  action after "Y"
+    {'0',   "0. To LOOK at lights & Shapes.",                    SecondLine::empty,       3,      Screen::look},
+    {'1',   "a LEVEL 1 QUIZ on",                                 SecondLine::range_text,  14,     Screen::quiz_level_1},
+    {'2',   "a LEVEL 2 QUIZ on",                                 SecondLine::range_text,  14,     Screen::quiz_level_2},
+    {'3',   "a LEVEL 3 QUIZ on",                                 SecondLine::range_text,  14,     Screen::quiz_level_3},
+    {'4',   "to RESELECT the range of quiz questions.",          SecondLine::empty,       4,      Screen::range_selection},
+    {'5',   "to LEAVE the program.",                             SecondLine::empty,       5,      Screen::end_screen},
+}};
+// clang-format on
+
+constexpr bool choice_keys_run_from_0_to_5() {
+  for (std::size_t i = 0; i < menu_choices.size(); ++i) {
+    if (menu_choices[i].key != static_cast<char>('0' + i)) return false;
+  }
+  return true;
+}
+static_assert(choice_keys_run_from_0_to_5());
+
+constexpr int confirm_colour = 2;
+// The "Y" of the question stands out when the answer would end the program.
+constexpr int leave_yes_colour = 5;
+
+void show_menu(Services& io) {
+  io.set_mode();
+  io.clear_screen();
+  // A quiz maps attribute 3 elsewhere; the menu gives it back its cyan.
+  io.set_palette(3, 3);
+  io.set_window(0, 0, 639, 249);
+  io.line({1, 1}, {635, 1}, frame_colour);
+  io.line_to({635, 249}, frame_colour);
+  io.line_to({1, 249}, frame_colour);
+  io.line_to({1, 1}, frame_colour);
+  io.line({1, 220}, {635, 220}, frame_colour);
+  io.line({1, 70}, {635, 70}, frame_colour);
+  print_entries(io, menu_texts);
+}
+
+void clear_panel(Services& io) {
+  io.filled_box(panel_from, panel_to, 0);
+}
+
+void show_choice_panel(Services& io, std::string_view range_text) {
+  clear_panel(io);
+  print_entry(io, range_heading);
+  print_at(io, panel_second_line, range_text_colour, range_text);
+  print_runs(io, panel_prompt_line, choice_prompt);
+}
+
+const MenuChoice& menu_choice_for(const Key& key) {
+  return menu_choices.at(static_cast<std::size_t>(key.at(0) - '0'));
+}
+
+void show_confirmation(Services& io, const MenuChoice& choice, std::string_view range_text) {
+  clear_panel(io);
+  print_runs(io, panel_first_line,
+             std::array<ColouredText, 2>{
+                 {{choice.colour, "You have selected "}, {choice.colour, choice.confirmation}}});
+  const std::string_view second_line =
+      choice.second_line == SecondLine::range_text ? range_text : std::string_view{};
+  print_at(io, panel_second_line, range_text_colour, second_line);
+  const int yes_colour = choice.key == '5' ? leave_yes_colour : confirm_colour;
+  print_runs(io, panel_prompt_line,
+             std::array<ColouredText, 3>{{{confirm_colour, "Is this correct ? ("},
+                                          {yes_colour, "Y"},
+                                          {confirm_colour, "/N)             "}}});
+}
+
+Screen carry_out(Services& io, const MenuChoice& choice) {
+  if (choice.action == Screen::look) io.clear_screen();
+  return choice.action;
+}
+
+}  // namespace
+
+Screen main_menu(Services& io, const RunState& state) {
+  show_menu(io);
+  for (;;) {
+    show_choice_panel(io, state.range_text);
+    io.micro_timer_start();
+    const Key key = wait_for_key_in_range(io, menu_choice_marker, "0", "5");
+    const MenuChoice& choice = menu_choice_for(key);
+    show_confirmation(io, choice, state.range_text);
+    const Answer answer = wait_for_yes_no(io, menu_confirm_marker);
+    // The time the user took to choose and answer makes each run's quizzes differ.
+    io.seed(static_cast<std::uint64_t>(io.micro_timer()));
+    if (answer == Answer::yes) return carry_out(io, choice);
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,19 @@
+// The hub of the program: Look, the three quiz levels, the range selection and the end, each
+// confirmed with Y/N. The random generator is seeded from the time the user takes to choose.
+#pragma once
+
+#include "shell/run_state.hpp"
+#include "shell/screen.hpp"
+#include "shell/screen_text.hpp"
+
+namespace tolvane {
+
+class Services;
+
+inline constexpr TextCell menu_choice_marker = {23, 58};
+inline constexpr TextCell menu_confirm_marker = {23, 34};
+
+// Shows the menu afresh and returns the screen of the confirmed choice.
+Screen main_menu(Services& io, const RunState& state);
+
+}  // namespace tolvane

@@ -1,0 +1,49 @@
+#include "shell/program.hpp"
+
+#include "platform/services.hpp"
+#include "shell/end_screen.hpp"
+#include "shell/main_menu.hpp"
+#include "shell/run_state.hpp"
+#include "shell/screen.hpp"
+#include "shell/start_up.hpp"
+
+namespace tolvane {
+
+namespace {
+
+// Runs one screen to its end and returns the screen it hands over to.
+Screen run_screen(Screen screen, Services& io, RunState& state) {
+  switch (screen) {
+    case Screen::start_up:
+      return start_up(io, state);
+    case Screen::main_menu:
+      return main_menu(io, state);
+    case Screen::look:
+    case Screen::quiz_level_1:
+    case Screen::quiz_level_2:
+    case Screen::quiz_level_3:
+    case Screen::range_selection:
+      // Look, the quizzes and the range selection are not part of the program yet: their
+      // choices come straight back to the menu.
+      return Screen::main_menu;
+    case Screen::end_screen:
+      end_screen(io);
+      return Screen::program_end;
+    case Screen::program_end:
+      break;
+  }
+  return Screen::program_end;
+}
+
+}  // namespace
+
+// One loop over screen states: each screen returns the next, so any number of rounds of the
+// menu leaves no state and no stack behind.
+void run_program(Services& io) {
+  RunState state;
+  for (Screen screen = Screen::start_up; screen != Screen::program_end;) {
+    screen = run_screen(screen, io, state);
+  }
+}
+
+}  // namespace tolvane

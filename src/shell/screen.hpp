@@ -1,0 +1,21 @@
+// The screens the program hands control between. Every screen runs to its end and returns the
+// one that comes next, so no screen nests inside another.
+#pragma once
+
+#include <cstdint>
+
+namespace tolvane {
+
+enum class Screen : std::uint8_t {
+  start_up,
+  main_menu,
+  look,
+  quiz_level_1,
+  quiz_level_2,
+  quiz_level_3,
+  range_selection,
+  end_screen,
+  program_end,
+};
+
+}  // namespace tolvane

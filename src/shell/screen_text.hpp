@@ -1,0 +1,43 @@
+// Texts laid out on the 80 x 25 grid: a table of (row, column, colour, text) entries, and runs
+// of differently coloured pieces printed one after another on a row.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace tolvane {
+
+class Services;
+
+// A cell of the text grid; rows and columns are numbered from 1.
+struct TextCell {
+  int row = 1;
+  int column = 1;
+};
+
+struct TextEntry {
+  int row = 1;
+  int column = 1;
+  int colour = 0;
+  std::string_view text;
+};
+
+// A piece of a row that continues right after the piece before it.
+struct ColouredText {
+  int colour = 0;
+  std::string_view text;
+};
+
+// Prints the entry at its cell in its colour.
+void print_entry(Services& io, const TextEntry& entry);
+
+// Prints each entry at its cell in its colour, in table order.
+void print_entries(Services& io, std::span<const TextEntry> entries);
+
+// Prints the pieces one after another from the cell, each in its own colour.
+void print_runs(Services& io, TextCell start, std::span<const ColouredText> pieces);
+
+// Prints one text at a cell in a colour.
+void print_at(Services& io, TextCell cell, int colour, std::string_view text);
+
+}  // namespace tolvane

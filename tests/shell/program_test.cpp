@@ -1,0 +1,98 @@
+// The whole program's screen-state loop: rounds of the menu that leave nothing behind, and the
+// end screen that is the only way the program ends by itself.
+#include "shell/program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/framebuffer.hpp"
+#include "platform/headless.hpp"
+#include "shell/shell_checks.hpp"
+
+namespace tolvane {
+namespace {
+
+using testing::glyph_colour;
+using testing::text_at;
+using testing::us;
+using Stop = HeadlessSession::Stop;
+
+// Starts the program and answers the first-use question, leaving it at the main menu with
+// range 1 in force.
+void reach_main_menu(HeadlessSession& session) {
+  session.type("Y");
+  ASSERT_EQ(session.run(), Stop::idle);
+  ASSERT_EQ(text_at(session.screen(), {2, 32}, 7), "M E N U");
+  ASSERT_EQ(text_at(session.screen(), {21, 10}, 37), "All Vessels - Basic Lights & Shapes. ");
+}
+
+TEST(ScreenStateLoop, ManyRoundsOfTheMenuLeaveNothingBehind) {
+  HeadlessSession session(run_program);
+  reach_main_menu(session);
+  const std::vector<Attribute> menu = session.screen().attributes();
+  const Palette palette = session.screen().palette();
+
+  const std::vector<std::string> rounds = {"0Y", "1Y", "2y", "3Y", "4Y", "1N", "5n", "0N", "4y"};
+  for (int round = 0; round < 500; ++round) {
+    const std::string& keys = rounds[static_cast<std::size_t>(round) % rounds.size()];
+    session.type(keys);
+    ASSERT_EQ(session.run(), Stop::idle) << "round " << round << ": " << keys;
+    ASSERT_EQ(session.screen().attributes(), menu) << "round " << round << ": " << keys;
+    ASSERT_EQ(session.screen().palette(), palette) << "round " << round << ": " << keys;
+  }
+  EXPECT_EQ(session.tones().size(), 3U) << "only the title's tune has sounded";
+
+  session.type("5Y");
+  EXPECT_EQ(session.finish(), Stop::ended);
+}
+
+TEST(EndScreen, HoldsForFiveSecondsWithKeysUnreadThenTheProgramEnds) {
+  HeadlessSession session(run_program);
+  reach_main_menu(session);
+  const std::int64_t menu_idle_us = session.now_us();
+
+  // One blink after the empty poll the session stopped at, one each for the choice and the
+  // answer; the end screen follows at once.
+  session.type("5Y");
+  ASSERT_EQ(session.wait(0.6), Stop::time);
+  ASSERT_EQ(text_at(session.screen(), {20, 10}, 18), "You have selected ");
+  const std::int64_t drawn_us = menu_idle_us + us(0.6);
+  ASSERT_EQ(session.wait(0.000001), Stop::time);
+
+  const Framebuffer& screen = session.screen();
+  EXPECT_EQ(text_at(screen, {2, 15}, 13), "T O L V A N E");
+  EXPECT_EQ(glyph_colour(screen, {2, 15}, 13), 14);
+  EXPECT_EQ(text_at(screen, {4, 28}, 23), "* * * Version 1.0 * * *");
+  EXPECT_EQ(glyph_colour(screen, {4, 28}, 23), 9);
+  EXPECT_EQ(text_at(screen, {8, 22}, 35), "     E N D    O F     P R O G R A M");
+  EXPECT_EQ(glyph_colour(screen, {8, 22}, 35), 4);
+  const std::vector<int> credit_colours = {2, 2, 15, 2, 2};
+  for (int row = 12; row <= 16; ++row) {
+    const std::string credit = text_at(screen, {row, 22}, 59);
+    EXPECT_NE(credit[0], ' ') << "row " << row << " starts at column 22";
+    EXPECT_EQ(credit.find('#'), std::string::npos) << "row " << row;
+    EXPECT_EQ(text_at(screen, {row, 1}, 21), std::string(21, ' ')) << "row " << row;
+    EXPECT_EQ(glyph_colour(screen, {row, 22}, 59),
+              credit_colours[static_cast<std::size_t>(row - 12)])
+        << "row " << row;
+  }
+  EXPECT_EQ(text_at(screen, {20, 1}, 80), std::string(80, ' ')) << "the menu was cleared";
+
+  // Keys typed now change nothing and are never read.
+  const std::vector<Attribute> end_screen = screen.attributes();
+  session.type("1Y 0Y5Y");
+  ASSERT_EQ(session.wait(4.999), Stop::time);
+  EXPECT_FALSE(session.ended());
+  EXPECT_EQ(screen.attributes(), end_screen);
+  EXPECT_EQ(session.keys_waiting(), 7U);
+
+  EXPECT_EQ(session.finish(), Stop::ended);
+  EXPECT_EQ(session.now_us(), drawn_us + us(5));
+  EXPECT_EQ(session.keys_waiting(), 7U);
+}
+
+}  // namespace
+}  // namespace tolvane
