@@ -1,0 +1,85 @@
+// The quiz's five signal flags, measured from the flag's upper left corner (x, y); a flag
+// hangs downward from it, so every offset below is zero or negative in y.
+#pragma once
+
+#include <array>
+
+#include "data/quiz_point.hpp"
+
+namespace tolvane::signal_flag_geometry {
+
+// An offset from the flag's corner, in world units.
+struct Offset {
+  int dx = 0;
+  int dy = 0;
+};
+
+struct FlagBox {
+  Offset from;
+  Offset to;
+  int colour = 0;
+};
+
+struct FlagFill {
+  Offset at;
+  int colour = 0;
+};
+
+// clang-format off
+
+// Fishing vessel hauling her nets: yellow with three blue upright stripes.
+inline constexpr auto hauling_flag = std::to_array<FlagBox>({
+    {{ 0,  0}, {12, -6}, 14},
+    {{ 2, -6}, { 2,  0}, 11},
+    {{ 6, -6}, { 6,  0}, 11},
+    {{10, -6}, {10,  0}, 11},
+});
+
+// Nets fast upon an obstruction: blue with a white centre.
+inline constexpr auto nets_fast_flag = std::to_array<FlagBox>({
+    {{ 0,  0}, {16, -5}, 11},
+    {{ 4, -2}, {12, -4}, 15},
+});
+
+// Shooting her nets: the frame and both diagonals in black, run from the corner, then four
+// triangles filled inside them: yellow at the top, crimson at the bottom, black at the hoist,
+// light blue at the fly.
+inline constexpr auto shooting_flag_lines = std::to_array<Offset>({{18, 0}, {0, -7}, {0, 0}, {18, -7}, {18, 0}, {0, -7}, {18, -7}});
+inline constexpr auto shooting_flag_fills = std::to_array<FlagFill>({
+    {{ 9, -2}, 14},
+    {{ 9, -5}, 12},
+    {{ 3, -3},  0},
+    {{12, -3},  9},
+});
+
+// Engaged in pair trawling: upright bands crimson, white, blue.
+inline constexpr auto pair_trawling_flag = std::to_array<FlagBox>({
+    {{ 0, -7}, { 4,  0}, 12},
+    {{ 5, -7}, { 9,  0}, 15},
+    {{10, -7}, {14,  0}, 11},
+});
+
+// Engaged on pilotage duty: white over crimson.
+inline constexpr auto pilot_flag = std::to_array<FlagBox>({
+    {{ 0, -3}, {16,  0}, 15},
+    {{ 0, -6}, {16, -3}, 12},
+});
+
+// clang-format on
+
+namespace checks {
+
+template <typename Boxes>
+constexpr bool hang_below_corner(const Boxes& boxes) {
+  for (const FlagBox& b : boxes) {
+    if (b.from.dy > 0 || b.to.dy > 0 || b.from.dx < 0 || b.to.dx < 0) return false;
+  }
+  return true;
+}
+
+static_assert(hang_below_corner(hauling_flag) && hang_below_corner(nets_fast_flag) &&
+              hang_below_corner(pair_trawling_flag) && hang_below_corner(pilot_flag));
+
+}  // namespace checks
+
+}  // namespace tolvane::signal_flag_geometry

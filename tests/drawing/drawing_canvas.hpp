@@ -1,0 +1,106 @@
+// Renders a drawing on the headless backend in the quiz or Look window, and reads the result
+// back in world coordinates.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/framebuffer.hpp"
+#include "platform/headless.hpp"
+#include "platform/services.hpp"
+
+namespace tolvane::test {
+
+enum class Window : std::uint8_t { quiz, look };
+
+using Drawing = std::function<void(Services&)>;
+
+// The palette every quiz leaves in force.
+inline void set_quiz_palette(Services& services) {
+  constexpr std::array<std::pair<int, int>, 6> quiz_palette = {
+      {{11, 1}, {1, 4}, {2, 2}, {3, 15}, {6, 14}, {12, 12}}};
+  for (const auto& [attribute, colour] : quiz_palette) services.set_palette(attribute, colour);
+}
+
+// The screen after the drawing, on a fresh display with the window (and, for the quiz, the
+// palette) in force.
+inline Framebuffer render(Window window, const Drawing& draw) {
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    if (window == Window::quiz) {
+      services.set_window(0, 0, 639, 249);
+      set_quiz_palette(services);
+    } else {
+      services.set_window(0, 0, 319, 249);
+    }
+    draw(services);
+  });
+  session.finish();
+  EXPECT_TRUE(session.ended());
+  return session.screen();
+}
+
+inline Framebuffer render_quiz(const Drawing& draw) {
+  return render(Window::quiz, draw);
+}
+
+inline Attribute attribute_at(const Framebuffer& screen, WorldPoint p) {
+  const PixelPoint pixel = screen.to_pixel(p);
+  return screen.attribute_at(pixel.x, pixel.y);
+}
+
+// Pixel bounds of the world rectangle with corners p1 and p2, both ends included.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  [[nodiscard]] bool contains(int x, int y) const {
+    return x >= left && x <= right && y >= top && y <= bottom;
+  }
+};
+
+inline PixelRect pixel_rect(const Framebuffer& screen, WorldPoint p1, WorldPoint p2) {
+  const PixelPoint a = screen.to_pixel(p1);
+  const PixelPoint b = screen.to_pixel(p2);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+inline int count_pixels(const Framebuffer& screen, Attribute attribute) {
+  int count = 0;
+  for (const Attribute a : screen.attributes()) count += a == attribute ? 1 : 0;
+  return count;
+}
+
+inline int count_differences(const Framebuffer& a, const Framebuffer& b) {
+  int count = 0;
+  for (std::size_t i = 0; i < a.attributes().size(); ++i) {
+    count += a.attributes()[i] != b.attributes()[i] ? 1 : 0;
+  }
+  return count;
+}
+
+// Runs of pixels of one attribute down a pixel column between two rows, as (first row, last
+// row) pairs.
+inline std::vector<std::pair<int, int>> runs_down_column(const Framebuffer& screen, int x,
+                                                         int from_row, int to_row,
+                                                         Attribute attribute) {
+  std::vector<std::pair<int, int>> runs;
+  for (int y = from_row; y <= to_row; ++y) {
+    if (screen.attribute_at(x, y) != attribute) continue;
+    if (!runs.empty() && runs.back().second == y - 1) {
+      runs.back().second = y;
+    } else {
+      runs.emplace_back(y, y);
+    }
+  }
+  return runs;
+}
+
+}  // namespace tolvane::test
