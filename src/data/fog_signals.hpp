@@ -1,0 +1,318 @@
+// The fog signals: whistle pitches, where the blast marks go, how long each character of a
+// blast pattern sounds and waits, where the bell and gong symbols stand, and the eleven
+// numbered signals. The quiz and Look each have a column of their own.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/framebuffer.hpp"
+
+namespace tolvane {
+
+// The quiz draws in its window (0, 0)-(639, 249), Look in (0, 0)-(319, 249) with units two
+// pixels wide, so the two variants differ in coordinates, sizes and timing.
+enum class PlayerVariant : std::uint8_t { quiz, look };
+
+// A value with one form for each variant, written side by side as in a two-column table.
+template <typename T>
+struct ByVariant {
+  T quiz;
+  T look;
+  constexpr const T& operator[](PlayerVariant variant) const {
+    return variant == PlayerVariant::quiz ? quiz : look;
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Whistle pitch by length class, chosen when a pattern starts.
+
+struct WhistlePitch {
+  int length_class;
+  double freq_hz;
+};
+
+// clang-format off
+inline constexpr std::array whistle_pitches = {
+    //           length class  pitch
+    WhistlePitch{100,          60},
+    WhistlePitch{50,           100},
+    WhistlePitch{49,           200},
+    WhistlePitch{20,           300},
+};
+// clang-format on
+
+// A pattern longer than 14 characters sounds 100 Hz higher after its 7th character, so the
+// manned tow's group follows the towing vessel's at a higher pitch.
+inline constexpr std::size_t pitch_rise_after_length = 14;
+inline constexpr std::size_t pitch_rise_position = 7;
+inline constexpr double pitch_rise_hz = 100;
+
+// ---------------------------------------------------------------------------------------------
+// The line of blast marks, in world coordinates of the variant's window (y upward). A mark is a
+// filled box from (x, bottom) to (x + width, bottom + height); x then moves on by the advance.
+
+// clang-format off
+//                                                           quiz  look
+inline constexpr ByVariant<double> first_mark_left_x        {20,   190};
+inline constexpr ByVariant<double> marks_bottom_y           {190,  241};
+inline constexpr ByVariant<double> mark_height              {5,    5};
+inline constexpr ByVariant<double> prolonged_mark_width     {30,   15};
+inline constexpr ByVariant<double> prolonged_mark_advance   {25,   15};
+inline constexpr ByVariant<double> short_mark_width         {10,   5};
+inline constexpr ByVariant<double> short_mark_advance       {5,    5};
+inline constexpr ByVariant<double> pause_advance            {10,   5};
+// clang-format on
+
+inline constexpr int mark_colour = 0;
+
+// ---------------------------------------------------------------------------------------------
+// Timing of each pattern character. A blast's tone is queued and plays on while the player
+// waits; the waits alone pace the signal. While Look's purse-seine lights flash, each wait is
+// followed by one flash step, and one more flash step follows every character.
+
+struct WaitRun {
+  int count;
+  double wait_s;
+};
+
+struct CharacterTiming {
+  char character;
+  double tone_ticks;  // 0: no tone
+  WaitRun quiz;
+  WaitRun look_normal;
+  WaitRun look_flashing;
+};
+
+// clang-format off
+inline constexpr std::array character_timings = {
+    //              character  tone ticks  quiz       Look, normal  Look, flashing
+    CharacterTiming{'-',       80,         {1, 6.0},  {9, 0.5},     {6, 0.3}},
+    CharacterTiming{'.',       20,         {1, 2.0},  {3, 0.5},     {2, 0.3}},
+    CharacterTiming{' ',       0,          {1, 2.0},  {3, 0.5},     {2, 0.3}},
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------
+// Look's horn symbol, drawn in black at the start of every pattern.
+
+struct WorldSegment {
+  WorldPoint from;
+  WorldPoint to;
+};
+
+inline constexpr WorldPoint horn_body_corner_1{167, 241};
+inline constexpr WorldPoint horn_body_corner_2{170, 246};
+// The mouth: one run of lines from the first point through the others.
+inline constexpr std::array horn_mouth = {
+    WorldPoint{170, 244},
+    WorldPoint{180, 246},
+    WorldPoint{180, 241},
+    WorldPoint{170, 243},
+};
+// Four short strokes for the sound.
+inline constexpr std::array horn_sound_strokes = {
+    WorldSegment{{182, 246}, {187, 248}},
+    WorldSegment{{182, 241}, {187, 239}},
+    WorldSegment{{184, 245}, {187, 246}},
+    WorldSegment{{184, 243}, {187, 242}},
+};
+inline constexpr int horn_colour = 0;
+
+// ---------------------------------------------------------------------------------------------
+// The bell and gong symbols and their places. The background colour erases them: the grey of
+// the quiz's fog-question panel, the night sky of Look's picture strip.
+
+using BellOutline = std::array<WorldPoint, 3>;  // a closed run of lines
+
+// clang-format off
+//                                                          quiz                                    look
+inline constexpr ByVariant<BellOutline> bell_outline       {{{{225, 178}, {233, 178}, {229, 184}}}, {{{225, 178}, {229, 178}, {227, 184}}}};
+inline constexpr ByVariant<WorldPoint> bell_fill_point     {{229, 180},                             {227, 180}};
+inline constexpr ByVariant<WorldPoint> left_clapper        {{225, 177},                             {225, 177}};
+inline constexpr ByVariant<WorldPoint> right_clapper       {{229, 177},                             {227, 177}};
+inline constexpr ByVariant<WorldPoint> gong_centre         {{95, 180},                              {95, 180}};
+inline constexpr ByVariant<double> gong_radius             {6,                                      3};
+inline constexpr ByVariant<WorldPoint> striker_pivot       {{95, 177},                              {95, 177}};
+inline constexpr ByVariant<WorldPoint> striker_across_end  {{85, 177},                              {90, 177}};
+inline constexpr ByVariant<WorldPoint> striker_upright_end {{95, 182},                              {95, 182}};
+inline constexpr ByVariant<int> symbol_background          {8,                                      1};
+// The left clapper pixel's colour in the second half of a swing.
+inline constexpr ByVariant<int> left_clapper_back_colour   {7,                                      8};
+// clang-format on
+
+inline constexpr int active_symbol_colour = 14;
+
+// The clapper swings in two halves; the right pixel rests in this colour during the first.
+inline constexpr int clapper_right_first_colour = 8;
+inline constexpr double clapper_first_half_s = 0.13;
+inline constexpr double clapper_second_half_s = 0.14;
+
+// The striker swings from lying across to standing upright: (across, upright) colours of the
+// two halves, then the colour it lies in at rest.
+inline constexpr int striker_first_across_colour = 8;
+inline constexpr int striker_first_upright_colour = 6;
+inline constexpr int striker_second_across_colour = 6;
+inline constexpr int striker_second_upright_colour = active_symbol_colour;
+inline constexpr int striker_rest_colour = 8;
+inline constexpr double striker_first_half_s = 0.13;
+inline constexpr double striker_second_half_s = 0.14;
+// Look gives attribute 6 its own display colour before the striker uses it.
+inline constexpr int striker_palette_attribute = 6;
+inline constexpr int striker_palette_colour = 6;
+
+// ---------------------------------------------------------------------------------------------
+// Rapid ringing of the bell or the gong, and the three separate strokes of a vessel aground.
+
+inline constexpr double bell_freq_hz = 700;
+inline constexpr double gong_freq_hz = 350;
+inline constexpr int ringing_stroke_count = 30;
+inline constexpr double ringing_stroke_ticks = 3;
+inline constexpr double ringing_closing_ticks = 9;
+inline constexpr double ringing_after_wait_s = 3;
+
+inline constexpr int separate_stroke_count = 3;
+inline constexpr double separate_stroke_ticks = 9;
+inline constexpr double separate_stroke_wait_s = 3;
+
+// ---------------------------------------------------------------------------------------------
+// The eleven fog signals.
+
+enum class FogPartKind : std::uint8_t {
+  none,
+  pattern,        // a blast pattern on the whistle
+  bell,           // rapid ringing of the bell
+  gong,           // rapid ringing of the gong
+  gong_if_100m,   // the gong, only for a vessel of 100 m or more
+  three_strokes,  // three separate strokes on the bell
+};
+
+struct FogPart {
+  FogPartKind kind = FogPartKind::none;
+  std::string_view quiz_pattern = {};
+  std::string_view look_pattern = {};
+};
+
+constexpr FogPart pattern_part(std::string_view quiz, std::string_view look) {
+  return {FogPartKind::pattern, quiz, look};
+}
+constexpr FogPart pattern_part(std::string_view both) {
+  return pattern_part(both, both);
+}
+inline constexpr FogPart bell_part{FogPartKind::bell};
+inline constexpr FogPart gong_part{FogPartKind::gong};
+inline constexpr FogPart gong_if_100m_part{FogPartKind::gong_if_100m};
+inline constexpr FogPart three_strokes_part{FogPartKind::three_strokes};
+
+struct FogSignal {
+  int number;
+  std::array<FogPart, 4> parts;  // played in order; unused places are none
+};
+
+// clang-format off
+inline constexpr std::array fog_signals = {
+    //        n   played as
+    FogSignal{1,  {pattern_part("-")}},
+    FogSignal{2,  {pattern_part("- -")}},
+    FogSignal{3,  {pattern_part("- . .")}},
+    FogSignal{4,  {pattern_part("-   . . . . ", "-  . . . . ")}},
+    FogSignal{5,  {pattern_part("- -  . . . .")}},
+    FogSignal{6,  {pattern_part("- . .  - . . . ")}},
+    FogSignal{7,  {bell_part}},
+    FogSignal{8,  {bell_part, gong_part}},
+    FogSignal{9,  {bell_part, gong_if_100m_part, pattern_part(". . . . ")}},
+    FogSignal{10, {three_strokes_part, bell_part, three_strokes_part}},
+    FogSignal{11, {three_strokes_part, bell_part, three_strokes_part, gong_part}},
+};
+// clang-format on
+
+inline constexpr int gong_length_class = 100;
+
+// ---------------------------------------------------------------------------------------------
+// Look's interval line at row 1, column 1, and the night palette it restores at the end.
+
+inline constexpr int interval_row = 1;
+inline constexpr int interval_column = 1;
+inline constexpr int interval_label_colour = 2;
+inline constexpr int interval_value_colour = 4;
+inline constexpr std::string_view interval_label = "FOG SIGNAL - Interval: ";
+inline constexpr std::string_view interval_two_minutes = " <= 2 minutes.";
+inline constexpr std::string_view interval_one_minute = " <= 1 minute.";
+// Signals from this number on are the bell, gong and strokes, sounded at least every minute.
+inline constexpr int first_one_minute_signal = 7;
+
+struct PaletteSetting {
+  int attribute;
+  int display_colour;
+};
+inline constexpr std::array night_palette_after_fog = {
+    PaletteSetting{1, 1},
+    PaletteSetting{12, 72},
+};
+
+// ---------------------------------------------------------------------------------------------
+// Checks on the tables.
+
+namespace fog_table_checks {
+
+constexpr bool is_pattern_text(std::string_view pattern) {
+  return std::ranges::all_of(pattern, [](char c) { return c == '-' || c == '.' || c == ' '; });
+}
+
+constexpr bool patterns_are_blast_text() {
+  return std::ranges::all_of(fog_signals, [](const FogSignal& signal) {
+    return std::ranges::all_of(signal.parts, [](const FogPart& part) {
+      return part.kind != FogPartKind::pattern ||
+             (is_pattern_text(part.quiz_pattern) && is_pattern_text(part.look_pattern) &&
+              !part.quiz_pattern.empty() && !part.look_pattern.empty());
+    });
+  });
+}
+
+constexpr bool signals_numbered_in_order() {
+  for (std::size_t i = 0; i < fog_signals.size(); ++i) {
+    if (fog_signals[i].number != static_cast<int>(i) + 1) return false;
+  }
+  return true;
+}
+
+// Only the towing signal is long enough for the pitch rise.
+constexpr std::size_t patterns_with_pitch_rise() {
+  std::size_t count = 0;
+  for (const FogSignal& signal : fog_signals) {
+    for (const FogPart& part : signal.parts) {
+      if (part.kind == FogPartKind::pattern &&
+          (part.quiz_pattern.size() > pitch_rise_after_length ||
+           part.look_pattern.size() > pitch_rise_after_length)) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+}  // namespace fog_table_checks
+
+static_assert(whistle_pitches.size() == 4);
+static_assert(std::ranges::all_of(whistle_pitches, [](const WhistlePitch& p) {
+  return p.freq_hz >= 37;  // the lowest pitch the tone generator plays
+}));
+static_assert(character_timings.size() == 3);
+static_assert(fog_signals.size() == 11);
+static_assert(fog_table_checks::signals_numbered_in_order());
+static_assert(fog_table_checks::patterns_are_blast_text());
+static_assert(fog_table_checks::patterns_with_pitch_rise() == 1);
+static_assert(fog_signals[5].parts[0].quiz_pattern.size() == 15);
+// Both variants draw marks of about the same size on the screen: 1 quiz unit is 1 pixel
+// across, 1 Look unit 2 pixels.
+static_assert(prolonged_mark_width.quiz == 2 * prolonged_mark_width.look);
+static_assert(short_mark_width.quiz == 2 * short_mark_width.look);
+static_assert(gong_radius.quiz == 2 * gong_radius.look);
+// The clapper and the striker each take the 0.27 s between two strokes of rapid ringing.
+static_assert(clapper_first_half_s + clapper_second_half_s == 0.27);
+static_assert(striker_first_half_s + striker_second_half_s == 0.27);
+
+}  // namespace tolvane

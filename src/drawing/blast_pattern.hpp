@@ -1,0 +1,28 @@
+// The whistle part of a fog signal: a blast pattern of dashes, dots and pauses sounded at a
+// pitch set by the vessel's length while each blast is drawn as a black mark on one line.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "data/fog_signals.hpp"
+
+namespace tolvane {
+
+class Services;
+
+// One tick of Look's flashing purse-seine lights; it takes its own half second. Supplied only
+// while those lights flash, empty otherwise.
+using FlashStep = std::function<void()>;
+
+// The pitch of the whistle for a length class (100, 50, 49 or 20); any other class sounds as
+// the smallest vessels do.
+[[nodiscard]] double whistle_pitch_hz(int length_class);
+
+// Draws the marks and sounds the blasts of the pattern, and returns after the waits of its last
+// character. Look first draws the horn symbol, and runs the flash step between its waits when
+// one is supplied; the quiz never flashes.
+void play_blast_pattern(Services& services, std::string_view pattern, int length_class,
+                        PlayerVariant variant, const FlashStep& flash_step = {});
+
+}  // namespace tolvane

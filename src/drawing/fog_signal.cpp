@@ -1,0 +1,151 @@
+#include "drawing/fog_signal.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/services.hpp"
+
+namespace tolvane {
+
+namespace {
+
+void write_interval_line(Services& services, int signal) {
+  services.set_colour(interval_label_colour);
+  services.locate(interval_row, interval_column);
+  services.print_text(interval_label);
+  services.set_colour(interval_value_colour);
+  services.print_text(signal < first_one_minute_signal ? interval_two_minutes : interval_one_minute,
+                      Framebuffer::Newline::yes);
+}
+
+void restore_night_palette(Services& services) {
+  for (const PaletteSetting& setting : night_palette_after_fog) {
+    services.set_palette(setting.attribute, setting.display_colour);
+  }
+}
+
+void set_clappers(Services& services, int left_colour, int right_colour, PlayerVariant variant) {
+  services.set_pixel(left_clapper[variant], left_colour);
+  services.set_pixel(right_clapper[variant], right_colour);
+}
+
+void draw_striker_across(Services& services, int colour, PlayerVariant variant) {
+  services.line(striker_pivot[variant], striker_across_end[variant], colour);
+}
+
+void draw_striker_upright(Services& services, int colour, PlayerVariant variant) {
+  services.line(striker_pivot[variant], striker_upright_end[variant], colour);
+}
+
+void play_part(Services& services, const FogPart& part, int length_class, PlayerVariant variant,
+               const FlashStep& flash_step) {
+  switch (part.kind) {
+    case FogPartKind::none:
+      return;
+    case FogPartKind::pattern: {
+      const std::string_view pattern =
+          variant == PlayerVariant::quiz ? part.quiz_pattern : part.look_pattern;
+      play_blast_pattern(services, pattern, length_class, variant, flash_step);
+      return;
+    }
+    case FogPartKind::bell:
+      rapid_ringing(services, RingingKind::bell, variant);
+      return;
+    case FogPartKind::gong:
+      rapid_ringing(services, RingingKind::gong, variant);
+      return;
+    case FogPartKind::gong_if_100m:
+      if (length_class == gong_length_class) rapid_ringing(services, RingingKind::gong, variant);
+      return;
+    case FogPartKind::three_strokes:
+      three_strokes(services, variant);
+      return;
+  }
+}
+
+}  // namespace
+
+void play_fog_signal(Services& services, int signal, int length_class, PlayerVariant variant,
+                     const FlashStep& flash_step) {
+  if (variant == PlayerVariant::look) write_interval_line(services, signal);
+  const auto* found = std::ranges::find(fog_signals, signal, &FogSignal::number);
+  if (found != fog_signals.end()) {
+    for (const FogPart& part : found->parts) {
+      play_part(services, part, length_class, variant, flash_step);
+    }
+  }
+  if (variant == PlayerVariant::look) restore_night_palette(services);
+}
+
+void rapid_ringing(Services& services, RingingKind kind, PlayerVariant variant) {
+  const bool bell = kind == RingingKind::bell;
+  if (bell) {
+    draw_bell(services, active_symbol_colour, variant);
+  } else {
+    draw_gong(services, active_symbol_colour, variant);
+  }
+  const double pitch_hz = bell ? bell_freq_hz : gong_freq_hz;
+  for (int stroke = 0; stroke < ringing_stroke_count; ++stroke) {
+    services.tone(pitch_hz, ringing_stroke_ticks);
+    if (bell) {
+      swing_clapper(services, variant);
+    } else {
+      swing_striker(services, variant);
+    }
+  }
+  services.tone(pitch_hz, ringing_closing_ticks);
+  // Both symbols go, whichever was rung, so nothing is left on the picture.
+  const int background = symbol_background[variant];
+  draw_bell(services, background, variant);
+  draw_gong(services, background, variant);
+  set_clappers(services, background, background, variant);
+  draw_striker_across(services, background, variant);
+  services.delay(ringing_after_wait_s);
+}
+
+void three_strokes(Services& services, PlayerVariant variant) {
+  draw_bell(services, active_symbol_colour, variant);
+  for (int stroke = 0; stroke < separate_stroke_count; ++stroke) {
+    services.tone(bell_freq_hz, separate_stroke_ticks);
+    swing_clapper(services, variant);
+    services.delay(separate_stroke_wait_s);
+  }
+  const int background = symbol_background[variant];
+  draw_bell(services, background, variant);
+  set_clappers(services, background, background, variant);
+}
+
+void draw_bell(Services& services, int colour, PlayerVariant variant) {
+  const BellOutline& outline = bell_outline[variant];
+  services.line(outline[0], outline[1], colour);
+  services.line_to(outline[2], colour);
+  services.line_to(outline[0], colour);
+  services.paint(bell_fill_point[variant], colour, colour);
+}
+
+void draw_gong(Services& services, int colour, PlayerVariant variant) {
+  services.circle(gong_centre[variant], gong_radius[variant], colour);
+  services.paint(gong_centre[variant], colour, colour);
+}
+
+void swing_clapper(Services& services, PlayerVariant variant) {
+  set_clappers(services, active_symbol_colour, clapper_right_first_colour, variant);
+  services.delay(clapper_first_half_s);
+  set_clappers(services, left_clapper_back_colour[variant], active_symbol_colour, variant);
+  services.delay(clapper_second_half_s);
+}
+
+void swing_striker(Services& services, PlayerVariant variant) {
+  if (variant == PlayerVariant::look) {
+    services.set_palette(striker_palette_attribute, striker_palette_colour);
+  }
+  draw_striker_across(services, striker_first_across_colour, variant);
+  draw_striker_upright(services, striker_first_upright_colour, variant);
+  services.delay(striker_first_half_s);
+  draw_striker_across(services, striker_second_across_colour, variant);
+  draw_striker_upright(services, striker_second_upright_colour, variant);
+  services.delay(striker_second_half_s);
+  draw_striker_across(services, striker_rest_colour, variant);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,151 @@
+// Runs the sound players on the headless backend over the picture each variant plays on: the
+// quiz's grey fog-question panel in its window, or Look's night sky and sea band in its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "data/fog_signals.hpp"
+#include "platform/framebuffer.hpp"
+#include "platform/headless.hpp"
+#include "platform/services.hpp"
+
+namespace tolvane::sound_test {
+
+constexpr int quiz_panel_colour = 8;
+constexpr int look_sky_colour = 1;
+constexpr int look_sea_colour = 12;
+
+inline std::int64_t us(double seconds) {
+  return std::llround(seconds * 1e6);
+}
+
+// A tone as the log records it, with its start counted from the moment the player was called.
+struct Tone {
+  std::int64_t start_us = 0;
+  double frequency_hz = 0;
+  double duration_ticks = 0;
+  friend bool operator==(const Tone&, const Tone&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Tone& tone) {
+    return out << "{" << static_cast<double>(tone.start_us) / 1e6 << " s, " << tone.frequency_hz
+               << " Hz, " << tone.duration_ticks << " ticks}";
+  }
+};
+using ToneLog = std::vector<Tone>;
+
+inline void append(ToneLog& log, const ToneLog& more) {
+  log.insert(log.end(), more.begin(), more.end());
+}
+
+using Player = std::function<void(Services&)>;
+
+// The window and background of the variant, with Look's night palette in force.
+inline void prepare_picture(Services& services, PlayerVariant variant) {
+  services.set_mode();
+  if (variant == PlayerVariant::quiz) {
+    services.set_window(0, 0, 639, 249);
+    services.filled_box({15, 90}, {285, 200}, quiz_panel_colour);
+  } else {
+    services.set_window(0, 0, 319, 249);
+    services.set_palette(1, 1);
+    services.set_palette(12, 72);
+    services.filled_box({0, 141}, {320, 250}, look_sky_colour);
+    services.filled_box({0, 141}, {320, 155}, look_sea_colour);
+  }
+}
+
+// What a finished player left behind.
+struct PlayerRun {
+  ToneLog tones;
+  std::int64_t duration_us = 0;
+  Framebuffer before;  // the screen just before the player was called
+  Framebuffer after;
+};
+
+// A session that prepares the picture and then runs the player; the clock's zero is the call.
+inline std::unique_ptr<HeadlessSession> start_player(PlayerVariant variant, Player player,
+                                                     Framebuffer* before = nullptr,
+                                                     std::int64_t* duration_us = nullptr) {
+  return std::make_unique<HeadlessSession>(
+      [variant, player = std::move(player), before, duration_us](Services& services) {
+        prepare_picture(services, variant);
+        if (before != nullptr) *before = services.screen();
+        services.micro_timer_start();
+        player(services);
+        if (duration_us != nullptr) *duration_us = services.micro_timer();
+      });
+}
+
+inline PlayerRun run_player(PlayerVariant variant, Player player) {
+  PlayerRun run;
+  const auto session = start_player(variant, std::move(player), &run.before, &run.duration_us);
+  EXPECT_EQ(session->finish(), HeadlessSession::Stop::ended);
+  for (const ToneRecord& tone : session->tones()) {
+    run.tones.push_back({tone.start_us, tone.frequency_hz, tone.duration_ticks});
+  }
+  run.after = session->screen();
+  return run;
+}
+
+inline Attribute attribute_at(const Framebuffer& screen, WorldPoint point) {
+  const PixelPoint pixel = screen.to_pixel(point);
+  return screen.attribute_at(pixel.x, pixel.y);
+}
+
+// Pixel rectangle, edges included.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  [[nodiscard]] bool contains(int x, int y) const {
+    return x >= left && x <= right && y >= top && y <= bottom;
+  }
+};
+
+inline PixelRect pixel_rect(const Framebuffer& screen, WorldPoint corner_1, WorldPoint corner_2) {
+  const PixelPoint a = screen.to_pixel(corner_1);
+  const PixelPoint b = screen.to_pixel(corner_2);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The runs of pixels of one attribute along a pixel row, between two columns.
+inline std::vector<std::pair<int, int>> runs_of(const Framebuffer& screen, Attribute attribute,
+                                                int row, int from_x, int to_x) {
+  std::vector<std::pair<int, int>> runs;
+  for (int x = from_x; x <= to_x; ++x) {
+    if (screen.attribute_at(x, row) != attribute) continue;
+    if (!runs.empty() && runs.back().second == x - 1) {
+      runs.back().second = x;
+    } else {
+      runs.emplace_back(x, x);
+    }
+  }
+  return runs;
+}
+
+// The pixels that differ between two screens, from the given pixel row down.
+inline std::vector<PixelPoint> changed_pixels(const Framebuffer& before, const Framebuffer& after,
+                                              int from_row = 0) {
+  std::vector<PixelPoint> changed;
+  for (int y = from_row; y < Framebuffer::height; ++y) {
+    for (int x = 0; x < Framebuffer::width; ++x) {
+      if (before.attribute_at(x, y) != after.attribute_at(x, y)) changed.push_back({x, y});
+    }
+  }
+  return changed;
+}
+
+inline const char* variant_name(PlayerVariant variant) {
+  return variant == PlayerVariant::quiz ? "quiz" : "look";
+}
+
+}  // namespace tolvane::sound_test
