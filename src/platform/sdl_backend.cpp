@@ -1,0 +1,563 @@
+#include "platform/sdl_backend.hpp"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/key_queue.hpp"
+#include "platform/keys.hpp"
+#include "platform/picture_view.hpp"
+#include "platform/tone_synth.hpp"
+
+namespace tolvane {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// The 350 rows were shown on a 4:3 screen, so the picture is shown at least 640 x 480.
+constexpr int window_step_width = 640;
+constexpr int window_step_height = 480;
+constexpr int smallest_window_width = 320;
+constexpr int smallest_window_height = 240;
+
+constexpr auto frame_interval = std::chrono::microseconds(16'667);
+// The longest single wait for events: however SDL treats an interrupted wait, a signal is
+// noticed within this time.
+constexpr auto longest_wait = milliseconds(50);
+// A poll that finds no key soon after another one waits for the rest of this time, so a loop
+// that polls without pausing costs no CPU.
+constexpr auto poll_spacing = milliseconds(1);
+constexpr auto full_queue_retry = milliseconds(5);
+
+constexpr int audio_rate_hz = 48'000;
+// About 21 ms at 48 kHz: short enough for a tone to start at once, long enough that the
+// audio thread wakes seldom while the program waits.
+constexpr int audio_buffer_samples = 1024;
+
+std::atomic<int> signal_received{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void note_signal(int signal_number) {
+  signal_received.store(signal_number);
+}
+
+// One line of text from SDL's last error.
+std::string sdl_reason() {
+  std::string reason = SDL_GetError();
+  std::replace(reason.begin(), reason.end(), '\n', ' ');
+  return reason.empty() ? std::string("unknown error") : reason;
+}
+
+[[noreturn]] void fail_to_open_window() {
+  throw std::runtime_error("cannot open a window: " + sdl_reason());
+}
+
+// Display and sound libraries write their own complaints on standard error while a device is
+// looked for; the program says in one line what came of it instead.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    const int null_device = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null_device < 0) return;
+    saved_ = ::dup(STDERR_FILENO);
+    if (saved_ >= 0) ::dup2(null_device, STDERR_FILENO);
+    ::close(null_device);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+  QuietStandardError(QuietStandardError&&) = delete;
+  QuietStandardError& operator=(QuietStandardError&&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// SIGINT and SIGTERM end the program like closing its window; the previous handlers come back
+// when the backend goes.
+class SignalHandlers {
+ public:
+  SignalHandlers() {
+    signal_received.store(0);
+    struct sigaction action {};
+    action.sa_handler = note_signal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previous_interrupt_);
+    sigaction(SIGTERM, &action, &previous_terminate_);
+  }
+  ~SignalHandlers() {
+    sigaction(SIGINT, &previous_interrupt_, nullptr);
+    sigaction(SIGTERM, &previous_terminate_, nullptr);
+  }
+  SignalHandlers(const SignalHandlers&) = delete;
+  SignalHandlers& operator=(const SignalHandlers&) = delete;
+  SignalHandlers(SignalHandlers&&) = delete;
+  SignalHandlers& operator=(SignalHandlers&&) = delete;
+
+ private:
+  struct sigaction previous_interrupt_ {};
+  struct sigaction previous_terminate_ {};
+};
+
+class SdlVideo {
+ public:
+  SdlVideo() {
+    // The program's own handlers take the signals; SDL's would only queue an event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Tolvane");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // A program that waits for a key for hours should not keep the screen awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    std::string failure;
+    {
+      const QuietStandardError quiet;
+      failure = start_video();
+    }
+    if (!failure.empty()) throw std::runtime_error("cannot open a window: " + failure);
+  }
+  ~SdlVideo() { SDL_Quit(); }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  SdlVideo(SdlVideo&&) = delete;
+  SdlVideo& operator=(SdlVideo&&) = delete;
+
+ private:
+  // Starts the first video driver that shows a real window, or returns why none does. The
+  // offscreen and dummy drivers (evdev is a dummy that reads input devices) show nothing, so
+  // they only count when asked for by name.
+  static std::string start_video() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) {
+      return SDL_Init(SDL_INIT_VIDEO) == 0 ? std::string() : sdl_reason();
+    }
+    std::string failures;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+      const std::string_view driver = SDL_GetVideoDriver(index);
+      if (driver == "offscreen" || driver == "dummy" || driver == "evdev") continue;
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.data());
+      if (SDL_Init(SDL_INIT_VIDEO) == 0) return {};
+      failures += (failures.empty() ? "" : "; ") + sdl_reason();
+    }
+    return failures.empty() ? std::string("no video driver") : failures;
+  }
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The first window is as large as the usable desktop allows in whole steps of 640 x 480.
+SDL_Point first_window_size() {
+  SDL_Rect usable{0, 0, window_step_width, window_step_height};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {window_step_width, window_step_height};
+  const int steps =
+      std::max(1, std::min(usable.w / window_step_width, usable.h / window_step_height));
+  return {steps * window_step_width, steps * window_step_height};
+}
+
+WindowHandle open_window() {
+  // On X11 shared-memory images send the few pixels that change far more cheaply than a GL
+  // texture of the whole window, above all where Mesa emulates the GPU.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  const SDL_Point size = first_window_size();
+  WindowHandle window(SDL_CreateWindow("Tolvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       size.x, size.y,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) fail_to_open_window();
+  SDL_SetWindowMinimumSize(window.get(), smallest_window_width, smallest_window_height);
+  if (SDL_GetWindowSurface(window.get()) == nullptr) fail_to_open_window();
+  return window;
+}
+
+DisplayPixels display_pixels_for(const SDL_PixelFormat* format) {
+  DisplayPixels pixels{};
+  for (std::size_t colour = 0; colour < pixels.size(); ++colour) {
+    const Rgb rgb = display_rgb(static_cast<int>(colour));
+    pixels.at(colour) = SDL_MapRGB(format, rgb.r, rgb.g, rgb.b);
+  }
+  return pixels;
+}
+
+std::vector<SDL_Rect> sdl_rects(const std::vector<WindowRect>& rects) {
+  std::vector<SDL_Rect> out;
+  out.reserve(rects.size());
+  for (const WindowRect& rect : rects) out.push_back({rect.x, rect.y, rect.width, rect.height});
+  return out;
+}
+
+// The sound device and the synthesiser its callback pulls from. Without a device the program
+// runs silent.
+class AudioOutput {
+ public:
+  AudioOutput() {
+    if (const auto failure = open_device()) {
+      std::fprintf(stderr, "tolvane: no sound (%s); running silent\n", failure->c_str());
+      return;
+    }
+    // The callback only runs once the device is unpaused, after the synthesiser exists.
+    synth_ = std::make_unique<ToneSynth>(rate_hz_);
+    SDL_PauseAudioDevice(device_, 0);
+  }
+  ~AudioOutput() {
+    // Closing the device stops the callback before the synthesiser goes.
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+  }
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+  AudioOutput(AudioOutput&&) = delete;
+  AudioOutput& operator=(AudioOutput&&) = delete;
+
+  // Null when the program runs silent.
+  [[nodiscard]] ToneSynth* synth() const { return synth_.get(); }
+
+ private:
+  // Opens the device, or returns why it cannot.
+  std::optional<std::string> open_device() {
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return sdl_reason();
+    SDL_AudioSpec wanted{};
+    wanted.freq = audio_rate_hz;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 1;
+    wanted.samples = audio_buffer_samples;
+    wanted.callback = render_audio;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    device_ =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    if (device_ == 0) return sdl_reason();
+    rate_hz_ = obtained.freq;
+    return std::nullopt;
+  }
+
+  static void SDLCALL render_audio(void* userdata, Uint8* stream, int length) {
+    const auto* output = static_cast<const AudioOutput*>(userdata);
+    const std::span<float> samples(reinterpret_cast<float*>(stream),
+                                   static_cast<std::size_t>(length) / sizeof(float));
+    output->synth_->render(samples);
+  }
+
+  SDL_AudioDeviceID device_ = 0;
+  int rate_hz_ = audio_rate_hz;
+  std::unique_ptr<ToneSynth> synth_;
+};
+
+struct ExtendedKeyCode {
+  SDL_Keycode code;
+  ExtendedKey key;
+};
+
+// F11 is missing on purpose: it toggles full screen.
+constexpr std::array<ExtendedKeyCode, 21> extended_key_codes = {{
+    {SDLK_UP, ExtendedKey::up},          {SDLK_DOWN, ExtendedKey::down},
+    {SDLK_LEFT, ExtendedKey::left},      {SDLK_RIGHT, ExtendedKey::right},
+    {SDLK_HOME, ExtendedKey::home},      {SDLK_END, ExtendedKey::end},
+    {SDLK_PAGEUP, ExtendedKey::page_up}, {SDLK_PAGEDOWN, ExtendedKey::page_down},
+    {SDLK_INSERT, ExtendedKey::insert},  {SDLK_DELETE, ExtendedKey::del},
+    {SDLK_F1, ExtendedKey::f1},          {SDLK_F2, ExtendedKey::f2},
+    {SDLK_F3, ExtendedKey::f3},          {SDLK_F4, ExtendedKey::f4},
+    {SDLK_F5, ExtendedKey::f5},          {SDLK_F6, ExtendedKey::f6},
+    {SDLK_F7, ExtendedKey::f7},          {SDLK_F8, ExtendedKey::f8},
+    {SDLK_F9, ExtendedKey::f9},          {SDLK_F10, ExtendedKey::f10},
+    {SDLK_F12, ExtendedKey::f12},
+}};
+
+// The keypad's cursor and editing keys, when Num Lock is off.
+constexpr std::array<ExtendedKeyCode, 10> keypad_key_codes = {{
+    {SDLK_KP_8, ExtendedKey::up},
+    {SDLK_KP_2, ExtendedKey::down},
+    {SDLK_KP_4, ExtendedKey::left},
+    {SDLK_KP_6, ExtendedKey::right},
+    {SDLK_KP_7, ExtendedKey::home},
+    {SDLK_KP_1, ExtendedKey::end},
+    {SDLK_KP_9, ExtendedKey::page_up},
+    {SDLK_KP_3, ExtendedKey::page_down},
+    {SDLK_KP_0, ExtendedKey::insert},
+    {SDLK_KP_PERIOD, ExtendedKey::del},
+}};
+
+struct PlainKeyCode {
+  SDL_Keycode code;
+  char key;
+};
+
+constexpr std::array<PlainKeyCode, 5> plain_key_codes = {{
+    {SDLK_RETURN, enter_key},
+    {SDLK_KP_ENTER, enter_key},
+    {SDLK_ESCAPE, escape_key},
+    {SDLK_BACKSPACE, backspace_key},
+    {SDLK_TAB, tab_key},
+}};
+
+std::optional<Key> extended_key_for(SDL_Keycode code, std::span<const ExtendedKeyCode> codes) {
+  for (const auto& [known, key] : codes) {
+    if (known == code) return extended_key(key);
+  }
+  return std::nullopt;
+}
+
+// Keys that type no text. Printable characters arrive as text input instead, with the case
+// and layout the user typed them in.
+std::optional<Key> key_for(const SDL_Keysym& keysym) {
+  for (const auto& [code, key] : plain_key_codes) {
+    if (code == keysym.sym) return Key(1, key);
+  }
+  if (auto key = extended_key_for(keysym.sym, extended_key_codes)) return key;
+  if ((keysym.mod & KMOD_NUM) == 0) return extended_key_for(keysym.sym, keypad_key_codes);
+  return std::nullopt;
+}
+
+bool toggles_full_screen(const SDL_Keysym& keysym) {
+  const bool alt_enter = keysym.sym == SDLK_RETURN && (keysym.mod & KMOD_ALT) != 0;
+  return alt_enter || keysym.sym == SDLK_F11;
+}
+
+}  // namespace
+
+class SdlBackend::Impl {
+ public:
+  explicit Impl(const Framebuffer& screen) : screen_(screen), window_(open_window()) {
+    // Show the window's first frame before the sound device, which may take a while to open.
+    present();
+    audio_.emplace();
+  }
+
+  Key poll_key() {
+    service_window();
+    if (keys_.empty()) {
+      const auto now = Clock::now();
+      if (now - last_empty_poll_ < poll_spacing) {
+        wait_for_events_until(last_empty_poll_ + poll_spacing);
+        service_window();
+      }
+      if (keys_.empty()) {
+        last_empty_poll_ = Clock::now();
+        return {};
+      }
+    }
+    return keys_.pop();
+  }
+
+  void delay(double seconds) {
+    // Negative, NaN and absurdly long waits are held to what a clock can count.
+    constexpr double longest_delay_s = 1e7;
+    const auto length =
+        std::chrono::duration<double>(seconds > 0 ? std::min(seconds, longest_delay_s) : 0.0);
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
+    for (;;) {
+      service_window();
+      if (Clock::now() >= deadline) return;
+      wait_for_events_until(frame_waiting() ? std::min(deadline, next_frame_time()) : deadline);
+    }
+  }
+
+  void tone(double frequency_hz, double duration_ticks) {
+    service_window();
+    ToneSynth* synth = audio_->synth();
+    if (synth == nullptr) return;
+    while (synth->push({frequency_hz, duration_ticks}) == ToneSynth::Pushed::full) {
+      wait_for_events_until(Clock::now() + full_queue_retry);
+      service_window();
+    }
+  }
+
+  [[nodiscard]] std::int64_t micros() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started_).count();
+  }
+
+ private:
+  // Handles what has happened, ends the program if it must, and shows a frame when one is due.
+  void service_window() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle(event);
+    if (quit_ || signal_received.load() != 0) throw QuitRequested();
+    if (frame_waiting() && Clock::now() >= next_frame_time()) present();
+  }
+
+  // Sleeps on the event queue until the time given, or until an event comes, or for the longest
+  // wait, whichever is first.
+  void wait_for_events_until(Clock::time_point until) {
+    const auto now = Clock::now();
+    if (until <= now) return;
+    const auto wait = std::min<Clock::duration>(until - now, longest_wait);
+    const auto whole_ms = std::chrono::duration_cast<milliseconds>(wait).count();
+    if (whole_ms == 0) {
+      std::this_thread::sleep_for(wait);
+      return;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(whole_ms)) != 0) handle(event);
+  }
+
+  void handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        handle_window_event(event.window);
+        break;
+      case SDL_KEYDOWN:
+        handle_key_down(event.key);
+        break;
+      case SDL_TEXTINPUT:
+        handle_text(std::span(event.text.text));
+        break;
+      default:
+        break;
+    }
+  }
+
+  void handle_window_event(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        quit_ = true;
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        view_.repaint_all();
+        must_redraw_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void handle_key_down(const SDL_KeyboardEvent& event) {
+    if (toggles_full_screen(event.keysym)) {
+      if (event.repeat == 0) toggle_full_screen();
+      return;
+    }
+    if (auto key = key_for(event.keysym)) keys_.push(std::move(*key));
+  }
+
+  // Text input gives the characters as typed; only the printable ASCII ones are program keys.
+  void handle_text(std::span<const char> text) {
+    for (const char character : text) {
+      if (character == '\0') break;
+      const auto code = static_cast<unsigned char>(character);
+      if (code >= 0x20 && code < 0x7F) keys_.push(Key(1, character));
+    }
+  }
+
+  void toggle_full_screen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0U : Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP});
+    SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+    must_redraw_ = true;
+  }
+
+  [[nodiscard]] bool frame_waiting() const {
+    return must_redraw_ || screen_.generation() != shown_generation_;
+  }
+  [[nodiscard]] Clock::time_point next_frame_time() const { return last_present_ + frame_interval; }
+
+  void present() {
+    shown_generation_ = screen_.generation();
+    last_present_ = Clock::now();
+    must_redraw_ = false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface == nullptr) return;  // minimised, for one
+    SDL_Surface* canvas = canvas_for(surface);
+    if (canvas == nullptr) return;
+    if (SDL_MUSTLOCK(canvas) && SDL_LockSurface(canvas) != 0) return;
+    const WindowPixels pixels{std::span(static_cast<std::uint32_t*>(canvas->pixels),
+                                        static_cast<std::size_t>(canvas->pitch / 4) *
+                                            static_cast<std::size_t>(canvas->h)),
+                              canvas->w, canvas->h, canvas->pitch / 4};
+    const std::vector<SDL_Rect> painted =
+        sdl_rects(view_.paint(screen_, pixels, display_pixels_for(canvas->format)));
+    if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
+    if (painted.empty()) return;
+    if (canvas != surface) {
+      for (SDL_Rect rect : painted) SDL_BlitSurface(canvas, &rect, surface, &rect);
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), painted.data(), static_cast<int>(painted.size()));
+  }
+
+  // The view paints 32-bit pixels; a window surface of another depth gets them through a
+  // canvas of its size.
+  SDL_Surface* canvas_for(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel == 4) {
+      canvas_.reset();
+      return surface;
+    }
+    if (!canvas_ || canvas_->w != surface->w || canvas_->h != surface->h) {
+      canvas_.reset(
+          SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888));
+      view_.repaint_all();
+    }
+    return canvas_.get();
+  }
+
+  const Framebuffer& screen_;
+  const Clock::time_point started_ = Clock::now();
+  SignalHandlers signals_;
+  SdlVideo video_;
+  WindowHandle window_;
+  SurfaceHandle canvas_;
+  PictureView view_;
+  std::optional<AudioOutput> audio_;
+  KeyQueue keys_;
+  std::uint64_t shown_generation_ = 0;
+  Clock::time_point last_present_{};
+  Clock::time_point last_empty_poll_{};
+  bool must_redraw_ = true;
+  bool quit_ = false;
+};
+
+SdlBackend::SdlBackend(const Framebuffer& screen) : impl_(std::make_unique<Impl>(screen)) {}
+
+SdlBackend::~SdlBackend() = default;
+
+Key SdlBackend::poll_key() {
+  return impl_->poll_key();
+}
+
+void SdlBackend::delay(double seconds) {
+  impl_->delay(seconds);
+}
+
+void SdlBackend::tone(double frequency_hz, double duration_ticks) {
+  impl_->tone(frequency_hz, duration_ticks);
+}
+
+std::int64_t SdlBackend::micros() {
+  return impl_->micros();
+}
+
+}  // namespace tolvane

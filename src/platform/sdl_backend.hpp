@@ -1,0 +1,32 @@
+// The real program's backend: an SDL2 window, keyboard and audio. Only src/platform includes SDL.
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.hpp"
+#include "platform/framebuffer.hpp"
+
+namespace tolvane {
+
+class SdlBackend : public Backend {
+ public:
+  // Opens the window and the audio device. With no display it throws std::runtime_error with a
+  // one-line reason; with no audio device it writes one line on standard error and runs silent.
+  explicit SdlBackend(const Framebuffer& screen);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+  SdlBackend(SdlBackend&&) = delete;
+  SdlBackend& operator=(SdlBackend&&) = delete;
+
+  Key poll_key() override;
+  void delay(double seconds) override;
+  void tone(double frequency_hz, double duration_ticks) override;
+  std::int64_t micros() override;
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tolvane

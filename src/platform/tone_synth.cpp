@@ -1,0 +1,169 @@
+#include "platform/tone_synth.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tolvane {
+
+namespace {
+
+// A tone that starts from silence starts on the crest of the wave, so its fade alone shapes
+// the onset.
+constexpr double start_phase = 0.25;
+
+// 0 at x = 0 rising smoothly to 1 at x = 1.
+double raised_cosine(double x) {
+  return 0.5 * (1.0 - std::cos(std::numbers::pi * x));
+}
+
+// Second-order low-pass magnitude: flat below the corner, falling 12 dB an octave above it.
+double low_pass(double frequency_hz) {
+  const double ratio = frequency_hz / ToneSynth::low_pass_corner_hz;
+  return 1.0 / std::sqrt(1.0 + (ratio * ratio * ratio * ratio));
+}
+
+}  // namespace
+
+ToneSynth::ToneSynth(int sample_rate_hz)
+    : sample_rate_hz_(sample_rate_hz),
+      ramp_samples_(std::llround(ramp_seconds * sample_rate_hz)),
+      band_limit_hz_(std::min(0.45 * sample_rate_hz, highest_harmonic_hz)) {}
+
+ToneSynth::Pushed ToneSynth::push(Tone tone) {
+  const std::size_t head = head_.load(std::memory_order_relaxed);
+  if (head - tail_.load(std::memory_order_acquire) >= capacity) return Pushed::full;
+  ring_[head % capacity] = tone;
+  head_.store(head + 1, std::memory_order_release);
+  return Pushed::queued;
+}
+
+std::size_t ToneSynth::pending() const {
+  const std::size_t tail = tail_.load(std::memory_order_acquire);
+  return head_.load(std::memory_order_acquire) - tail;
+}
+
+void ToneSynth::render(std::span<float> out) {
+  while (!out.empty()) {
+    if (!playing_ && !start_next_tone()) {
+      std::fill(out.begin(), out.end(), 0.0F);
+      return;
+    }
+    const auto count = static_cast<std::size_t>(
+        std::min<std::int64_t>(voice_.length - voice_.done, static_cast<std::int64_t>(out.size())));
+    render_voice(out.first(count));
+    out = out.subspan(count);
+    if (voice_.done == voice_.length) finish_tone();
+  }
+}
+
+bool ToneSynth::start_next_tone() {
+  const std::size_t tail = tail_.load(std::memory_order_relaxed);
+  if (tail == head_.load(std::memory_order_acquire)) {
+    // The run of tones is over: the next one starts afresh, with a fade-in.
+    continues_ = false;
+    run_exact_ = 0;
+    run_samples_ = 0;
+    return false;
+  }
+  const Tone& tone = ring_[tail % capacity];
+  if (!continues_) phase_ = start_phase;
+  set_up_voice(tone, !continues_);
+  playing_ = true;
+  return true;
+}
+
+void ToneSynth::finish_tone() {
+  // A tone too short to take a sample leaves the join between its neighbours as it was.
+  if (voice_.length > 0) continues_ = voice_.harmonic_count > 0 && voice_.fade_out == Fade::no;
+  playing_ = false;
+  tail_.store(tail_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+}
+
+bool ToneSynth::audible(double frequency_hz) const {
+  return frequency_hz >= lowest_tone_hz && frequency_hz < band_limit_hz_;
+}
+
+void ToneSynth::set_up_voice(const Tone& tone, bool fade_in) {
+  const double samples =
+      tone.duration_ticks > 0 ? tone.duration_ticks / ticks_per_second * sample_rate_hz_ : 0.0;
+  run_exact_ += samples;
+  const std::int64_t run_end = std::llround(run_exact_);
+  voice_.length = run_end - run_samples_;
+  run_samples_ = run_end;
+  voice_.done = 0;
+  voice_.fade_out = Fade::undecided;
+  voice_.harmonic_count = 0;
+  if (!audible(tone.frequency_hz)) return;
+
+  // The square wave as the sum of its odd harmonics below the band limit: nothing is left to
+  // fold back below the Nyquist frequency, so there is no aliasing at any pitch.
+  voice_.phase_step = tone.frequency_hz / sample_rate_hz_;
+  for (std::size_t n = 0; n < max_harmonics; ++n) {
+    const auto harmonic = static_cast<double>((2 * n) + 1);
+    const double harmonic_hz = harmonic * tone.frequency_hz;
+    if (harmonic_hz >= band_limit_hz_) break;
+    voice_.weights[n] = level * 4.0 / (std::numbers::pi * harmonic) * low_pass(harmonic_hz);
+    voice_.harmonic_count = n + 1;
+  }
+  const std::int64_t longest_ramp = std::min(ramp_samples_, voice_.length / 2);
+  voice_.ramp_in = fade_in ? longest_ramp : 0;
+  voice_.ramp_out = longest_ramp;
+}
+
+bool ToneSynth::next_tone_continues() const {
+  const std::size_t next = tail_.load(std::memory_order_relaxed) + 1;
+  if (next >= head_.load(std::memory_order_acquire)) return false;
+  const Tone& tone = ring_[next % capacity];
+  return audible(tone.frequency_hz) && tone.duration_ticks > 0;
+}
+
+double ToneSynth::gain_at() const {
+  double gain = 1.0;
+  if (voice_.done < voice_.ramp_in) {
+    gain *= raised_cosine(static_cast<double>(voice_.done + 1) /
+                          static_cast<double>(voice_.ramp_in + 1));
+  }
+  const std::int64_t left = voice_.length - voice_.done;
+  if (voice_.fade_out == Fade::yes && left <= voice_.ramp_out) {
+    gain *= raised_cosine(static_cast<double>(left) / static_cast<double>(voice_.ramp_out + 1));
+  }
+  return gain;
+}
+
+double ToneSynth::square_at(double phase) const {
+  // sin((2n+1)x) from the two before it: sin((2n+1)x) = 2 cos(2x) sin((2n-1)x) - sin((2n-3)x).
+  const double x = 2.0 * std::numbers::pi * phase;
+  const double first = std::sin(x);
+  const double twice_cos = 2.0 * std::cos(2.0 * x);
+  double previous = -first;
+  double current = first;
+  double sum = voice_.weights[0] * first;
+  for (std::size_t n = 1; n < voice_.harmonic_count; ++n) {
+    const double next = (twice_cos * current) - previous;
+    previous = current;
+    current = next;
+    sum += voice_.weights[n] * current;
+  }
+  return sum;
+}
+
+void ToneSynth::render_voice(std::span<float> out) {
+  if (voice_.harmonic_count == 0) {
+    std::fill(out.begin(), out.end(), 0.0F);
+    voice_.done += static_cast<std::int64_t>(out.size());
+    return;
+  }
+  for (float& sample : out) {
+    // The fade-out is chosen as late as possible: a tone queued by then is joined on.
+    if (voice_.fade_out == Fade::undecided && voice_.length - voice_.done <= voice_.ramp_out) {
+      voice_.fade_out = next_tone_continues() ? Fade::no : Fade::yes;
+    }
+    sample = static_cast<float>(gain_at() * square_at(phase_));
+    phase_ += voice_.phase_step;
+    if (phase_ >= 1.0) phase_ -= 1.0;
+    ++voice_.done;
+  }
+}
+
+}  // namespace tolvane

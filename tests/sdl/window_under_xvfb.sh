@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# The real program in a real X server: its window, its picture, keys, the sound device and the
+# ways it ends. Needs Xvfb, xdotool, xwd, ImageMagick's convert and python3 (for the close
+# request a window manager would send).
+# Usage: window_under_xvfb.sh PATH_TO_TOLVANE
+set -u
+
+program=${1:?usage: window_under_xvfb.sh PATH_TO_TOLVANE}
+here=$(cd "$(dirname "$0")" && pwd)
+failures=0
+
+for tool in Xvfb xdotool xwd convert python3; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "FAIL: $tool is not installed (./test.sh installs it)" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+  if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null; fi
+  if [ -n "$xvfb_pid" ]; then kill -TERM "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+note() { echo "  $*"; }
+now_ms() { date +%s%3N; }
+
+# Xvfb picks a free display itself and tells its number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "FAIL: Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY
+echo "Xvfb on $DISPLAY"
+
+# start_program NAME [VAR=VALUE ...]: runs the program with that environment, stderr to NAME.err.
+start_program() {
+  local name=$1
+  shift
+  env "$@" "$program" >"$work/$name.out" 2>"$work/$name.err" &
+  program_pid=$!
+}
+
+# Prints the id of the program's window once it is shown; fails after 20 s.
+wait_for_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name '^Tolvane$' 2>/dev/null | head -n 1
+}
+
+# wait_for_exit SECONDS: waits for the program to end; sets exit_status (or "none") and
+# exit_ms, the time it took.
+wait_for_exit() {
+  local limit_ms=$(($1 * 1000)) started
+  started=$(now_ms)
+  exit_status=none
+  while [ $(($(now_ms) - started)) -lt "$limit_ms" ]; do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      wait "$program_pid"
+      exit_status=$?
+      break
+    fi
+    sleep 0.01
+  done
+  exit_ms=$(($(now_ms) - started))
+  if [ "$exit_status" = none ]; then kill -KILL "$program_pid" 2>/dev/null; fi
+  wait "$program_pid" 2>/dev/null
+  program_pid=
+}
+
+# capture X Y WIDTH HEIGHT FILE: a screenshot of part of the screen.
+capture() {
+  xwd -root -silent | convert xwd:- -crop "$3x$4+$1+$2" +repage "$5"
+}
+
+# The colours of an image, one "count #RRGGBB" a line.
+colours_of() {
+  convert "$1" -format %c histogram:info:- |
+    sed -n 's/^ *\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\1 \2/p'
+}
+
+# Every pixel must be one of the 64 display colours: each channel 00, 55, AA or FF.
+expect_display_colours_only() {
+  local strays
+  strays=$(colours_of "$1" | awk '{ print $2 }' | grep -viE '^#((00|55|AA|FF)){3}$' | head -n 3)
+  if [ -n "$strays" ]; then fail "$2 shows colours the display has not got: $strays"; fi
+}
+
+expect_black() {
+  local others
+  others=$(colours_of "$1" | awk '$2 != "#000000"' | head -n 3)
+  if [ -n "$others" ]; then fail "$2 is not black: $others"; fi
+}
+
+# Share of the image that is not black, in per cent, and its commonest colour.
+describe() {
+  colours_of "$1" | sort -rn | awk '
+    { total += $1; if ($2 != "#000000") lit += $1; if (NR == 1) top = $2 }
+    END { printf "%d%% not black, commonest %s", (total ? 100 * lit / total : 0), top }'
+}
+
+# The horizontal extent of the non-black pixels of an image: "LEFT RIGHT", or nothing.
+lit_columns() {
+  convert "$1" -fuzz 0 -fill white +opaque black -threshold 50% -trim -format '%X %w' info:- 2>/dev/null |
+    awk '{ x = $1 + 0; print x, x + $2 - 1 }'
+}
+
+echo "The window, its picture and its sound"
+start_program main SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$work/audio.raw"
+window=$(wait_for_window)
+if [ -z "$window" ]; then
+  fail "no window named Tolvane appeared"
+  cat "$work/main.err" >&2
+else
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  note "window $WIDTH x $HEIGHT at $X,$Y"
+  # The usable desktop of 1280 x 1024 holds two whole steps of 640 x 480.
+  [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 960 ] || fail "first window is $WIDTH x $HEIGHT, not 1280 x 960"
+
+  sleep 1.5
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key --clearmodifiers space
+  sleep 0.5
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended after a key"
+
+  capture "$X" "$Y" "$WIDTH" "$HEIGHT" "$work/full.png"
+  expect_display_colours_only "$work/full.png" "the window"
+  note "full window: $(describe "$work/full.png")"
+
+  # In a wide window the 4:3 picture is 800 x 600 between black bars of 200 pixels.
+  xdotool windowsize "$window" 1200 600
+  sleep 0.7
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  if [ "$WIDTH" != 1200 ] || [ "$HEIGHT" != 600 ]; then
+    fail "window did not take the size 1200 x 600 (it is $WIDTH x $HEIGHT)"
+  else
+    capture "$X" "$Y" 1200 600 "$work/wide.png"
+    convert "$work/wide.png" -crop 200x600+0+0 +repage "$work/left_bar.png"
+    convert "$work/wide.png" -crop 200x600+1000+0 +repage "$work/right_bar.png"
+    expect_black "$work/left_bar.png" "the left bar"
+    expect_black "$work/right_bar.png" "the right bar"
+    expect_display_colours_only "$work/wide.png" "the resized window"
+    convert "$work/wide.png" -crop 800x600+200+0 +repage "$work/picture.png"
+    note "4:3 area of the wide window: $(describe "$work/picture.png")"
+    left=
+    right=
+    if [ -n "$(colours_of "$work/wide.png" | awk '$2 != "#000000"')" ]; then
+      read -r left right <<<"$(lit_columns "$work/wide.png")"
+    fi
+    if [ -n "$left" ]; then
+      note "picture columns lit: $left to $right"
+      [ "$left" -ge 200 ] && [ "$right" -le 999 ] || fail "picture spills out of its 4:3 area"
+    fi
+  fi
+
+  # The sound device is pulled all along; the title's horn puts sound into it.
+  heard=no
+  for _ in $(seq 100); do
+    if [ -s "$work/audio.raw" ] && [ "$(tr -d '\000' <"$work/audio.raw" | head -c 1 | wc -c)" -gt 0 ]; then
+      heard=yes
+      break
+    fi
+    sleep 0.1
+  done
+  size=$(stat -c %s "$work/audio.raw" 2>/dev/null || echo 0)
+  note "sound device output: $size bytes, sound heard: $heard"
+  [ "$size" -gt 0 ] || fail "the sound device was never pulled"
+  [ "$heard" = yes ] || fail "no tone reached the sound device"
+
+  # What a window manager sends when the user closes the window.
+  python3 "$here/close_window.py" "$window" || fail "could not send the close request"
+  wait_for_exit 5
+  note "closed: exit status $exit_status after $exit_ms ms"
+  [ "$exit_status" = 0 ] || fail "closing the window gave exit status $exit_status"
+  [ "$exit_ms" -lt 1000 ] || fail "closing the window took $exit_ms ms"
+fi
+
+for signal in TERM INT; do
+  echo "SIG$signal in the middle of a run"
+  start_program "sig$signal" SDL_AUDIODRIVER=dummy
+  window=$(wait_for_window)
+  if [ -z "$window" ]; then
+    fail "no window for the SIG$signal run"
+    continue
+  fi
+  sleep 1
+  kill "-$signal" "$program_pid"
+  wait_for_exit 5
+  note "exit status $exit_status after $exit_ms ms"
+  [ "$exit_status" = 0 ] || fail "SIG$signal gave exit status $exit_status"
+  [ "$exit_ms" -lt 1000 ] || fail "SIG$signal took $exit_ms ms to end the program"
+done
+
+echo "No sound device"
+start_program silent SDL_AUDIODRIVER=no-such-driver
+window=$(wait_for_window)
+if [ -z "$window" ]; then
+  fail "no window without a sound device"
+else
+  kill -TERM "$program_pid"
+  wait_for_exit 5
+  [ "$exit_status" = 0 ] || fail "silent run ended with status $exit_status"
+  note "stderr: $(cat "$work/silent.err")"
+  [ "$(wc -l <"$work/silent.err")" = 1 ] || fail "expected one line on stderr without sound"
+  grep -q '^tolvane: no sound (.*); running silent$' "$work/silent.err" ||
+    fail "the no-sound line reads: $(cat "$work/silent.err")"
+fi
+
+echo "No display"
+for case in "no DISPLAY, x11 asked for" "a display that is not there"; do
+  if [ "$case" = "a display that is not there" ]; then
+    start_program nodisplay -u SDL_VIDEODRIVER DISPLAY=:9999
+  else
+    start_program nodisplay -u DISPLAY SDL_VIDEODRIVER=x11
+  fi
+  wait_for_exit 10
+  note "$case: exit status $exit_status, stderr: $(cat "$work/nodisplay.err")"
+  [ "$exit_status" = 1 ] || fail "$case: exit status $exit_status, not 1"
+  [ "$(wc -l <"$work/nodisplay.err")" = 1 ] || fail "$case: expected one line on stderr"
+  grep -q '^tolvane: cannot open a window: ' "$work/nodisplay.err" ||
+    fail "$case: stderr reads: $(cat "$work/nodisplay.err")"
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checks passed"
