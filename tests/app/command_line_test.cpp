@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -29,8 +30,10 @@ std::string slurp(const std::string& path) {
 }
 
 Outcome run_with(const std::string& arguments) {
-  const std::string out = ::testing::TempDir() + "tolvane_cli.out";
-  const std::string err = ::testing::TempDir() + "tolvane_cli.err";
+  // CTest runs each test in a process of its own, in parallel: the files carry its number.
+  const std::string stem = ::testing::TempDir() + "tolvane_cli_" + std::to_string(::getpid());
+  const std::string out = stem + ".out";
+  const std::string err = stem + ".err";
   // No display for the program, so that it could not open a window even if it tried.
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + TOLVANE_BIN +
                               " " + arguments + " >" + out + " 2>" + err;
