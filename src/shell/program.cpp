@@ -1,8 +1,10 @@
 #include "shell/program.hpp"
 
 #include "platform/services.hpp"
+#include "quiz/quiz_driver.hpp"
 #include "shell/end_screen.hpp"
 #include "shell/main_menu.hpp"
+#include "shell/range_selection.hpp"
 #include "shell/run_state.hpp"
 #include "shell/screen.hpp"
 #include "shell/start_up.hpp"
@@ -19,12 +21,19 @@ Screen run_screen(Screen screen, Services& io, RunState& state) {
     case Screen::main_menu:
       return main_menu(io, state);
     case Screen::look:
+      // Look is not part of the program yet: its choice comes straight back to the menu.
+      return Screen::main_menu;
     case Screen::quiz_level_1:
+      run_quiz(io, state, QuizLevel::one);
+      return Screen::main_menu;
     case Screen::quiz_level_2:
+      run_quiz(io, state, QuizLevel::two);
+      return Screen::main_menu;
     case Screen::quiz_level_3:
+      run_quiz(io, state, QuizLevel::three);
+      return Screen::main_menu;
     case Screen::range_selection:
-      // Look, the quizzes and the range selection are not part of the program yet: their
-      // choices come straight back to the menu.
+      range_selection(io, state);
       return Screen::main_menu;
     case Screen::end_screen:
       end_screen(io);

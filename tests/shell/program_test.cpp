@@ -32,10 +32,17 @@ void reach_main_menu(HeadlessSession& session) {
 TEST(ScreenStateLoop, ManyRoundsOfTheMenuLeaveNothingBehind) {
   HeadlessSession session(run_program);
   reach_main_menu(session);
+  // A quiz leaves its palette in force (the menu gives back only attribute 3's cyan), so the
+  // menu every round must come back to is the one shown after a first quiz.
+  session.type("1YQ");
+  ASSERT_EQ(session.run(), Stop::idle);
   const std::vector<Attribute> menu = session.screen().attributes();
   const Palette palette = session.screen().palette();
 
-  const std::vector<std::string> rounds = {"0Y", "1Y", "2y", "3Y", "4Y", "1N", "5n", "0N", "4y"};
+  // Each quiz is left with "Q" at its first question; each range selection confirms range 1,
+  // the range already in force.
+  const std::vector<std::string> rounds = {"0Y", "1YQ", "2yq", "3YQ", "4Y1Y",
+                                           "1N", "5n",  "0N",  "4y1y"};
   for (int round = 0; round < 500; ++round) {
     const std::string& keys = rounds[static_cast<std::size_t>(round) % rounds.size()];
     session.type(keys);

@@ -6,9 +6,13 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <random>
+#include <string>
+#include <string_view>
 
+#include "platform/font.hpp"
 #include "platform/headless.hpp"
 #include "platform/keys.hpp"
 #include "shell/program.hpp"
@@ -65,9 +69,59 @@ std::size_t heap_in_use() {
   return mallinfo2().uordblks;
 }
 
-// Feeds `count` keys, starting a new run whenever the program ends (choice "5" confirmed).
-// Returns how many runs it took.
-int feed_random_keys(RandomKeys& keys, int count) {
+// How often each screen was seen, by a heading or a prompt it shows.
+using ScreensSeen = std::map<std::string, int>;
+
+// The headings and prompts looked for: (row, column, text).
+struct ScreenMark {
+  std::size_t row;
+  std::size_t column;
+  std::string_view text;
+};
+constexpr std::array<ScreenMark, 11> screen_marks = {{
+    {2, 32, "M E N U"},
+    {1, 32, "RANGE SELECTION"},
+    {2, 8, "TYPE OF VESSEL"},
+    {2, 8, "Vessels Length"},
+    {2, 8, "   ASPECT"},
+    {2, 8, "  SPEED"},
+    {2, 8, "FOG SIGNALS"},
+    {2, 8, "VESSEL OR OBJECT BEING TOWED"},
+    {2, 8, "F O G  S I G N A L"},
+    {23, 20, "* Press <SPACEBAR> -or-"},
+    {2, 25, "H O W    Y O U    S C O R E D"},
+}};
+
+// Whether the cells show the text, each character's glyph in one colour on black. Cheaper than
+// reading back the whole grid, and stops at the first cell that differs.
+bool shows_text(const tolvane::Framebuffer& screen, const ScreenMark& mark) {
+  using tolvane::Framebuffer;
+  for (std::size_t i = 0; i < mark.text.size(); ++i) {
+    const tolvane::Glyph& glyph = tolvane::glyph_for(static_cast<unsigned char>(mark.text[i]));
+    const int left = static_cast<int>(mark.column - 1 + i) * Framebuffer::cell_width;
+    const int top = static_cast<int>(mark.row - 1) * Framebuffer::cell_height;
+    int ink = 0;
+    for (int r = 0; r < Framebuffer::cell_height; ++r) {
+      for (int c = 0; c < Framebuffer::cell_width; ++c) {
+        const int attribute = screen.attribute_at(left + c, top + r);
+        const bool lit = (glyph.at(static_cast<std::size_t>(r)) & (0x80U >> c)) != 0;
+        if (lit != (attribute != 0) || (lit && ink != 0 && attribute != ink)) return false;
+        if (lit) ink = attribute;
+      }
+    }
+  }
+  return true;
+}
+
+void note_screen(const tolvane::Framebuffer& screen, ScreensSeen& seen) {
+  for (const ScreenMark& mark : screen_marks) {
+    if (shows_text(screen, mark)) ++seen[std::string(mark.text)];
+  }
+}
+
+// Feeds `count` keys, starting a new run whenever the program ends (choice "5" confirmed), and
+// looks at every screen the keys lead to. Returns how many runs it took.
+int feed_random_keys(RandomKeys& keys, int count, ScreensSeen& seen) {
   int runs = 0;
   auto session = std::make_unique<HeadlessSession>(tolvane::run_program);
   ++runs;
@@ -78,6 +132,8 @@ int feed_random_keys(RandomKeys& keys, int count) {
     if (session->run() == HeadlessSession::Stop::ended) {
       session = std::make_unique<HeadlessSession>(tolvane::run_program);
       ++runs;
+    } else {
+      note_screen(session->screen(), seen);
     }
   }
   return runs;
@@ -85,11 +141,17 @@ int feed_random_keys(RandomKeys& keys, int count) {
 
 TEST(RandomInput, HundredThousandKeysThroughEveryScreen) {
   RandomKeys keys(20261222);
-  feed_random_keys(keys, 10'000);
+  ScreensSeen seen;
+  feed_random_keys(keys, 10'000, seen);
   const std::size_t heap_after_warm_up = heap_in_use();
 
-  const int runs = feed_random_keys(keys, 100'000);
+  const int runs = feed_random_keys(keys, 100'000, seen);
   RecordProperty("runs", runs);
+  // The keys reach every screen: the quizzes at every level, with their pauses, fog signals
+  // and results pages, and the range selection.
+  for (const ScreenMark& mark : screen_marks) {
+    EXPECT_GT(seen[std::string(mark.text)], 0) << "never saw \"" << mark.text << '"';
+  }
 
   if (heap_is_measurable) {
     // Whatever a run leaves behind would grow with the number of keys and runs.

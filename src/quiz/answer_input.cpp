@@ -1,0 +1,136 @@
+#include "quiz/answer_input.hpp"
+
+#include <array>
+
+#include "platform/framebuffer.hpp"
+#include "platform/services.hpp"
+#include "quiz/quiz_layout.hpp"
+#include "quiz/score_box.hpp"
+#include "shell/key_waits.hpp"
+#include "shell/screen_text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int echo_colour = 15;
+constexpr int marks_first_attempt = 2;
+constexpr int marks_second_attempt = 1;
+constexpr int marks_per_question = 2;
+
+// clang-format off
+constexpr std::array<ColouredText, 2> answer_prompt = {{
+    {2,  "Input your answer "},
+    {5,  "or <Q>uit   "},
+}};
+
+constexpr std::array<ColouredText, 2> pause_prompt = {{
+    {14, "* Press <SPACEBAR> -or-"},
+    {5,  " <Q> to Quit *"},
+}};
+// clang-format on
+
+constexpr TextEntry correct_first = {second_attempt_row, answer_text_column, 15,
+                                     "CORRECT - 2 points"};
+constexpr TextEntry incorrect_first = {second_attempt_row, answer_text_column, 4,
+                                       "INCORRECT - Have another LOOK!    "};
+constexpr TextEntry correct_second = {outcome_row, answer_text_column, 14, "CORRECT - 1 point"};
+// Ten blanks bring the right letter under the keys typed at column 35.
+constexpr TextEntry right_answer_was = {outcome_row, answer_text_column, 14,
+                                        "The correct answer was          "};
+
+// The first attempt takes "A" to "R", where "Q" quits and "R" is always wrong; the second
+// takes "A" to "Q", where "Q" is just another letter.
+constexpr std::string_view lowest_answer = "A";
+constexpr std::string_view highest_first_answer = "R";
+constexpr std::string_view highest_second_answer = "Q";
+constexpr std::string_view quit_key = "Q";
+
+Key take_attempt(Services& io, int row, std::string_view highest) {
+  Key key = wait_for_key_in_range(io, {row, answer_marker_column}, lowest_answer, highest,
+                                  LetterCase::to_capitals);
+  print_at(io, {row, answer_echo_column}, echo_colour, key);
+  return key;
+}
+
+// The quiz's very first question has just been counted when max_marks is 2.
+QuizStep quit_from(const QuizCounters& counters) {
+  return counters.max_marks == marks_per_question ? QuizStep::to_main_menu : QuizStep::to_results;
+}
+
+// The cleared regions, in world coordinates of the quiz window.
+struct ClearBox {
+  WorldPoint from;
+  WorldPoint to;
+};
+
+// clang-format off
+constexpr std::array<ClearBox, 3> keep_picture_boxes = {{
+    {{0, 0},    {569, 90}},   // answer rows, prompt, note and pause prompt, left of the score box
+    {{285, 36}, {639, 249}},  // choice lines, above the score box
+    {{0, 230},  {639, 249}},  // title
+}};
+
+constexpr std::array<ClearBox, 2> clear_picture_boxes = {{
+    {{0, 0},    {569, 90}},
+    {{0, 36},   {639, 249}},  // everything above the score box
+}};
+// clang-format on
+
+template <std::size_t N>
+QuizStep pause_then_clear(Services& io, const std::array<ClearBox, N>& boxes) {
+  const QuizStep step = wait_space_or_quit(io);
+  if (step != QuizStep::go_on) return step;
+  for (const ClearBox& box : boxes) io.filled_box(box.from, box.to, 0);
+  return QuizStep::go_on;
+}
+
+}  // namespace
+
+QuizStep ask_answer(Services& io, QuizCounters& counters, std::string_view right_answer) {
+  counters.max_marks += marks_per_question;
+  print_runs(io, {first_attempt_row, answer_text_column}, answer_prompt);
+
+  const Key first = take_attempt(io, first_attempt_row, highest_first_answer);
+  io.locate(second_attempt_row, answer_text_column);
+  if (first == quit_key) return quit_from(counters);
+  if (first == right_answer) {
+    counters.score += marks_first_attempt;
+    ++counters.first_try_count;
+    print_entry(io, correct_first);
+    draw_score_box(io, counters);
+    return QuizStep::go_on;
+  }
+
+  print_entry(io, incorrect_first);
+  const Key second = take_attempt(io, second_attempt_row, highest_second_answer);
+  if (second == right_answer) {
+    print_entry(io, correct_second);
+    ++counters.second_try_count;
+    counters.score += marks_second_attempt;
+  } else {
+    print_entry(io, right_answer_was);
+    io.print_text(right_answer);
+  }
+  draw_score_box(io, counters);
+  return QuizStep::go_on;
+}
+
+QuizStep wait_space_or_quit(Services& io) {
+  print_runs(io, pause_prompt_cell, pause_prompt);
+  for (;;) {
+    const Key key = io.poll_key();
+    if (key == " ") return QuizStep::go_on;
+    if (key == "Q" || key == "q") return QuizStep::to_results;
+  }
+}
+
+QuizStep pause_keep_picture(Services& io) {
+  return pause_then_clear(io, keep_picture_boxes);
+}
+
+QuizStep pause_clear_picture(Services& io) {
+  return pause_then_clear(io, clear_picture_boxes);
+}
+
+}  // namespace tolvane

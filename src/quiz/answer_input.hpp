@@ -1,0 +1,28 @@
+// The answer input of a quiz question, with its two attempts and its marks, and the pauses
+// between questions, where "Q" is the way out of the quiz.
+#pragma once
+
+#include <string_view>
+
+#include "quiz/quiz_state.hpp"
+
+namespace tolvane {
+
+class Services;
+
+// Puts one question whose right answer is the one-letter text: 2 marks at the first attempt,
+// 1 at the second, otherwise the right letter is shown. Counts the question in max_marks
+// before anything else, and redraws the score box. "Q" at the first attempt leaves the quiz:
+// for the main menu at the quiz's first question, for the results page after it.
+QuizStep ask_answer(Services& io, QuizCounters& counters, std::string_view right_answer);
+
+// Shows the pause prompt and waits for the space bar; "Q" or "q" leaves for the results page.
+QuizStep wait_space_or_quit(Services& io);
+
+// A pause that keeps the picture, the "Ship: " line and the score box for the entry's next
+// question, and clears the rest.
+QuizStep pause_keep_picture(Services& io);
+// A pause that clears all but the score box, for the next entry.
+QuizStep pause_clear_picture(Services& io);
+
+}  // namespace tolvane

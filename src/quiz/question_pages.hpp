@@ -1,0 +1,14 @@
+// Printing a question page beside the picture: its title, its choice lines and its prompt.
+#pragma once
+
+#include "data/question_pages.hpp"
+
+namespace tolvane {
+
+class Services;
+
+// Prints the page in white with its prompt in green. Nothing is cleared first: the pauses
+// between questions clear the page's regions beforehand.
+void show_question_page(Services& io, QuestionPage page);
+
+}  // namespace tolvane

@@ -1,0 +1,226 @@
+#include "quiz/quiz_driver.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "data/question_pool.hpp"
+#include "data/quiz_setup.hpp"
+#include "drawing/fog_signal.hpp"
+#include "drawing/light_code.hpp"
+#include "drawing/lights_and_shapes.hpp"
+#include "drawing/outlines.hpp"
+#include "platform/services.hpp"
+#include "quiz/answer_input.hpp"
+#include "quiz/question_pages.hpp"
+#include "quiz/question_pool.hpp"
+#include "quiz/quiz_layout.hpp"
+#include "quiz/quiz_state.hpp"
+#include "quiz/score_box.hpp"
+#include "shell/run_state.hpp"
+#include "shell/screen_text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int highest_list_position = 63;
+constexpr int ship_label_colour = 4;
+constexpr int vessel_name_colour = 2;
+constexpr int fog_note_colour = 4;
+// The pilot vessel under way shows her sidelights as one combined lantern ahead.
+constexpr char lantern_fog_letter = 'I';
+constexpr WorldPoint fog_lantern_at = {146, 125};
+// The fog question's reveal draws the outline in black lines on the grey panel.
+constexpr int fog_outline_colour = 0;
+
+void set_palette(Services& io, std::span<const PaletteSetting> settings) {
+  for (const PaletteSetting& setting : settings) {
+    io.set_palette(setting.attribute, setting.display_colour);
+  }
+}
+
+constexpr bool leaves_quiz(QuizStep step) {
+  return step != QuizStep::go_on;
+}
+
+class Quiz {
+ public:
+  Quiz(Services& io, const RunState& range, QuizLevel level)
+      : io_(io), range_(range), level_(level) {}
+
+  void run() {
+    set_up_screen();
+    const int positions = range_.last_item - range_.first_item + 1;
+    for (int i = 0; i < positions; ++i) {
+      const QuizStep step = put_item(look_up_position(range_.range_group, draw_position()));
+      if (step == QuizStep::to_main_menu) return;
+      if (step == QuizStep::to_results) break;
+    }
+    show_results(io_, counters_);
+  }
+
+ private:
+  void set_up_screen() {
+    io_.clear_screen();
+    io_.set_mode();
+    set_palette(io_, quiz_palette);
+    io_.set_window(0, 0, 639, 249);
+  }
+
+  // A random start number below last_item, then on to the next position not yet asked, going
+  // round to first_item after last_item.
+  int draw_position() {
+    const int first = range_.first_item;
+    const int last = range_.last_item;
+    int position = static_cast<int>(std::floor((last - first) * io_.random())) + first;
+    while (asked_.at(static_cast<std::size_t>(position))) {
+      position = position < last ? position + 1 : first;
+    }
+    asked_.at(static_cast<std::size_t>(position)) = true;
+    return position;
+  }
+
+  QuizStep put_item(const PoolItem& item) {
+    if (const char* letter = std::get_if<char>(&item)) return put_fog_question(*letter);
+    return put_vessel_entry(std::get<int>(item));
+  }
+
+  [[nodiscard]] bool at_least(QuizLevel level) const { return level_ >= level; }
+
+  QuizStep ask(QuestionPage page, std::string_view right_answer) {
+    show_question_page(io_, page);
+    return ask_answer(io_, counters_, right_answer);
+  }
+
+  // What a pause clears: all but the picture, the "Ship: " line and the score box while the
+  // entry has more questions, all but the score box after its last one.
+  enum class AfterPause : std::uint8_t { keep_picture, clear_picture };
+
+  QuizStep pause(AfterPause after) {
+    return after == AfterPause::keep_picture ? pause_keep_picture(io_) : pause_clear_picture(io_);
+  }
+
+  QuizStep ask_then_pause(QuestionPage page, std::string_view right_answer, AfterPause after) {
+    const QuizStep step = ask(page, right_answer);
+    if (leaves_quiz(step)) return step;
+    return pause(after);
+  }
+
+  // Level 1 asks no more of an entry after its aspect, or after its type when it has none.
+  [[nodiscard]] AfterPause after_level_1_end() const {
+    return level_ == QuizLevel::one ? AfterPause::clear_picture : AfterPause::keep_picture;
+  }
+
+  QuizStep put_vessel_entry(int entry) {
+    draw_vessel_picture(io_, entry);
+    const AnswerBlock& answers = answer_block(entry);
+    using Question = QuizStep (Quiz::*)(const AnswerBlock&);
+    constexpr std::array<Question, 6> questions = {
+        &Quiz::type_question,   &Quiz::length_question, &Quiz::occupation_question,
+        &Quiz::aspect_question, &Quiz::doing_question,  &Quiz::fog_question,
+    };
+    for (const Question question : questions) {
+      const QuizStep step = (this->*question)(answers);
+      if (leaves_quiz(step)) return step;
+    }
+    return QuizStep::go_on;
+  }
+
+  QuizStep type_question(const AnswerBlock& answers) {
+    const QuizStep step = ask(QuestionPage::type, answers.type_answer);
+    if (leaves_quiz(step)) return step;
+    print_runs(io_, ship_line_cell,
+               std::array<ColouredText, 2>{
+                   {{ship_label_colour, "Ship: "}, {vessel_name_colour, answers.vessel_name}}});
+    return pause(answers.aspect_answer.empty() ? after_level_1_end() : AfterPause::keep_picture);
+  }
+
+  QuizStep length_question(const AnswerBlock& answers) {
+    if (!at_least(QuizLevel::two) || answers.length_answer.empty()) return QuizStep::go_on;
+    return ask_then_pause(QuestionPage::length, answers.length_answer, AfterPause::keep_picture);
+  }
+
+  // Only level 3 asks what a fishing vessel is doing or what a tug tows.
+  QuizStep occupation_question(const AnswerBlock& answers) {
+    if (!at_least(QuizLevel::three)) return QuizStep::go_on;
+    if (answers.extra_kind == extra_fishing_occupation) {
+      return ask_then_pause(QuestionPage::fishing, answers.activity_answer,
+                            AfterPause::keep_picture);
+    }
+    if (answers.extra_kind == extra_towing_occupation) {
+      return ask_then_pause(QuestionPage::towing, answers.activity_answer,
+                            AfterPause::keep_picture);
+    }
+    return QuizStep::go_on;
+  }
+
+  // The outline is revealed only once the aspect has been answered.
+  QuizStep aspect_question(const AnswerBlock& answers) {
+    const bool has_aspect = !answers.aspect_answer.empty();
+    if (has_aspect) {
+      const QuizStep step = ask(QuestionPage::aspect, answers.aspect_answer);
+      if (leaves_quiz(step)) return step;
+    }
+    draw_outline(io_, answers.outline_number, outline_reveal_colour);
+    if (!has_aspect) return QuizStep::go_on;
+    return pause(after_level_1_end());
+  }
+
+  QuizStep doing_question(const AnswerBlock& answers) {
+    if (!at_least(QuizLevel::two) || answers.speed_answer.empty()) return QuizStep::go_on;
+    return ask_then_pause(QuestionPage::doing, answers.speed_answer, AfterPause::keep_picture);
+  }
+
+  // Every entry has a fog signal to ask at levels 2 and 3; it is the entry's last question.
+  QuizStep fog_question(const AnswerBlock& answers) {
+    if (!at_least(QuizLevel::two)) return QuizStep::go_on;
+    show_question_page(io_, QuestionPage::fog);
+    for (const FogNote& note : fog_notes) {
+      if (note.extra_kind == answers.extra_kind) {
+        print_at(io_, fog_note_cell, fog_note_colour, note.text);
+      }
+    }
+    const QuizStep step = ask_answer(io_, counters_, answers.fog_answer);
+    if (leaves_quiz(step)) return step;
+    const QuizStep pause = pause_clear_picture(io_);
+    if (leaves_quiz(pause)) return pause;
+    draw_score_box(io_, counters_);
+    return QuizStep::go_on;
+  }
+
+  // A fog signal to listen to on a grey panel; its lights and outline are revealed after the
+  // answer, whose right letter is the item's own.
+  QuizStep put_fog_question(char letter) {
+    const FogItem& item = fog_item(letter);
+    set_palette(io_, fog_question_palette);
+    io_.filled_box(picture_area_from, picture_area_to, fog_panel_colour);
+    show_question_page(io_, QuestionPage::fog_signal);
+    play_fog_signal(io_, item.signal_number, item.length_class, PlayerVariant::quiz);
+    const QuizStep step = ask_answer(io_, counters_, std::string_view(&item.letter, 1));
+    if (leaves_quiz(step)) return step;
+    draw_light_code(io_, item.light_code);
+    if (item.letter == lantern_fog_letter) draw_combined_lantern(io_, fog_lantern_at);
+    draw_outline(io_, item.outline_number, fog_outline_colour);
+    return pause_clear_picture(io_);
+  }
+
+  Services& io_;
+  const RunState& range_;
+  QuizLevel level_;
+  QuizCounters counters_;
+  // One mark per list position 1 to 63, set once the position has been drawn.
+  std::array<bool, highest_list_position + 1> asked_{};
+};
+
+}  // namespace
+
+void run_quiz(Services& io, const RunState& range, QuizLevel quiz_level) {
+  Quiz(io, range, quiz_level).run();
+}
+
+}  // namespace tolvane

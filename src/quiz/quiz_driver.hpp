@@ -1,0 +1,24 @@
+// A whole quiz: every list position of the range in force once, in random order, each vessel
+// entry with the questions its level asks and each fog item as a signal to listen to, then the
+// results page.
+#pragma once
+
+#include <cstdint>
+
+namespace tolvane {
+
+class Services;
+struct RunState;
+
+enum class QuizLevel : std::uint8_t {
+  one = 1,    // the type and the aspect
+  two = 2,    // adds length, what the vessel is doing and its fog signal
+  three = 3,  // adds the fishing or towing occupation
+};
+
+// Runs one quiz at the level on the range in force, with fresh counters. Returns when the
+// results page has been left, or at once when the user quits at the very first question;
+// either way the main menu follows. The quiz palette stays in force.
+void run_quiz(Services& io, const RunState& range, QuizLevel quiz_level);
+
+}  // namespace tolvane

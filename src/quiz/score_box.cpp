@@ -1,0 +1,138 @@
+#include "quiz/score_box.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "data/remark_bands.hpp"
+#include "platform/framebuffer.hpp"
+#include "platform/services.hpp"
+#include "quiz/quiz_layout.hpp"
+#include "shell/key_waits.hpp"
+#include "shell/screen_text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int rim_colour = 4;
+constexpr int bar_colour = 2;
+constexpr int score_colour = 14;
+// The score is printed padded on the left to this many characters.
+constexpr std::size_t score_width = 4;
+
+// The bar's top rises from y 13 with no marks by up to 21 units with all of them.
+constexpr int bar_top_lowest_y = 13;
+constexpr int bar_top_rise_y = 21;
+
+struct ScoreBoxPart {
+  WorldPoint from;
+  WorldPoint to;
+  int colour = 0;
+};
+
+// clang-format off
+constexpr std::array<ScoreBoxPart, 3> score_box_parts = {{
+    {score_box_from, score_box_to, rim_colour},
+    {{574, 12},      {630, 33},    0},
+    {{624, 12},      {626, 33},    rim_colour},  // the rule left of the bar
+}};
+// clang-format on
+// The green bar, just right of the rule, from its foot up to the bar top.
+constexpr WorldPoint bar_foot_left = {627, 12};
+constexpr double bar_right_x = 629;
+
+constexpr int results_frame_colour = 4;
+constexpr int results_colour = 14;
+constexpr int sentence_colour = 2;
+
+constexpr TextEntry results_heading = {2, 25, results_colour, "H O W    Y O U    S C O R E D"};
+constexpr TextCell remark_cell = {8, 10};
+constexpr TextCell marks_cell = {10, 10};
+constexpr TextCell first_try_cell = {12, 10};
+constexpr TextCell second_try_cell = {14, 10};
+constexpr TextCell questions_cell = {16, 10};
+
+// clang-format off
+constexpr std::array<ColouredText, 2> space_prompt = {{
+    {2,  "Press <"},
+    {5,  "SPACEBAR ..."},
+}};
+// clang-format on
+constexpr TextCell space_prompt_cell = {23, 10};
+constexpr TextCell results_marker = {23, 25};
+
+std::string padded_score(int score) {
+  std::string text = number_text(score);
+  if (text.size() < score_width) text.insert(0, score_width - text.size(), ' ');
+  return text;
+}
+
+void draw_results_frame(Services& io) {
+  io.line({1, 1}, {635, 1}, results_frame_colour);
+  io.line_to({635, 249}, results_frame_colour);
+  io.line_to({1, 249}, results_frame_colour);
+  io.line_to({1, 1}, results_frame_colour);
+  io.line({1, 220}, {635, 220}, results_frame_colour);
+  io.line({1, 40}, {635, 40}, results_frame_colour);
+}
+
+}  // namespace
+
+std::string number_text(int value) {
+  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
+}
+
+// Whole-number arithmetic throughout, so that no share is rounded down one short by a binary
+// fraction (0.29 x 100 is 28.999... in floating point).
+int score_bar_top(const QuizCounters& counters) {
+  if (counters.max_marks <= 0) return bar_top_lowest_y;
+  // floor(21 x score / max_marks + 0.5)
+  const int rise =
+      ((2 * bar_top_rise_y * counters.score) + counters.max_marks) / (2 * counters.max_marks);
+  return bar_top_lowest_y + rise;
+}
+
+int score_percent(const QuizCounters& counters) {
+  if (counters.max_marks <= 0) return 0;
+  return (counters.score * 100) / counters.max_marks;
+}
+
+int questions_put(const QuizCounters& counters) {
+  // floor(max_marks / 2 + 0.5)
+  return (counters.max_marks + 1) / 2;
+}
+
+void draw_score_box(Services& io, const QuizCounters& counters) {
+  if (counters.max_marks == 0) return;
+  for (const ScoreBoxPart& part : score_box_parts) io.filled_box(part.from, part.to, part.colour);
+  io.filled_box(bar_foot_left, {bar_right_x, static_cast<double>(score_bar_top(counters))},
+                bar_colour);
+  print_at(io, score_cell, score_colour, padded_score(counters.score));
+}
+
+void show_results(Services& io, const QuizCounters& counters) {
+  io.set_colour(results_colour);
+  io.set_mode();
+  io.clear_screen();
+  draw_results_frame(io);
+
+  const int percent = score_percent(counters);
+  const RemarkBand& band = remark_band_for(percent);
+  print_entry(io, results_heading);
+  print_at(io, remark_cell, band.colour, band.remark);
+  print_at(io, marks_cell, band.colour,
+           "You have scored " + number_text(counters.score) + " Marks giving a total of " +
+               number_text(percent) + " %");
+  print_at(io, first_try_cell, sentence_colour,
+           "You answered " + number_text(counters.first_try_count) +
+               " questions correctly at the first  attempt.");
+  print_at(io, second_try_cell, sentence_colour,
+           "You answered " + number_text(counters.second_try_count) +
+               " questions correctly at the second attempt.");
+  print_at(io, questions_cell, sentence_colour,
+           "Out of a total of " + number_text(questions_put(counters)) + " Questions");
+  print_runs(io, space_prompt_cell, space_prompt);
+  wait_for_space(io, results_marker);
+}
+
+}  // namespace tolvane

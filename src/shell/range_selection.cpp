@@ -1,0 +1,68 @@
+#include "shell/range_selection.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "data/quiz_ranges.hpp"
+#include "platform/framebuffer.hpp"
+#include "platform/services.hpp"
+#include "shell/key_waits.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int frame_colour = 2;
+constexpr int heading_colour = 14;
+constexpr int menu_colour = 2;
+constexpr int range_text_colour = 15;
+constexpr int menu_line_column = 10;
+
+constexpr TextEntry heading = {1, 32, heading_colour, "RANGE SELECTION"};
+constexpr TextCell present_range_cell = {2, 2};
+constexpr TextEntry range_prompt = {22, 2, heading_colour,
+                                    "Select RANGE (1 to 9)                             "};
+constexpr TextCell selected_cell = {22, 2};
+constexpr TextEntry confirm_prompt = {23, 2, menu_colour, "Is this correct ? (Y/N)"};
+
+// Rows 22 and 23 inside the frame.
+constexpr WorldPoint answer_rows_from = {2, 16};
+constexpr WorldPoint answer_rows_to = {600, 40};
+
+void show_screen(Services& io, std::string_view present_range) {
+  io.clear_screen();
+  io.line({1, 15}, {635, 15}, frame_colour);
+  io.line_to({635, 245}, frame_colour);
+  io.line_to({1, 245}, frame_colour);
+  io.line_to({1, 15}, frame_colour);
+  io.line({1, 225}, {635, 225}, frame_colour);
+  io.line({1, 45}, {635, 45}, frame_colour);
+  print_entry(io, heading);
+  print_runs(io, present_range_cell,
+             std::array<ColouredText, 2>{
+                 {{menu_colour, "The Present range: "}, {range_text_colour, present_range}}});
+  for (const QuizRange& range : quiz_ranges) {
+    print_at(io, {range.menu_row, menu_line_column}, menu_colour, range.menu_line);
+  }
+}
+
+}  // namespace
+
+void range_selection(Services& io, RunState& state) {
+  // The screen keeps showing the range in force when it was entered.
+  show_screen(io, state.range_text);
+  for (;;) {
+    print_entry(io, range_prompt);
+    const Key key = wait_for_key_in_range(io, range_choice_marker, "1", "9");
+    // A choice is in force at once, so the one confirmed last is the one that holds.
+    put_range_in_force(state, quiz_range_for_key(key.at(0)));
+    print_runs(io, selected_cell,
+               std::array<ColouredText, 2>{{{heading_colour, "You have selected "},
+                                            {range_text_colour, state.range_text}}});
+    print_entry(io, confirm_prompt);
+    if (wait_for_yes_no(io, range_confirm_marker) == Answer::yes) return;
+    io.filled_box(answer_rows_from, answer_rows_to, 0);
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,19 @@
+// The choice of quiz range: nine ranges of stored vessels, the one chosen put in force at once
+// and kept for every later quiz until it is changed again.
+#pragma once
+
+#include "shell/run_state.hpp"
+#include "shell/screen_text.hpp"
+
+namespace tolvane {
+
+class Services;
+
+inline constexpr TextCell range_choice_marker = {22, 23};
+inline constexpr TextCell range_confirm_marker = {23, 25};
+
+// Shows the range selection in the main menu's window and returns once a choice has been
+// confirmed with "Y"; the main menu follows.
+void range_selection(Services& io, RunState& state);
+
+}  // namespace tolvane

@@ -1,0 +1,385 @@
+// The answer input on its own: the two attempts and their marks, the keys each attempt takes,
+// "Q" as the way out, and the two pauses with the regions they clear.
+#include "quiz/answer_input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless.hpp"
+#include "platform/keys.hpp"
+#include "platform/services.hpp"
+#include "quiz/quiz_checks.hpp"
+#include "quiz/quiz_layout.hpp"
+#include "shell/shell_checks.hpp"
+
+namespace tolvane {
+namespace {
+
+using testing::all_pixels_are;
+using testing::cells_rect;
+using testing::count_pixels;
+using testing::glyph_colour;
+using testing::rows_rect;
+using testing::set_up_quiz_screen;
+using testing::text_at;
+using testing::us;
+using testing::world_rect;
+using Stop = HeadlessSession::Stop;
+
+const Key up_key = extended_key(ExtendedKey::up);
+const Key f12_key = extended_key(ExtendedKey::f12);
+
+// What the quiz had counted before the question: three questions put, 5 marks won.
+constexpr QuizCounters counted_before = {5, 6, 2, 1};
+
+struct AnswerOutcome {
+  QuizStep step = QuizStep::go_on;
+  QuizCounters counters;
+};
+
+Program answer_program(AnswerOutcome& outcome, QuizCounters before, std::string right) {
+  return [&outcome, before, right = std::move(right)](Services& io) {
+    set_up_quiz_screen(io);
+    outcome.counters = before;
+    outcome.step = ask_answer(io, outcome.counters, right);
+  };
+}
+
+void queue(HeadlessSession& session, const std::vector<Key>& keys) {
+  for (const Key& key : keys) session.key(key);
+}
+
+struct AnswerCase {
+  std::string name;
+  std::vector<Key> keys;
+  int marks = 0;
+  int first_tries = 0;
+  int second_tries = 0;
+  std::string row_19;  // from column 3 to the echo at column 35
+  std::string row_20;
+  std::string row_21;
+  int blinks = 0;  // one per key taken, ignored or not
+};
+
+void PrintTo(const AnswerCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class AskAnswer : public ::testing::TestWithParam<AnswerCase> {};
+
+// Every case answers a question whose right letter is "G".
+TEST_P(AskAnswer, ScoresTheAttemptsAndShowsTheOutcome) {
+  const AnswerCase& test = GetParam();
+  AnswerOutcome outcome;
+  HeadlessSession session(answer_program(outcome, counted_before, "G"));
+  queue(session, test.keys);
+  ASSERT_EQ(session.finish(), Stop::ended);
+  const Framebuffer& screen = session.screen();
+
+  EXPECT_EQ(outcome.step, QuizStep::go_on);
+  EXPECT_EQ(outcome.counters.max_marks, counted_before.max_marks + 2);
+  EXPECT_EQ(outcome.counters.score, counted_before.score + test.marks);
+  EXPECT_EQ(outcome.counters.first_try_count, counted_before.first_try_count + test.first_tries);
+  EXPECT_EQ(outcome.counters.second_try_count, counted_before.second_try_count + test.second_tries);
+
+  EXPECT_EQ(text_at(screen, {19, 3}, 33), test.row_19);
+  EXPECT_EQ(testing::trimmed(text_at(screen, {20, 3}, 40)), test.row_20);
+  EXPECT_EQ(testing::trimmed(text_at(screen, {21, 3}, 40)), test.row_21);
+  EXPECT_EQ(glyph_colour(screen, {19, 3}, 18), 2);
+  EXPECT_EQ(glyph_colour(screen, {19, 21}, 9), 5);
+  EXPECT_EQ(glyph_colour(screen, {19, 35}), 15);
+  if (test.first_tries == 1) {
+    EXPECT_EQ(glyph_colour(screen, {20, 3}, 18), 15);
+  } else {
+    EXPECT_EQ(glyph_colour(screen, {20, 3}, 30), 4);
+    EXPECT_EQ(glyph_colour(screen, {20, 35}), 15);
+    EXPECT_EQ(glyph_colour(screen, {21, 3}, test.row_21.size()), 14);
+  }
+  // The score box shows the new score.
+  EXPECT_EQ(text_at(screen, score_cell, 4),
+            std::string(3, ' ') + std::to_string(outcome.counters.score));
+  EXPECT_EQ(session.now_us(), us(0.2 * test.blinks));
+  EXPECT_EQ(session.keys_waiting(), 0U);
+}
+
+const std::string first_prompt = "Input your answer or <Q>uit     ";
+const std::string another_look = "INCORRECT - Have another LOOK!  ";
+const std::string answer_was = "The correct answer was          G";
+
+INSTANTIATE_TEST_SUITE_P(
+    Attempts, AskAnswer,
+    ::testing::Values(
+        AnswerCase{
+            "right_at_first", {"G"}, 2, 1, 0, first_prompt + "G", "CORRECT - 2 points", "", 1},
+        AnswerCase{"small_letter_counts_as_capital",
+                   {"g"},
+                   2,
+                   1,
+                   0,
+                   first_prompt + "G",
+                   "CORRECT - 2 points",
+                   "",
+                   1},
+        AnswerCase{"right_at_second",
+                   {"B", "g"},
+                   1,
+                   0,
+                   1,
+                   first_prompt + "B",
+                   another_look + "G",
+                   "CORRECT - 1 point",
+                   2},
+        AnswerCase{"wrong_twice",
+                   {"B", "C"},
+                   0,
+                   0,
+                   0,
+                   first_prompt + "B",
+                   another_look + "C",
+                   answer_was,
+                   2},
+        AnswerCase{"r_taken_and_wrong_at_first",
+                   {"R", "G"},
+                   1,
+                   0,
+                   1,
+                   first_prompt + "R",
+                   another_look + "G",
+                   "CORRECT - 1 point",
+                   2},
+        AnswerCase{"r_ignored_at_second",
+                   {"B", "R", "r", "G"},
+                   1,
+                   0,
+                   1,
+                   first_prompt + "B",
+                   another_look + "G",
+                   "CORRECT - 1 point",
+                   4},
+        AnswerCase{"q_a_wrong_letter_at_second",
+                   {"B", "q"},
+                   0,
+                   0,
+                   0,
+                   first_prompt + "B",
+                   another_look + "Q",
+                   answer_was,
+                   2},
+        AnswerCase{"Q_a_wrong_letter_at_second",
+                   {"B", "Q"},
+                   0,
+                   0,
+                   0,
+                   first_prompt + "B",
+                   another_look + "Q",
+                   answer_was,
+                   2},
+        AnswerCase{"others_ignored_at_first",
+                   {"1", " ", up_key, f12_key, "\r", "@", "S", "z", "[", "g"},
+                   2,
+                   1,
+                   0,
+                   first_prompt + "G",
+                   "CORRECT - 2 points",
+                   "",
+                   10},
+        AnswerCase{"others_ignored_at_second",
+                   {"B", "9", " ", up_key, "\x1b", "@", "S", "r", "{", "G"},
+                   1,
+                   0,
+                   1,
+                   first_prompt + "B",
+                   another_look + "G",
+                   "CORRECT - 1 point",
+                   10}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+TEST(AskAnswer, BlinksTheMarkerBesideTheAttemptItWaitsFor) {
+  AnswerOutcome outcome;
+  HeadlessSession session(answer_program(outcome, counted_before, "G"));
+  ASSERT_EQ(session.run(), Stop::idle);
+  ASSERT_EQ(session.wait(0.05), Stop::time);
+  EXPECT_EQ(text_at(session.screen(), {19, answer_marker_column}, 1), ">");
+  EXPECT_EQ(glyph_colour(session.screen(), {19, answer_marker_column}), 2);
+
+  session.type("B");
+  ASSERT_EQ(session.run(), Stop::idle);
+  ASSERT_EQ(session.wait(0.05), Stop::time);
+  EXPECT_EQ(text_at(session.screen(), {20, answer_marker_column}, 1), ">");
+  EXPECT_EQ(text_at(session.screen(), {19, answer_marker_column}, 1), " ");
+}
+
+struct QuitCase {
+  std::string key;
+  int max_marks_before = 0;
+  QuizStep step = QuizStep::go_on;
+};
+
+void PrintTo(const QuitCase& test, std::ostream* out) {
+  *out << test.key << " after " << test.max_marks_before << " marks";
+}
+
+class QuitAtFirstAttempt : public ::testing::TestWithParam<QuitCase> {};
+
+TEST_P(QuitAtFirstAttempt, LeavesTheQuizWithTheQuestionCounted) {
+  const QuitCase& test = GetParam();
+  AnswerOutcome outcome;
+  const QuizCounters before = {test.max_marks_before / 2, test.max_marks_before, 0, 0};
+  HeadlessSession session(answer_program(outcome, before, "G"));
+  session.type(test.key + "G");
+  ASSERT_EQ(session.finish(), Stop::ended);
+
+  EXPECT_EQ(outcome.step, test.step);
+  EXPECT_EQ(outcome.counters.max_marks, test.max_marks_before + 2);
+  EXPECT_EQ(outcome.counters.score, before.score);
+  EXPECT_EQ(outcome.counters.first_try_count, 0);
+  EXPECT_EQ(outcome.counters.second_try_count, 0);
+  // Nothing more is asked or shown, and the next key stays unread.
+  EXPECT_EQ(text_at(session.screen(), {20, 3}, 40), std::string(40, ' '));
+  EXPECT_EQ(session.keys_waiting(), 1U);
+  EXPECT_EQ(session.now_us(), us(0.2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, QuitAtFirstAttempt,
+                         ::testing::Values(QuitCase{"Q", 0, QuizStep::to_main_menu},
+                                           QuitCase{"q", 0, QuizStep::to_main_menu},
+                                           QuitCase{"Q", 2, QuizStep::to_results},
+                                           QuitCase{"q", 10, QuizStep::to_results}));
+
+// ---------------------------------------------------------------------------------------------
+// The pauses.
+
+enum class PauseKind : std::uint8_t { wait_only, keep_picture, clear_picture };
+
+QuizStep pause(Services& io, PauseKind kind) {
+  switch (kind) {
+    case PauseKind::wait_only:
+      return wait_space_or_quit(io);
+    case PauseKind::keep_picture:
+      return pause_keep_picture(io);
+    case PauseKind::clear_picture:
+      return pause_clear_picture(io);
+  }
+  return QuizStep::go_on;
+}
+
+// A quiz screen painted all over in attribute 7, then the pause.
+Program pause_program(QuizStep& step, PauseKind kind) {
+  return [&step, kind](Services& io) {
+    set_up_quiz_screen(io);
+    io.filled_box({0, 0}, {639, 249}, 7);
+    step = pause(io, kind);
+  };
+}
+
+struct PauseKeysCase {
+  std::string name;
+  std::vector<Key> keys;
+  QuizStep step = QuizStep::go_on;
+  std::size_t keys_left = 0;
+};
+
+void PrintTo(const PauseKeysCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class WaitSpaceOrQuit : public ::testing::TestWithParam<PauseKeysCase> {};
+
+TEST_P(WaitSpaceOrQuit, GoesOnWithTheSpaceBarAndQuitsWithQ) {
+  const PauseKeysCase& test = GetParam();
+  QuizStep step = QuizStep::to_main_menu;
+  HeadlessSession session(pause_program(step, PauseKind::wait_only));
+  queue(session, test.keys);
+  ASSERT_EQ(session.finish(), Stop::ended);
+  EXPECT_EQ(step, test.step);
+  EXPECT_EQ(session.keys_waiting(), test.keys_left);
+  // No marker blinks here, so keys are taken without any wait between them.
+  EXPECT_EQ(session.now_us(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WaitSpaceOrQuit,
+    ::testing::Values(PauseKeysCase{"space", {" "}, QuizStep::go_on, 0},
+                      PauseKeysCase{"others_ignored",
+                                    {"x", "A", "1", "\r", up_key, " ", "Q"},
+                                    QuizStep::go_on,
+                                    1},
+                      PauseKeysCase{"capital_q", {"Q", " "}, QuizStep::to_results, 1},
+                      PauseKeysCase{"small_q", {"R", "q"}, QuizStep::to_results, 0}),
+    [](const ::testing::TestParamInfo<PauseKeysCase>& info) { return info.param.name; });
+
+TEST(WaitSpaceOrQuit, ShowsItsPromptWithoutAMarker) {
+  QuizStep step = QuizStep::to_main_menu;
+  HeadlessSession session(pause_program(step, PauseKind::wait_only));
+  ASSERT_EQ(session.run(), Stop::idle);
+  const Framebuffer& screen = session.screen();
+  EXPECT_EQ(text_at(screen, pause_prompt_cell, 37), "* Press <SPACEBAR> -or- <Q> to Quit *");
+  EXPECT_EQ(glyph_colour(screen, pause_prompt_cell, 23), 14);
+  EXPECT_EQ(glyph_colour(screen, {23, 43}, 14), 5);
+
+  const std::vector<Attribute> prompted = screen.attributes();
+  ASSERT_EQ(session.wait(1.0), Stop::time);
+  EXPECT_EQ(screen.attributes(), prompted) << "nothing blinks while the pause waits";
+  ASSERT_EQ(session.run(), Stop::idle);
+  session.type(" ");
+  EXPECT_EQ(session.finish(), Stop::ended);
+}
+
+TEST(PauseKeepPicture, KeepsPictureShipLineAndScoreBoxAndClearsTheRest) {
+  QuizStep step = QuizStep::to_main_menu;
+  HeadlessSession session(pause_program(step, PauseKind::keep_picture));
+  session.type(" ");
+  ASSERT_EQ(session.finish(), Stop::ended);
+  ASSERT_EQ(step, QuizStep::go_on);
+  const Framebuffer& screen = session.screen();
+
+  // The clearing boxes reach the picture area's bottom row (y 90) and right column (x 285); all
+  // inside them stays.
+  EXPECT_TRUE(all_pixels_are(screen, world_rect(screen, {15, 91}, {284, 200}), 7));
+  EXPECT_TRUE(all_pixels_are(screen, cells_rect(ship_line_cell, 33), 7)) << "Ship: line";
+  EXPECT_TRUE(all_pixels_are(screen, rows_rect(3, 15, 1, 35), 7)) << "left of the choices";
+  EXPECT_TRUE(all_pixels_are(screen, world_rect(screen, score_box_from, score_box_to), 7));
+
+  EXPECT_TRUE(all_pixels_are(screen, rows_rect(1, 2, 1, 80), 0)) << "title";
+  EXPECT_TRUE(all_pixels_are(screen, rows_rect(1, 22, 38, 71), 0)) << "choice lines";
+  EXPECT_TRUE(all_pixels_are(screen, rows_rect(1, 21, 38, 80), 0)) << "choice lines";
+  EXPECT_TRUE(all_pixels_are(screen, rows_rect(17, 25, 1, 71), 0))
+      << "note, prompt, answers and pause prompt";
+}
+
+// Only the lower right corner the score box stands in, (570, 0)-(639, 35), is left.
+TEST(PauseClearPicture, LeavesOnlyTheScoreBoxCorner) {
+  QuizStep step = QuizStep::to_main_menu;
+  HeadlessSession session(pause_program(step, PauseKind::clear_picture));
+  session.type(" ");
+  ASSERT_EQ(session.finish(), Stop::ended);
+  ASSERT_EQ(step, QuizStep::go_on);
+  const Framebuffer& screen = session.screen();
+
+  EXPECT_TRUE(all_pixels_are(screen, world_rect(screen, score_box_from, score_box_to), 7));
+  const testing::PixelRect corner = world_rect(screen, {570, 0}, {639, 35});
+  ASSERT_TRUE(all_pixels_are(screen, corner, 7));
+  const int corner_pixels = (corner.right - corner.left + 1) * (corner.bottom - corner.top + 1);
+  const int left_over =
+      count_pixels(screen, {0, 0, Framebuffer::width - 1, Framebuffer::height - 1},
+                   [](Attribute a) { return a != 0; });
+  EXPECT_EQ(left_over, corner_pixels);
+}
+
+TEST(Pauses, QuitLeavesTheScreenAsItWas) {
+  for (const PauseKind kind : {PauseKind::keep_picture, PauseKind::clear_picture}) {
+    QuizStep step = QuizStep::go_on;
+    HeadlessSession session(pause_program(step, kind));
+    session.type("q");
+    ASSERT_EQ(session.finish(), Stop::ended);
+    EXPECT_EQ(step, QuizStep::to_results);
+    EXPECT_TRUE(all_pixels_are(session.screen(), rows_rect(1, 22, 1, 80), 7));
+  }
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,366 @@
+// The question pool: the group lists behind the quiz ranges, the answer blocks against the
+// question pages, the fog items, and the vessel pictures as they come out on the screen.
+#include "quiz/question_pool.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "data/light_slots.hpp"
+#include "data/question_pages.hpp"
+#include "data/quiz_ranges.hpp"
+#include "drawing/drawing_canvas.hpp"
+#include "platform/framebuffer.hpp"
+#include "platform/services.hpp"
+
+namespace tolvane {
+namespace {
+
+using test::attribute_at;
+using test::pixel_rect;
+using test::PixelRect;
+using test::render_quiz;
+
+constexpr int last_day_entry = 20;
+constexpr int sky = 3;
+constexpr int sea = 9;
+constexpr int fog_grey = 8;
+
+// The answer letters a page offers: the capital that starts a choice line, followed by "," (or
+// "." on the fog-signal page), in the order of the lines.
+std::string letters_of(QuestionPage page) {
+  std::string letters;
+  for (const PageLine& line : question_page_text(page).lines) {
+    const std::string_view text = line.text;
+    if (text.size() >= 2 && text[0] >= 'A' && text[0] <= 'Z' && (text[1] == ',' || text[1] == '.'))
+      letters += text[0];
+  }
+  return letters;
+}
+
+bool offers(QuestionPage page, std::string_view answer) {
+  return answer.size() == 1 && letters_of(page).find(answer[0]) != std::string::npos;
+}
+
+int entry_at(int group, int position) {
+  return std::get<int>(look_up_position(group, position));
+}
+
+// Each picture as the quiz shows it, drawn once for all the tests.
+const Framebuffer& picture_of(int entry) {
+  static const std::vector<Framebuffer> pictures = [] {
+    std::vector<Framebuffer> drawn;
+    for (int e = 1; e <= vessel_entry_count; ++e) {
+      drawn.push_back(render_quiz([e](Services& s) { draw_vessel_picture(s, e); }));
+    }
+    return drawn;
+  }();
+  return pictures.at(static_cast<std::size_t>(entry - 1));
+}
+
+PixelRect picture_area(const Framebuffer& screen) {
+  return pixel_rect(screen, {15, 90}, {285, 200});
+}
+
+PixelRect slot_box(const Framebuffer& screen, std::size_t slot_index) {
+  const QuizPoint corner = light_slots.at(slot_index);
+  return pixel_rect(screen, {static_cast<double>(corner.x), static_cast<double>(corner.y)},
+                    {corner.x + 6.0, corner.y + 3.0});
+}
+
+int count_in(const Framebuffer& screen, const PixelRect& rect, Attribute attribute) {
+  int count = 0;
+  for (int y = rect.top; y <= rect.bottom; ++y) {
+    for (int x = rect.left; x <= rect.right; ++x) count += screen.attribute_at(x, y) == attribute;
+  }
+  return count;
+}
+
+int pixels_in(const PixelRect& rect) {
+  return (rect.right - rect.left + 1) * (rect.bottom - rect.top + 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Group lists and quiz ranges
+
+TEST(PoolGroups, SizesOfTheThreeLists) {
+  EXPECT_EQ(group_size(1), 63);
+  EXPECT_EQ(group_size(2), 26);
+  EXPECT_EQ(group_size(3), 53);
+  EXPECT_EQ(group_size(0), 0);
+  EXPECT_EQ(group_size(4), 0);
+}
+
+TEST(PoolGroups, GroupOneHoldsTheEntriesAtTheirOwnPositionsThenTheFogItems) {
+  for (int position = 1; position <= vessel_entry_count; ++position) {
+    EXPECT_EQ(look_up_position(1, position), PoolItem{position}) << "position " << position;
+  }
+  for (int position = 54; position <= 63; ++position) {
+    const PoolItem item = look_up_position(1, position);
+    ASSERT_TRUE(std::holds_alternative<char>(item)) << "position " << position;
+    const char letter = std::get<char>(item);
+    EXPECT_EQ(letter, static_cast<char>('A' + position - 54)) << "position " << position;
+    EXPECT_EQ(fog_item(letter).letter, letter);
+  }
+}
+
+TEST(PoolGroups, GroupTwoHasEntry26TwiceAndEveryOtherEntryOnce) {
+  EXPECT_EQ(entry_at(2, 1), 26);
+  EXPECT_EQ(entry_at(2, 12), 26);
+  std::multiset<int> entries;
+  for (int position = 1; position <= group_size(2); ++position) {
+    const int entry = entry_at(2, position);
+    EXPECT_GE(entry, 1);
+    EXPECT_LE(entry, vessel_entry_count);
+    entries.insert(entry);
+  }
+  for (const int entry : entries) EXPECT_EQ(entries.count(entry), entry == 26 ? 2U : 1U) << entry;
+}
+
+TEST(PoolGroups, GroupThreeHoldsEveryVesselEntryOnce) {
+  std::multiset<int> entries;
+  for (int position = 1; position <= group_size(3); ++position) {
+    entries.insert(entry_at(3, position));
+  }
+  std::multiset<int> every_entry;
+  for (int entry = 1; entry <= vessel_entry_count; ++entry) every_entry.insert(entry);
+  EXPECT_EQ(entries, every_entry);
+}
+
+// The quiz draws positions first_item to last_item of the range's group: each must be there.
+TEST(QuizRanges, EveryRangeLiesInsideItsGroup) {
+  for (const QuizRange& range : quiz_ranges) {
+    SCOPED_TRACE(range.range_text);
+    EXPECT_GE(range.first, 1);
+    EXPECT_LE(range.last, group_size(range.group));
+    for (int position = range.first; position <= range.last; ++position) {
+      EXPECT_NO_THROW(static_cast<void>(look_up_position(range.group, position))) << position;
+    }
+  }
+}
+
+// The ranges over group 3 are named by category; the type answers of their entries say which
+// category each vessel is.
+TEST(QuizRanges, GroupThreeRangesHoldTheVesselsTheirTextsName) {
+  struct Category {
+    char key;
+    std::string_view types;
+  };
+  const std::vector<Category> categories = {
+      {'6', "FGHJ"},   // pilot and fishing vessels
+      {'7', "AIMPL"},  // power-driven, sailing, at anchor, aground (and two constrained)
+      {'8', "ENKDL"},  // restricted, dredging, mine clearance, not under command, constrained
+      {'9', "BC"},     // towing
+  };
+  for (const Category& category : categories) {
+    const QuizRange& range = quiz_range_for_key(category.key);
+    ASSERT_EQ(range.group, 3);
+    for (int position = range.first; position <= range.last; ++position) {
+      const int entry = entry_at(3, position);
+      const std::string_view type = answer_block(entry).type_answer;
+      EXPECT_NE(category.types.find(type), std::string_view::npos)
+          << range.range_text << ": position " << position << ", entry " << entry << " is " << type;
+    }
+  }
+}
+
+TEST(QuizRanges, DayLightAndFogRangesHoldOnlyTheirKindOfQuestion) {
+  for (int position = quiz_range_for_key('3').first; position <= quiz_range_for_key('3').last;
+       ++position) {
+    EXPECT_LE(entry_at(1, position), last_day_entry) << position;
+  }
+  for (int position = quiz_range_for_key('4').first; position <= quiz_range_for_key('4').last;
+       ++position) {
+    EXPECT_GT(entry_at(1, position), last_day_entry) << position;
+  }
+  for (int position = quiz_range_for_key('5').first; position <= quiz_range_for_key('5').last;
+       ++position) {
+    EXPECT_TRUE(std::holds_alternative<char>(look_up_position(1, position))) << position;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answer blocks and fog items
+
+// Every answer must be a letter its page offers, or the question could never be answered.
+// "R" is on the type page but refused at the second attempt, "Q" quits at the first and "O"
+// is on no page, so no type answer uses them.
+TEST(AnswerBlocks, EveryAnswerIsALetterOfItsPage) {
+  for (int entry = 1; entry <= vessel_entry_count; ++entry) {
+    SCOPED_TRACE("entry " + std::to_string(entry));
+    const AnswerBlock& block = answer_block(entry);
+    EXPECT_TRUE(offers(QuestionPage::type, block.type_answer)) << block.type_answer;
+    EXPECT_TRUE(block.type_answer != "O" && block.type_answer != "Q" && block.type_answer != "R")
+        << block.type_answer;
+    EXPECT_TRUE(offers(QuestionPage::fog, block.fog_answer)) << '"' << block.fog_answer << '"';
+    if (!block.length_answer.empty()) {
+      EXPECT_TRUE(offers(QuestionPage::length, block.length_answer)) << block.length_answer;
+    }
+    if (!block.aspect_answer.empty()) {
+      EXPECT_TRUE(offers(QuestionPage::aspect, block.aspect_answer)) << block.aspect_answer;
+    } else {
+      EXPECT_EQ(block.outline_number, 0) << "an outline is revealed only after the aspect";
+    }
+    if (!block.speed_answer.empty()) {
+      EXPECT_TRUE(offers(QuestionPage::doing, block.speed_answer)) << block.speed_answer;
+    }
+    if (block.extra_kind == 2) {
+      EXPECT_TRUE(offers(QuestionPage::fishing, block.activity_answer)) << block.activity_answer;
+    } else if (block.extra_kind == 5) {
+      EXPECT_TRUE(offers(QuestionPage::towing, block.activity_answer)) << block.activity_answer;
+    } else {
+      EXPECT_EQ(block.activity_answer, "") << "no occupation page is shown to answer it";
+    }
+  }
+}
+
+// The right answer of a fog item is its own letter, and the fog-signal page lists the ten
+// signals in the order of the items.
+TEST(FogItems, StandOnTheFogSignalPageInTheirOrder) {
+  std::string item_letters;
+  for (char letter = 'A'; letter <= 'J'; ++letter) item_letters += fog_item(letter).letter;
+  EXPECT_EQ(item_letters, "ABCDEFGHIJ");
+  EXPECT_EQ(letters_of(QuestionPage::fog_signal), item_letters);
+}
+
+TEST(QuestionPool, LookUpsOutsideThePoolThrow) {
+  EXPECT_THROW(static_cast<void>(look_up_position(1, 0)), std::out_of_range);
+  EXPECT_THROW(static_cast<void>(look_up_position(1, 64)), std::out_of_range);
+  EXPECT_THROW(static_cast<void>(look_up_position(2, 27)), std::out_of_range);
+  EXPECT_THROW(static_cast<void>(look_up_position(3, 54)), std::out_of_range);
+  EXPECT_THROW(static_cast<void>(look_up_position(4, 1)), std::out_of_range);
+  EXPECT_THROW(static_cast<void>(answer_block(0)), std::out_of_range);
+  EXPECT_THROW(static_cast<void>(answer_block(54)), std::out_of_range);
+  EXPECT_THROW(static_cast<void>(fog_item('K')), std::out_of_range);
+  EXPECT_THROW(static_cast<void>(fog_item('@')), std::out_of_range);
+
+  const Framebuffer blank = render_quiz([](Services&) {});
+  for (const int entry : {0, 54, -1}) {
+    const Framebuffer screen = render_quiz([entry](Services& s) { draw_vessel_picture(s, entry); });
+    EXPECT_EQ(screen.attributes(), blank.attributes()) << "entry " << entry;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pictures
+
+// Day entries show sea and sky and ask no aspect; night entries are lights on black and always
+// ask one.
+TEST(VesselPictures, DayEntriesDrawTheDayBackgroundAndNightEntriesStayBlack) {
+  for (int entry = 1; entry <= vessel_entry_count; ++entry) {
+    SCOPED_TRACE("entry " + std::to_string(entry));
+    const Framebuffer& screen = picture_of(entry);
+    const bool day = entry <= last_day_entry;
+    EXPECT_EQ(answer_block(entry).aspect_answer.empty(), day);
+    if (day) {
+      EXPECT_EQ(attribute_at(screen, {16, 199}), sky);
+      EXPECT_EQ(attribute_at(screen, {284, 199}), sky);
+      EXPECT_EQ(attribute_at(screen, {16, 91}), sea);
+      EXPECT_EQ(attribute_at(screen, {284, 91}), sea);
+      EXPECT_GT(count_in(screen, picture_area(screen), 0), 0) << "no black vessel";
+      continue;
+    }
+    const PixelRect area = picture_area(screen);
+    std::set<int> colours;
+    for (int y = 0; y < Framebuffer::height; ++y) {
+      for (int x = 0; x < Framebuffer::width; ++x) {
+        const int attribute = screen.attribute_at(x, y);
+        if (attribute == 0) continue;
+        EXPECT_TRUE(area.contains(x, y)) << "lit outside the picture at (" << x << ", " << y << ")";
+        colours.insert(attribute);
+      }
+    }
+    const std::set<int> light_colours = {1, 2, 3, 6, 14, 15};
+    EXPECT_FALSE(colours.empty()) << "no lights";
+    EXPECT_TRUE(std::ranges::includes(light_colours, colours));
+    EXPECT_GT(count_in(screen, area, 0), pixels_in(area) * 9 / 10) << "not a night picture";
+  }
+}
+
+// A picture made of a light code alone shows nothing outside the 28 slot boxes.
+TEST(VesselPictures, LightCodeEntriesLightOnlyTheirSlots) {
+  const std::set<int> with_drawings_of_their_own = {21, 23, 24, 25, 34, 35, 37, 44, 45, 46, 51};
+  for (int entry = last_day_entry + 1; entry <= vessel_entry_count; ++entry) {
+    if (with_drawings_of_their_own.contains(entry)) continue;
+    const Framebuffer& screen = picture_of(entry);
+    int lit_outside = 0;
+    for (int y = 0; y < Framebuffer::height; ++y) {
+      for (int x = 0; x < Framebuffer::width; ++x) {
+        if (screen.attribute_at(x, y) == 0) continue;
+        bool in_a_slot = false;
+        for (std::size_t slot = 0; slot < light_slots.size(); ++slot) {
+          in_a_slot = in_a_slot || slot_box(screen, slot).contains(x, y);
+        }
+        lit_outside += in_a_slot ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(lit_outside, 0) << "entry " << entry;
+  }
+}
+
+// Drawn over a grey panel, a light code shows by blanking every slot box; the entries that
+// draw their lights one by one leave the slots as they were.
+TEST(VesselPictures, OnlyLightCodeEntriesPaintTheSlots) {
+  const std::set<int> without_light_code = {23, 24, 44, 45, 46};
+  for (int entry = last_day_entry + 1; entry <= vessel_entry_count; ++entry) {
+    const Framebuffer screen = render_quiz([entry](Services& s) {
+      s.filled_box({0, 0}, {639, 249}, fog_grey);
+      draw_vessel_picture(s, entry);
+    });
+    int grey_in_slots = 0;
+    int slot_pixels = 0;
+    for (std::size_t slot = 0; slot < light_slots.size(); ++slot) {
+      grey_in_slots += count_in(screen, slot_box(screen, slot), fog_grey);
+      slot_pixels += pixels_in(slot_box(screen, slot));
+    }
+    EXPECT_EQ(grey_in_slots, without_light_code.contains(entry) ? slot_pixels : 0)
+        << "entry " << entry;
+  }
+}
+
+TEST(VesselPictures, Group2Positions1And12ShowTheSameVessel) {
+  const int first = entry_at(2, 1);
+  const int second = entry_at(2, 12);
+  EXPECT_EQ(&answer_block(first), &answer_block(second));
+  EXPECT_EQ(picture_of(first).attributes(), picture_of(second).attributes());
+}
+
+// The fills of the white sails and the yellow beam stay inside their outlines.
+TEST(VesselPictures, FilledShapesAreFilledAndNoMore) {
+  const Framebuffer& sailing = picture_of(3);
+  EXPECT_EQ(attribute_at(sailing, {140, 125}), 15);
+  EXPECT_EQ(attribute_at(sailing, {175, 125}), 15);
+  EXPECT_EQ(attribute_at(sailing, {100, 150}), sky);
+  EXPECT_EQ(attribute_at(sailing, {200, 160}), sky);
+
+  const Framebuffer& trawler = picture_of(35);
+  EXPECT_EQ(attribute_at(trawler, {225, 105}), 14);
+  EXPECT_EQ(attribute_at(trawler, {250, 104}), 14);
+  EXPECT_EQ(attribute_at(trawler, {200, 120}), 0);
+  EXPECT_EQ(attribute_at(trawler, {270, 110}), 0);
+}
+
+// The lower of entry 25's deck lines is dotted with the pattern 0AAA: six pixels of sixteen.
+TEST(VesselPictures, DeckLightsAreDotted) {
+  const Framebuffer& screen = picture_of(25);
+  const PixelRect band = pixel_rect(screen, {85, 111}, {220, 116});
+  int lit_columns = 0;
+  for (int x = band.left; x <= band.right; ++x) {
+    int lit = 0;
+    for (int y = band.top; y <= band.bottom; ++y) lit += screen.attribute_at(x, y) == 14;
+    lit_columns += lit > 0 ? 1 : 0;
+  }
+  const int columns = band.right - band.left + 1;
+  EXPECT_GT(lit_columns, columns * 3 / 10);
+  EXPECT_LT(lit_columns, columns * 45 / 100);
+}
+
+}  // namespace
+}  // namespace tolvane

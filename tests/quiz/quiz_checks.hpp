@@ -1,0 +1,79 @@
+// Helpers the quiz tests share: the quiz screen as a quiz sets it up, pixel rectangles of world
+// boxes and text cells, and what a rectangle of the screen holds.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/quiz_setup.hpp"
+#include "platform/framebuffer.hpp"
+#include "platform/services.hpp"
+#include "shell/screen_text.hpp"
+
+namespace tolvane::testing {
+
+// The screen a quiz draws on: the display selected, the quiz palette and window.
+inline void set_up_quiz_screen(Services& io) {
+  io.set_mode();
+  for (const PaletteSetting& setting : quiz_palette) {
+    io.set_palette(setting.attribute, setting.display_colour);
+  }
+  io.set_window(0, 0, 639, 249);
+}
+
+// A rectangle of pixels, both ends included.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// The pixels a world box covers in the window in force.
+inline PixelRect world_rect(const Framebuffer& screen, WorldPoint a, WorldPoint b) {
+  const PixelPoint p = screen.to_pixel(a);
+  const PixelPoint q = screen.to_pixel(b);
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+}
+
+// The pixels of a run of text cells on one row.
+inline PixelRect cells_rect(TextCell first, int columns) {
+  return {(first.column - 1) * Framebuffer::cell_width, (first.row - 1) * Framebuffer::cell_height,
+          ((first.column - 1 + columns) * Framebuffer::cell_width) - 1,
+          (first.row * Framebuffer::cell_height) - 1};
+}
+
+// The pixels of whole rows of text cells, from column to column.
+inline PixelRect rows_rect(int first_row, int last_row, int first_column, int last_column) {
+  return {(first_column - 1) * Framebuffer::cell_width, (first_row - 1) * Framebuffer::cell_height,
+          (last_column * Framebuffer::cell_width) - 1, (last_row * Framebuffer::cell_height) - 1};
+}
+
+inline std::vector<Attribute> pixels_in(const Framebuffer& screen, PixelRect rect) {
+  std::vector<Attribute> pixels;
+  for (int y = rect.top; y <= rect.bottom; ++y) {
+    for (int x = rect.left; x <= rect.right; ++x) pixels.push_back(screen.attribute_at(x, y));
+  }
+  return pixels;
+}
+
+inline bool all_pixels_are(const Framebuffer& screen, PixelRect rect, Attribute attribute) {
+  const std::vector<Attribute> pixels = pixels_in(screen, rect);
+  return std::ranges::all_of(pixels, [&](Attribute a) { return a == attribute; });
+}
+
+inline int count_pixels(const Framebuffer& screen, PixelRect rect,
+                        const std::function<bool(Attribute)>& wanted) {
+  const std::vector<Attribute> pixels = pixels_in(screen, rect);
+  return static_cast<int>(std::ranges::count_if(pixels, wanted));
+}
+
+// A row of text read back with the blanks at its end dropped.
+inline std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace tolvane::testing

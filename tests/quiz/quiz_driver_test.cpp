@@ -1,0 +1,521 @@
+// Whole quizzes through the headless backend: the questions and pauses each kind of entry gets
+// at each level, the reveal of the outline after the aspect, the marks that reach the results
+// page, the ways out, and the random draw that asks every position of a range once.
+#include "quiz/quiz_driver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "data/quiz_ranges.hpp"
+#include "quiz/quiz_walk.hpp"
+
+namespace tolvane {
+namespace {
+
+using testing::glyph_colour;
+using testing::Outline;
+using testing::QuizPlan;
+using testing::QuizStop;
+using testing::range_of;
+using testing::StopKind;
+using testing::text_at;
+using testing::trimmed;
+using testing::walk_quizzes;
+
+using Picture = std::vector<Attribute>;
+
+// The picture area's state at a stop, named by the first reference it matches.
+std::string picture_state(const QuizStop& stop,
+                          const std::vector<std::pair<std::string, Picture>>& references) {
+  for (const auto& [name, picture] : references) {
+    if (stop.picture == picture) return name;
+  }
+  if (std::ranges::all_of(stop.picture, [](Attribute a) { return a == 0; })) return "blank";
+  return "other";
+}
+
+// One line per stop: what it waits for, the page title, the state of the picture, and
+// whether the "Ship: " line and the fog page's note are shown.
+std::vector<std::string> describe(const std::vector<QuizStop>& stops,
+                                  const std::vector<std::pair<std::string, Picture>>& references) {
+  std::vector<std::string> lines;
+  for (const QuizStop& stop : stops) {
+    std::string line;
+    switch (stop.kind) {
+      case StopKind::first_attempt:
+        line = stop.title;
+        break;
+      case StopKind::second_attempt:
+        line = "again " + stop.title;
+        break;
+      case StopKind::pause:
+        line = "pause";
+        break;
+      case StopKind::results:
+        lines.emplace_back("results");
+        continue;
+      case StopKind::ended:
+        lines.emplace_back("end");
+        continue;
+    }
+    line += " [" + picture_state(stop, references) + "]";
+    if (stop.ship_line.starts_with("Ship: ")) line += " +ship";
+    if (!stop.note.empty()) line += " note: " + stop.note;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The right answer of a vessel entry to the question of a page.
+std::string answer_to(const AnswerBlock& answers, const std::string& title) {
+  const std::map<std::string, std::string_view> by_title = {
+      {"TYPE OF VESSEL", answers.type_answer},
+      {"Vessels Length", answers.length_answer},
+      {"Fishing Vessels", answers.activity_answer},
+      {"VESSEL OR OBJECT BEING TOWED", answers.activity_answer},
+      {"   ASPECT", answers.aspect_answer},
+      {"  SPEED", answers.speed_answer},
+      {"FOG SIGNALS", answers.fog_answer},
+  };
+  const auto found = by_title.find(title);
+  return found == by_title.end() ? std::string("O") : std::string(found->second);
+}
+
+// Right at the first attempt, except the aspect: wrong first, so that the screen can be seen
+// at its second attempt, then right.
+testing::AnswerPolicy answer_entry(int entry) {
+  return [entry](const QuizStop& stop) {
+    const AnswerBlock& answers = answer_block(entry);
+    if (stop.kind == StopKind::first_attempt && stop.title == "   ASPECT") return std::string("O");
+    if (stop.kind == StopKind::first_attempt || stop.kind == StopKind::second_attempt) {
+      return answer_to(answers, stop.title);
+    }
+    return std::string(" ");
+  };
+}
+
+struct EntryCase {
+  std::string name;
+  int entry = 0;
+  QuizLevel level = QuizLevel::one;
+  std::vector<std::string> expected;
+};
+
+void PrintTo(const EntryCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class VesselEntry : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(VesselEntry, AsksItsQuestionsInOrderAndRevealsTheOutlineAfterTheAspect) {
+  const EntryCase& test = GetParam();
+  const QuizPlan plan = {range_of(1, test.entry, test.entry), {test.level}};
+  const std::vector<QuizStop> stops = walk_quizzes(plan, answer_entry(test.entry));
+  const std::vector<std::pair<std::string, Picture>> references = {
+      {"picture", testing::reference_picture(test.entry, Outline::hidden)},
+      {"revealed", testing::reference_picture(test.entry, Outline::revealed)},
+  };
+  EXPECT_EQ(describe(stops, references), test.expected);
+}
+
+const std::string ship = " +ship";
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, VesselEntry,
+    ::testing::Values(
+        // A night entry with an aspect.
+        EntryCase{
+            "night_26_level_1",
+            26,
+            QuizLevel::one,
+            {"TYPE OF VESSEL [picture]", "pause [picture]" + ship, "   ASPECT [picture]" + ship,
+             "again    ASPECT [picture]" + ship, "pause [revealed]" + ship, "results", "end"}},
+        EntryCase{
+            "night_26_level_2",
+            26,
+            QuizLevel::two,
+            {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
+             "Vessels Length [picture]" + ship, "pause [picture]" + ship,
+             "   ASPECT [picture]" + ship, "again    ASPECT [picture]" + ship,
+             "pause [revealed]" + ship, "  SPEED [revealed]" + ship, "pause [revealed]" + ship,
+             "FOG SIGNALS [revealed]" + ship, "pause [revealed]" + ship, "results", "end"}},
+        EntryCase{
+            "night_26_level_3_has_no_occupation",
+            26,
+            QuizLevel::three,
+            {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
+             "Vessels Length [picture]" + ship, "pause [picture]" + ship,
+             "   ASPECT [picture]" + ship, "again    ASPECT [picture]" + ship,
+             "pause [revealed]" + ship, "  SPEED [revealed]" + ship, "pause [revealed]" + ship,
+             "FOG SIGNALS [revealed]" + ship, "pause [revealed]" + ship, "results", "end"}},
+        // A day entry: one question at level 1, the fog signal with its note at level 2.
+        EntryCase{"day_4_level_1",
+                  4,
+                  QuizLevel::one,
+                  {"TYPE OF VESSEL [picture]", "pause [picture]" + ship, "results", "end"}},
+        EntryCase{"day_4_level_2_fog_note",
+                  4,
+                  QuizLevel::two,
+                  {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
+                   "FOG SIGNALS [picture]" + ship + " note: Assume LESS than 100m in length",
+                   "pause [picture]" + ship + " note: Assume LESS than 100m in length", "results",
+                   "end"}},
+        // A day entry with a length and a fishing occupation, asked at level 3 only.
+        EntryCase{"day_7_level_2",
+                  7,
+                  QuizLevel::two,
+                  {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
+                   "Vessels Length [picture]" + ship, "pause [picture]" + ship,
+                   "FOG SIGNALS [picture]" + ship, "pause [picture]" + ship, "results", "end"}},
+        EntryCase{"day_7_level_3_fishing",
+                  7,
+                  QuizLevel::three,
+                  {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
+                   "Vessels Length [picture]" + ship, "pause [picture]" + ship,
+                   "Fishing Vessels [picture]" + ship, "pause [picture]" + ship,
+                   "FOG SIGNALS [picture]" + ship, "pause [picture]" + ship, "results", "end"}},
+        // An occupation without a length.
+        EntryCase{"day_8_level_3_fishing_without_length",
+                  8,
+                  QuizLevel::three,
+                  {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
+                   "Fishing Vessels [picture]" + ship, "pause [picture]" + ship,
+                   "FOG SIGNALS [picture]" + ship, "pause [picture]" + ship, "results", "end"}},
+        // A night tow: the towing page at level 3, then the aspect and its reveal.
+        EntryCase{
+            "night_44_level_3_towing",
+            44,
+            QuizLevel::three,
+            {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
+             "Vessels Length [picture]" + ship, "pause [picture]" + ship,
+             "VESSEL OR OBJECT BEING TOWED [picture]" + ship, "pause [picture]" + ship,
+             "   ASPECT [picture]" + ship, "again    ASPECT [picture]" + ship,
+             "pause [revealed]" + ship, "  SPEED [revealed]" + ship, "pause [revealed]" + ship,
+             "FOG SIGNALS [revealed]" + ship, "pause [revealed]" + ship, "results", "end"}},
+        // An aspect but no doing question, and the other fog note.
+        EntryCase{"night_39_level_2_no_doing",
+                  39,
+                  QuizLevel::two,
+                  {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
+                   "Vessels Length [picture]" + ship, "pause [picture]" + ship,
+                   "   ASPECT [picture]" + ship, "again    ASPECT [picture]" + ship,
+                   "pause [revealed]" + ship,
+                   "FOG SIGNALS [revealed]" + ship + " note: Assume MORE then 100m in length",
+                   "pause [revealed]" + ship + " note: Assume MORE then 100m in length", "results",
+                   "end"}}),
+    [](const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
+
+TEST(VesselEntry, ShowsTheShipLineOnceTheTypeIsAnswered) {
+  HeadlessSession session([](Services& io) {
+    io.set_mode();
+    run_quiz(io, range_of(1, 26, 26), QuizLevel::one);
+  });
+  ASSERT_EQ(session.run(), HeadlessSession::Stop::idle);
+  EXPECT_EQ(text_at(session.screen(), {4, 1}, 36), std::string(36, ' '));
+  session.type("B");
+  session.run();
+  session.type("A");
+  session.run();
+  const Framebuffer& screen = session.screen();
+  EXPECT_EQ(trimmed(text_at(screen, {4, 3}, 34)), "Ship: Power Driven");
+  EXPECT_EQ(glyph_colour(screen, {4, 3}, 5), 4);
+  EXPECT_EQ(glyph_colour(screen, {4, 9}, 12), 2);
+}
+
+TEST(VesselEntry, TheFogNoteIsRedOnTheFogPage) {
+  HeadlessSession session([](Services& io) {
+    io.set_mode();
+    run_quiz(io, range_of(1, 39, 39), QuizLevel::two);
+  });
+  session.type("P C B ");  // type, length, aspect, each followed by its pause
+  session.run();
+  const Framebuffer& screen = session.screen();
+  ASSERT_EQ(text_at(screen, {2, 8}, 11), "FOG SIGNALS");
+  EXPECT_EQ(text_at(screen, {17, 3}, 31), "Assume MORE then 100m in length");
+  EXPECT_EQ(glyph_colour(screen, {17, 3}, 31), 4);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fog-signal questions.
+
+class FogQuestion : public ::testing::TestWithParam<std::pair<char, QuizLevel>> {};
+
+TEST_P(FogQuestion, PlaysTheSignalOnAGreyPanelThenRevealsItsLightsAfterTheAnswer) {
+  const char letter = GetParam().first;
+  const QuizLevel level = GetParam().second;
+  const int position = 53 + (letter - 'A' + 1);
+  const std::vector<QuizStop> stops =
+      walk_quizzes({range_of(1, position, position), {level}}, [letter](const QuizStop& stop) {
+        if (stop.kind == StopKind::first_attempt) return std::string("O");
+        if (stop.kind == StopKind::second_attempt) return std::string(1, letter);
+        return std::string(" ");
+      });
+  const std::vector<std::pair<std::string, Picture>> references = {
+      {"panel", testing::reference_fog_picture(letter, Outline::hidden)},
+      {"revealed", testing::reference_fog_picture(letter, Outline::revealed)},
+  };
+  const std::vector<std::string> expected = {"F O G  S I G N A L [panel]",
+                                             "again F O G  S I G N A L [panel]", "pause [revealed]",
+                                             "results", "end"};
+  EXPECT_EQ(describe(stops, references), expected);
+
+  // The signal has been sounded in full before the first attempt is asked.
+  HeadlessSession signal_alone([letter](Services& io) {
+    const FogItem& item = fog_item(letter);
+    play_fog_signal(io, item.signal_number, item.length_class, PlayerVariant::quiz);
+  });
+  signal_alone.finish();
+  ASSERT_FALSE(stops.empty());
+  EXPECT_EQ(stops.front().at_us, signal_alone.now_us());
+  EXPECT_EQ(stops.front().tones, signal_alone.tones().size());
+  EXPECT_EQ(stops.back().tones, signal_alone.tones().size()) << "the signal sounds once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, FogQuestion,
+    ::testing::Values(std::pair{'A', QuizLevel::one}, std::pair{'A', QuizLevel::three},
+                      std::pair{'D', QuizLevel::two}, std::pair{'E', QuizLevel::one},
+                      std::pair{'I', QuizLevel::two}, std::pair{'J', QuizLevel::three}),
+    [](const ::testing::TestParamInfo<std::pair<char, QuizLevel>>& info) {
+      return std::string(1, info.param.first) + "_level_" +
+             std::to_string(static_cast<int>(info.param.second));
+    });
+
+// ---------------------------------------------------------------------------------------------
+// Marks and the ways out.
+
+TEST(QuizMarks, ReachTheResultsPage) {
+  // Entry 44 at level 3 asks six questions: type B, length D, towing C, aspect C, doing C and
+  // fog C. Right at once (2), at the second try (1), wrong twice (0), "R" then right (1),
+  // right at once (2), at the second try (1): 7 marks of 12.
+  std::vector<std::string> keys = {"B", " ", "A", "D", " ", "A", "B", " ",
+                                   "R", "C", " ", "C", " ", "A", "C", " "};
+  std::size_t next = 0;
+  const std::vector<QuizStop> stops =
+      walk_quizzes({range_of(1, 44, 44), {QuizLevel::three}}, [&](const QuizStop& stop) {
+        if (stop.kind == StopKind::results) return std::string(" ");
+        return next < keys.size() ? keys[next++] : std::string("O");
+      });
+  ASSERT_EQ(next, keys.size());
+  ASSERT_GE(stops.size(), 2U);
+  const QuizStop& results = stops[stops.size() - 2];
+  ASSERT_EQ(results.kind, StopKind::results);
+  EXPECT_EQ(trimmed(results.text[7].substr(9, 60)), "Need more practice");
+  EXPECT_EQ(trimmed(results.text[9].substr(9, 60)),
+            "You have scored  7 Marks giving a total of  58 %");
+  EXPECT_EQ(trimmed(results.text[11].substr(9, 60)),
+            "You answered  2 questions correctly at the first  attempt.");
+  EXPECT_EQ(trimmed(results.text[13].substr(9, 60)),
+            "You answered  3 questions correctly at the second attempt.");
+  EXPECT_EQ(trimmed(results.text[15].substr(9, 60)), "Out of a total of  6 Questions");
+}
+
+struct QuitCase {
+  std::string name;
+  RunState range;
+  std::vector<std::string> keys;  // typed at the stops in turn, then the space bar
+  std::vector<StopKind> expected;
+  std::string questions_line;  // on the results page, when there is one
+};
+
+void PrintTo(const QuitCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class QuitTheQuiz : public ::testing::TestWithParam<QuitCase> {};
+
+TEST_P(QuitTheQuiz, GoesToTheMainMenuOnlyFromTheVeryFirstQuestion) {
+  const QuitCase& test = GetParam();
+  std::size_t next = 0;
+  const std::vector<QuizStop> stops =
+      walk_quizzes({test.range, {QuizLevel::two}}, [&](const QuizStop&) {
+        return next < test.keys.size() ? test.keys[next++] : std::string(" ");
+      });
+  std::vector<StopKind> kinds;
+  kinds.reserve(stops.size());
+  for (const QuizStop& stop : stops) kinds.push_back(stop.kind);
+  EXPECT_EQ(kinds, test.expected);
+  for (const QuizStop& stop : stops) {
+    if (stop.kind == StopKind::results) {
+      EXPECT_EQ(trimmed(stop.text[15].substr(9, 60)), test.questions_line);
+    }
+  }
+}
+
+using enum StopKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, QuitTheQuiz,
+    ::testing::Values(
+        QuitCase{"Q_at_the_first_question", range_of(2, 1, 26), {"Q"}, {first_attempt, ended}, ""},
+        QuitCase{
+            "q_at_a_first_fog_question", range_of(1, 54, 63), {"q"}, {first_attempt, ended}, ""},
+        QuitCase{"Q_at_the_first_pause",
+                 range_of(1, 26, 26),
+                 {"A", "Q"},
+                 {first_attempt, pause, results, ended},
+                 "Out of a total of  1 Questions"},
+        QuitCase{"Q_at_the_second_question",
+                 range_of(1, 26, 26),
+                 {"A", " ", "Q"},
+                 {first_attempt, pause, first_attempt, results, ended},
+                 "Out of a total of  2 Questions"},
+        QuitCase{"Q_after_a_wrong_first_try_is_an_answer",
+                 range_of(1, 26, 26),
+                 {"B", "Q", "Q"},
+                 {first_attempt, second_attempt, pause, results, ended},
+                 "Out of a total of  1 Questions"}),
+    [](const ::testing::TestParamInfo<QuitCase>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------------------------
+// The random draw over a range.
+
+// Which vessel entry a picture is, from the pictures of all 53.
+class PictureIndex {
+ public:
+  PictureIndex() {
+    for (int entry = 1; entry <= vessel_entry_count; ++entry) {
+      by_picture_.emplace(testing::reference_picture(entry, Outline::hidden), entry);
+    }
+  }
+  [[nodiscard]] std::size_t size() const { return by_picture_.size(); }
+  [[nodiscard]] std::optional<int> entry_of(const Picture& picture) const {
+    const auto found = by_picture_.find(picture);
+    if (found == by_picture_.end()) return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  std::map<Picture, int> by_picture_;
+};
+
+const PictureIndex& picture_index() {
+  static const PictureIndex index;
+  return index;
+}
+
+// What a quiz asked, in order: vessel entries by their picture at the type question, fog items
+// by the letter shown after two wrong answers. "?" for a picture no entry draws.
+std::vector<std::string> items_asked(const std::vector<QuizStop>& stops) {
+  std::vector<std::string> items;
+  std::string question;
+  for (const QuizStop& stop : stops) {
+    if (stop.kind == StopKind::first_attempt) question = stop.title;
+    if (stop.kind == StopKind::first_attempt && stop.title == "TYPE OF VESSEL") {
+      const std::optional<int> entry = picture_index().entry_of(stop.picture);
+      items.push_back(entry ? std::to_string(*entry) : "?");
+    }
+    if (stop.kind == StopKind::pause && question == "F O G  S I G N A L") {
+      items.push_back(stop.shown_answer);
+      question.clear();
+    }
+    if (stop.kind == StopKind::results) items.emplace_back("results");
+  }
+  return items;
+}
+
+std::multiset<std::string> expected_items(int group, int first, int last) {
+  std::multiset<std::string> items;
+  for (int position = first; position <= last; ++position) {
+    const PoolItem item = look_up_position(group, position);
+    if (const int* entry = std::get_if<int>(&item)) {
+      items.insert(std::to_string(*entry));
+    } else {
+      items.insert(std::string(1, std::get<char>(item)));
+    }
+  }
+  return items;
+}
+
+TEST(RandomDraw, EveryVesselPictureIsItsOwn) {
+  ASSERT_EQ(picture_index().size(), static_cast<std::size_t>(vessel_entry_count));
+}
+
+struct RangeCase {
+  char key = '1';
+  QuizLevel level = QuizLevel::one;
+  std::uint64_t seed = 0;
+};
+
+void PrintTo(const RangeCase& test, std::ostream* out) {
+  *out << "range " << test.key << " level " << static_cast<int>(test.level);
+}
+
+class RandomDraw : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RandomDraw, AsksEveryPositionOfTheRangeOnce) {
+  const RangeCase& test = GetParam();
+  ASSERT_EQ(picture_index().size(), static_cast<std::size_t>(vessel_entry_count));
+  const QuizRange& range = quiz_range_for_key(test.key);
+  RunState state;
+  put_range_in_force(state, range);
+  const std::vector<std::string> asked =
+      items_asked(walk_quizzes({state, {test.level}, test.seed}, testing::wrong_twice));
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back(), "results");
+  const std::multiset<std::string> got(asked.begin(), asked.end() - 1);
+  EXPECT_EQ(got, expected_items(range.group, range.first, range.last));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RandomDraw,
+                         ::testing::Values(RangeCase{'1', QuizLevel::one, 11},  // entry 26 twice
+                                           RangeCase{'2', QuizLevel::one, 12},
+                                           RangeCase{'4', QuizLevel::two, 13},
+                                           RangeCase{'9', QuizLevel::three, 14}));
+
+TEST(RandomDraw, RangeFiveAsksTheTenFogSignalsInEachOfThreeQuizzes) {
+  RunState state;
+  put_range_in_force(state, quiz_range_for_key('5'));
+  const std::vector<std::string> asked = items_asked(walk_quizzes(
+      {state, {QuizLevel::one, QuizLevel::two, QuizLevel::three}, 5}, testing::wrong_twice));
+  const std::vector<std::string> letters = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+  std::vector<std::vector<std::string>> quizzes(1);
+  for (const std::string& item : asked) {
+    if (item == "results") {
+      quizzes.emplace_back();
+    } else {
+      quizzes.back().push_back(item);
+    }
+  }
+  ASSERT_EQ(quizzes.size(), 4U) << "three results pages";
+  std::set<std::vector<std::string>> orders;
+  for (int quiz = 0; quiz < 3; ++quiz) {
+    std::vector<std::string> order = quizzes.at(static_cast<std::size_t>(quiz));
+    orders.insert(order);
+    std::ranges::sort(order);
+    EXPECT_EQ(order, letters) << "quiz " << quiz + 1;
+  }
+  EXPECT_GT(orders.size(), 1U) << "each quiz draws its own order";
+}
+
+// The start number lies below last_item, which comes only by stepping on from a position
+// already asked: in a range of two, the first is always asked first.
+TEST(RandomDraw, NeverStartsAtTheLastPosition) {
+  std::set<std::string> firsts_of_three;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const auto quit_at_once = [](const QuizStop& stop) {
+      return stop.kind == StopKind::first_attempt ? std::string("Q") : std::string(" ");
+    };
+    const std::vector<std::string> of_two =
+        items_asked(walk_quizzes({range_of(1, 30, 31), {QuizLevel::one}, seed}, quit_at_once));
+    ASSERT_EQ(of_two, std::vector<std::string>{"30"}) << "seed " << seed;
+    const std::vector<std::string> of_three =
+        items_asked(walk_quizzes({range_of(1, 21, 23), {QuizLevel::one}, seed}, quit_at_once));
+    ASSERT_EQ(of_three.size(), 1U);
+    firsts_of_three.insert(of_three.front());
+  }
+  EXPECT_EQ(firsts_of_three, (std::set<std::string>{"21", "22"}));
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,147 @@
+// The range selection: its screen, the keys it takes, each choice put in force at once, and the
+// range the main menu shows afterwards.
+#include "shell/range_selection.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/quiz_ranges.hpp"
+#include "platform/headless.hpp"
+#include "platform/keys.hpp"
+#include "platform/services.hpp"
+#include "shell/program.hpp"
+#include "shell/shell_checks.hpp"
+
+namespace tolvane {
+namespace {
+
+using testing::glyph_colour;
+using testing::row_text;
+using testing::text_at;
+using testing::us;
+using Stop = HeadlessSession::Stop;
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string result(text);
+  result.resize(width, ' ');
+  return result;
+}
+
+Attribute attribute_at_world(const Framebuffer& screen, WorldPoint point) {
+  const PixelPoint pixel = screen.to_pixel(point);
+  return screen.attribute_at(pixel.x, pixel.y);
+}
+
+// The range selection as the main menu hands over to it: its window in force, range 7 chosen.
+Program selection_program(RunState& state, bool& returned) {
+  return [&state, &returned](Services& io) {
+    io.set_mode();
+    io.set_window(0, 0, 639, 249);
+    put_range_in_force(state, quiz_range_for_key('7'));
+    range_selection(io, state);
+    returned = true;
+  };
+}
+
+TEST(RangeSelection, ShowsTheNineRangesAndTheRangeInForce) {
+  RunState state;
+  bool returned = false;
+  HeadlessSession session(selection_program(state, returned));
+  ASSERT_EQ(session.run(), Stop::idle);
+  const Framebuffer& screen = session.screen();
+
+  EXPECT_EQ(text_at(screen, {1, 32}, 15), "RANGE SELECTION");
+  EXPECT_EQ(glyph_colour(screen, {1, 32}, 15), 14);
+  EXPECT_EQ(row_text(screen, 2).substr(1, 79),
+            padded("The Present range: Power Driven, Sailing, Anchored & Aground.", 78) + "#");
+  EXPECT_EQ(glyph_colour(screen, {2, 2}, 19), 2);
+  EXPECT_EQ(glyph_colour(screen, {2, 21}, 42), 15);
+  const std::vector<std::string> lines = {
+      "1. All Vessels  - Basic Lights & Shapes.",
+      "2. All Vessels  - Lights,shapes & fog signals",
+      "3. All Vessels  - Day Signals only.",
+      "4. ALL Vessels  - Lights only.",
+      "5. All Vessels  - Fog Signals only.",
+      "6. Pilot & Fishing Vessels.",
+      "7. Power driven, Sailing, Anchored & Aground.",
+      "8. Vessels of Rule 27 - Restricted in Ability to Manoeuvre.",
+      "9. Vessels engaged in Towing/Pushing.",
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int row = 4 + (2 * static_cast<int>(i));
+    EXPECT_EQ(text_at(screen, {row, 10}, lines[i].size()), lines[i]);
+    EXPECT_EQ(glyph_colour(screen, {row, 10}, lines[i].size()), 2);
+  }
+  EXPECT_EQ(text_at(screen, {22, 2}, 21), "Select RANGE (1 to 9)");
+  EXPECT_EQ(glyph_colour(screen, {22, 2}, 21), 14);
+  for (const WorldPoint point : {WorldPoint{320, 15}, WorldPoint{100, 245}, WorldPoint{1, 100},
+                                 WorldPoint{635, 100}, WorldPoint{320, 225}, WorldPoint{320, 45}}) {
+    EXPECT_EQ(attribute_at_world(screen, point), 2) << point.x << ", " << point.y;
+  }
+  ASSERT_EQ(session.wait(0.05), Stop::time);
+  EXPECT_EQ(text_at(screen, range_choice_marker, 1), ">");
+  EXPECT_FALSE(returned);
+}
+
+TEST(RangeSelection, TakesOnlyOneToNineAndPutsTheChoiceInForceAtOnce) {
+  RunState state;
+  bool returned = false;
+  HeadlessSession session(selection_program(state, returned));
+  session.type("0aZ ");
+  session.key(extended_key(ExtendedKey::f1));
+  session.type("3");
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(session.now_us(), us(0.2 * 6)) << "one blink per key, five ignored";
+  const Framebuffer& screen = session.screen();
+
+  // In force before any confirmation.
+  EXPECT_EQ(state.range_group, 1);
+  EXPECT_EQ(state.first_item, 1);
+  EXPECT_EQ(state.last_item, 20);
+  EXPECT_EQ(state.range_text, "All Vessels  - Day Signals only.");
+  EXPECT_EQ(text_at(screen, {22, 2}, 52), "You have selected All Vessels  - Day Signals only.  ");
+  EXPECT_EQ(glyph_colour(screen, {22, 2}, 18), 14);
+  EXPECT_EQ(glyph_colour(screen, {22, 20}, 32), 15);
+  EXPECT_EQ(text_at(screen, {23, 2}, 23), "Is this correct ? (Y/N)");
+  EXPECT_EQ(glyph_colour(screen, {23, 2}, 23), 2);
+  ASSERT_EQ(session.wait(0.05), Stop::time);
+  EXPECT_EQ(text_at(screen, range_confirm_marker, 1), ">");
+
+  // "N" blanks both rows and asks again; the present range on row 2 stays as it was.
+  session.type("xN");
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(text_at(screen, {22, 2}, 74), padded("Select RANGE (1 to 9)", 74));
+  EXPECT_EQ(text_at(screen, {23, 2}, 74), std::string(74, ' '));
+  EXPECT_EQ(text_at(screen, {2, 21}, 42), "Power Driven, Sailing, Anchored & Aground.");
+  EXPECT_FALSE(returned);
+
+  session.type("8y");
+  ASSERT_EQ(session.finish(), Stop::ended);
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(state.range_group, 3);
+  EXPECT_EQ(state.first_item, 31);
+  EXPECT_EQ(state.last_item, 42);
+  EXPECT_EQ(state.range_text, "Vessels of Rule 27 - Restricted in Ability to Manoeuvre");
+}
+
+TEST(RangeSelection, TheMainMenuShowsTheRangeConfirmedLast) {
+  HeadlessSession session(run_program);
+  session.type("Y");  // not a newcomer: straight to the main menu
+  ASSERT_EQ(session.run(), Stop::idle);
+  ASSERT_EQ(text_at(session.screen(), {21, 10}, 36), "All Vessels - Basic Lights & Shapes.");
+
+  session.type("4Y3N6Y");
+  ASSERT_EQ(session.run(), Stop::idle);
+  const Framebuffer& screen = session.screen();
+  ASSERT_EQ(text_at(screen, {2, 32}, 7), "M E N U");
+  EXPECT_EQ(text_at(screen, {21, 10}, 60), padded("Pilot Vessels and Fishing Vessels.", 60));
+
+  // The next quiz confirmation names it too.
+  session.type("1");
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(text_at(screen, {21, 10}, 34), "Pilot Vessels and Fishing Vessels.");
+}
+
+}  // namespace
+}  // namespace tolvane
