@@ -17,16 +17,7 @@ for tool in Xvfb xdotool xwd convert python3; do
   fi
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-  if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null; fi
-  if [ -n "$xvfb_pid" ]; then kill -TERM "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+source "$here/../../scripts/xvfb.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -35,20 +26,6 @@ fail() {
 note() { echo "  $*"; }
 now_ms() { date +%s%3N; }
 
-# Xvfb picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "FAIL: Xvfb did not start" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY
 echo "Xvfb on $DISPLAY"
 
 # start_program NAME [VAR=VALUE ...]: runs the program with that environment, stderr to NAME.err.
