@@ -4,16 +4,14 @@
 // and the picture each bell or gong signal leaves behind.
 //
 //   tolvane-fog-sheet [output directory]   (default docs/screens/fog)
-#include <png.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "contact_sheet.hpp"
 #include "drawing/fog_signal.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
@@ -32,25 +30,13 @@ struct Frame {
   std::optional<double> at_s;  // none: when the signal has ended
 };
 
-struct Crop {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  [[nodiscard]] int width() const { return right - left + 1; }
-  [[nodiscard]] int height() const { return bottom - top + 1; }
-};
+using tolvane::sheet::Crop;
 
 void prepare_picture(Services& s, PlayerVariant variant) {
   s.set_mode();
   if (variant == PlayerVariant::quiz) {
     // The colours a quiz puts in force before its fog question.
-    s.set_palette(11, 1);
-    s.set_palette(1, 4);
-    s.set_palette(2, 2);
-    s.set_palette(3, 15);
-    s.set_palette(6, 14);
-    s.set_palette(12, 12);
+    tolvane::sheet::set_quiz_palette(s);
     s.set_window(0, 0, 639, 249);
     s.filled_box({15, 90}, {285, 200}, 8);
   } else {
@@ -90,73 +76,21 @@ Crop crop_of(PlayerVariant variant) {
   return {0, 0, Framebuffer::width - 1, bottom.y};
 }
 
-Framebuffer render_label(const std::string& text) {
-  Framebuffer label;
-  label.set_mode();
-  label.set_colour(15);
-  label.locate(1, 1);
-  label.print_text(text);
-  return label;
-}
-
-class Sheet {
- public:
-  Sheet(int width, int height)
-      : width_(width), height_(height), rgb_(static_cast<std::size_t>(width * height) * 3, 40) {}
-
-  // Copies the crop with each pixel drawn as a zoom x zoom square.
-  void blit(const Framebuffer& screen, const Crop& crop, int x, int y, int zoom = 1) {
-    for (int row = 0; row < crop.height() * zoom; ++row) {
-      for (int column = 0; column < crop.width() * zoom; ++column) {
-        const tolvane::Rgb rgb =
-            screen.rgb_at(crop.left + (column / zoom), crop.top + (row / zoom));
-        const auto at = (static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width_) +
-                         static_cast<std::size_t>(x + column)) *
-                        3;
-        rgb_[at] = rgb.r;
-        rgb_[at + 1] = rgb.g;
-        rgb_[at + 2] = rgb.b;
-      }
-    }
-  }
-
-  [[nodiscard]] bool write(const std::string& path) const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width_);
-    image.height = static_cast<png_uint_32>(height_);
-    image.format = PNG_FORMAT_RGB;
-    const bool written =
-        png_image_write_to_file(&image, path.c_str(), 0, rgb_.data(), width_ * 3, nullptr) != 0;
-    png_image_free(&image);
-    return written;
-  }
-
- private:
-  int width_;
-  int height_;
-  std::vector<std::uint8_t> rgb_;
-};
-
-constexpr int margin_px = 8;
-
 bool write_sheet(const std::string& path, PlayerVariant variant, const std::vector<Frame>& frames) {
   const Crop crop = crop_of(variant);
   // The quiz's symbols are small on its panel: show them twice the size.
   const int zoom = variant == PlayerVariant::quiz ? 2 : 1;
-  const int columns = variant == PlayerVariant::quiz ? 3 : 2;
-  const int rows = (static_cast<int>(frames.size()) + columns - 1) / columns;
-  const int pitch_x = (crop.width() * zoom) + margin_px;
-  const int pitch_y = Framebuffer::cell_height + (crop.height() * zoom) + margin_px;
-  Sheet sheet(columns * pitch_x + margin_px, rows * pitch_y + margin_px);
+  const tolvane::sheet::Grid grid = {.columns = variant == PlayerVariant::quiz ? 3 : 2,
+                                     .picture_width = crop.width() * zoom,
+                                     .picture_height = crop.height() * zoom};
+  tolvane::sheet::Canvas sheet = grid.canvas(static_cast<int>(frames.size()), 40);
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    const int x = margin_px + static_cast<int>(i % columns) * pitch_x;
-    const int y = margin_px + static_cast<int>(i / columns) * pitch_y;
+    const int x = grid.x_of(static_cast<int>(i));
+    const int y = grid.y_of(static_cast<int>(i));
     const int label_columns =
         std::min(static_cast<int>(frames[i].label.size()), crop.width() / Framebuffer::cell_width);
-    sheet.blit(render_label(frames[i].label),
-               {0, 0, (label_columns * Framebuffer::cell_width) - 1, Framebuffer::cell_height - 1},
-               x, y);
+    tolvane::sheet::blit_label(sheet, tolvane::sheet::label_screen(frames[i].label), label_columns,
+                               x, y);
     sheet.blit(capture(variant, frames[i]), crop, x, y + Framebuffer::cell_height, zoom);
   }
   return sheet.write(path);

@@ -4,18 +4,16 @@
 // own operations on the headless backend and cut from the screen as it shows.
 //
 //   tolvane-picture-sheet [output directory]   (default docs/screens/pictures)
-#include <png.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "contact_sheet.hpp"
 #include "drawing/day_scenes.hpp"
 #include "drawing/light_code.hpp"
 #include "drawing/lights_and_shapes.hpp"
@@ -32,15 +30,7 @@ using tolvane::Services;
 
 enum class Window : std::uint8_t { quiz, look };
 
-// Pixel rectangle of the screen a picture is cut from, both ends included.
-struct Crop {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  [[nodiscard]] int width() const { return right - left + 1; }
-  [[nodiscard]] int height() const { return bottom - top + 1; }
-};
+using tolvane::sheet::Crop;
 
 // The quiz's picture area (15, 90)-(285, 200) on the screen.
 constexpr Crop picture_area = {15, 69, 285, 223};
@@ -58,27 +48,15 @@ struct Sheet {
   std::vector<Picture> pictures;
 };
 
-constexpr int columns = 3;
-constexpr int margin_px = 8;
-constexpr int label_height_px = Framebuffer::cell_height;
-constexpr int cell_width_px = picture_area.right - picture_area.left + 1;
-constexpr int cell_height_px = picture_area.bottom - picture_area.top + 1;
-
-void set_quiz_palette(Services& s) {
-  s.set_palette(11, 1);
-  s.set_palette(1, 4);
-  s.set_palette(2, 2);
-  s.set_palette(3, 15);
-  s.set_palette(6, 14);
-  s.set_palette(12, 12);
-}
+constexpr tolvane::sheet::Grid grid = {
+    .columns = 3, .picture_width = picture_area.width(), .picture_height = picture_area.height()};
 
 Framebuffer render(Window window, const std::function<void(Services&)>& draw) {
   tolvane::HeadlessSession session([&](Services& s) {
     s.set_mode();
     if (window == Window::quiz) {
       s.set_window(0, 0, 639, 249);
-      set_quiz_palette(s);
+      tolvane::sheet::set_quiz_palette(s);
     } else {
       s.set_window(0, 0, 319, 249);
     }
@@ -96,72 +74,20 @@ Framebuffer render_label(const std::string& text) {
   });
 }
 
-// An RGB picture of any size, written as a PNG.
-class Canvas {
- public:
-  Canvas(int width, int height)
-      : width_(width), height_(height), rgb_(static_cast<std::size_t>(width) * height * 3, 32) {}
-
-  // Copies the cut of the screen to (x, y), each pixel as zoom x zoom pixels.
-  void blit(const Framebuffer& screen, Crop crop, int x, int y, int zoom) {
-    for (int row = 0; row < crop.height() * zoom; ++row) {
-      for (int column = 0; column < crop.width() * zoom; ++column) {
-        set(x + column, y + row,
-            screen.rgb_at(crop.left + (column / zoom), crop.top + (row / zoom)));
-      }
-    }
-  }
-
-  [[nodiscard]] bool write(const std::filesystem::path& path) const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width_);
-    image.height = static_cast<png_uint_32>(height_);
-    image.format = PNG_FORMAT_RGB;
-    const int written =
-        png_image_write_to_file(&image, path.c_str(), 0, rgb_.data(), width_ * 3, nullptr);
-    png_image_free(&image);
-    return written != 0;
-  }
-
- private:
-  void set(int x, int y, tolvane::Rgb colour) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    const std::size_t i = ((static_cast<std::size_t>(y) * width_) + x) * 3;
-    rgb_[i] = colour.r;
-    rgb_[i + 1] = colour.g;
-    rgb_[i + 2] = colour.b;
-  }
-
-  int width_;
-  int height_;
-  std::vector<std::uint8_t> rgb_;
-};
-
 bool write_sheet(const Sheet& sheet, const std::filesystem::path& directory) {
   const int count = static_cast<int>(sheet.pictures.size());
-  const int rows = (count + columns - 1) / columns;
-  const int pitch_x = cell_width_px + margin_px;
-  const int pitch_y = label_height_px + cell_height_px + margin_px;
-  Canvas canvas(margin_px + (columns * pitch_x), margin_px + (rows * pitch_y));
+  tolvane::sheet::Canvas canvas = grid.canvas(count, 32);
   for (int i = 0; i < count; ++i) {
     const Picture& picture = sheet.pictures[static_cast<std::size_t>(i)];
-    const int x = margin_px + ((i % columns) * pitch_x);
-    const int y = margin_px + ((i / columns) * pitch_y);
+    const int x = grid.x_of(i);
+    const int y = grid.y_of(i);
     const auto label_columns = static_cast<int>(std::min<std::size_t>(picture.label.size(), 33));
-    canvas.blit(render_label(picture.label),
-                {0, 0, (label_columns * Framebuffer::cell_width) - 1, label_height_px - 1}, x, y,
-                1);
-    canvas.blit(render(picture.window, picture.draw), picture.crop, x, y + label_height_px,
+    tolvane::sheet::blit_label(canvas, render_label(picture.label), label_columns, x, y);
+    canvas.blit(render(picture.window, picture.draw), picture.crop, x, y + Framebuffer::cell_height,
                 picture.zoom);
   }
   const std::filesystem::path path = directory / sheet.file;
-  if (!canvas.write(path)) {
-    std::cerr << "cannot write " << path << '\n';
-    return false;
-  }
-  std::cout << path.string() << '\n';
-  return true;
+  return tolvane::sheet::report_written(canvas.write(path), path);
 }
 
 constexpr int reveal_blue = 11;
@@ -318,12 +244,7 @@ Sheet light_codes_sheet() {
 
 int main(int argc, char** argv) {
   const std::filesystem::path directory = argc > 1 ? argv[1] : "docs/screens/pictures";
-  std::error_code error;
-  std::filesystem::create_directories(directory, error);
-  if (error) {
-    std::cerr << "cannot create " << directory << ": " << error.message() << '\n';
-    return 1;
-  }
+  if (!tolvane::sheet::create_output_directory(directory)) return 1;
   bool written = true;
   for (const Sheet& sheet :
        {outlines_sheet(), day_scenes_sheet(), shapes_sheet(), light_codes_sheet()}) {

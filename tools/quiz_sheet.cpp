@@ -4,8 +4,6 @@
 // and one results page.
 //
 //   tolvane-quiz-sheet [output directory]   (default docs/screens/quiz)
-#include <png.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -14,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "contact_sheet.hpp"
 #include "platform/font.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
-#include "platform/png.hpp"
 #include "platform/services.hpp"
 #include "quiz/question_pool.hpp"
 #include "quiz/quiz_driver.hpp"
@@ -32,19 +30,10 @@ using tolvane::Services;
 
 // The part of the quiz screen a sheet shows: the "Ship: " line and the picture area, rows 4 to
 // 16 and columns 1 to 36.
-struct Crop {
-  int left = 0;
-  int top = 42;
-  int right = 287;
-  int bottom = 223;
-  [[nodiscard]] int width() const { return right - left + 1; }
-  [[nodiscard]] int height() const { return bottom - top + 1; }
-};
-constexpr Crop picture_crop;
+constexpr tolvane::sheet::Crop picture_crop = {0, 42, 287, 223};
 
-constexpr int columns = 3;
-constexpr int margin_px = 8;
-constexpr int label_height_px = Framebuffer::cell_height;
+constexpr tolvane::sheet::Grid grid = {
+    .columns = 3, .picture_width = picture_crop.width(), .picture_height = picture_crop.height()};
 
 tolvane::RunState single_position(int position) {
   tolvane::RunState range;
@@ -111,88 +100,24 @@ Framebuffer shoot_after_keys(int position, QuizLevel level, std::string_view key
   return session.screen();
 }
 
-class Canvas {
- public:
-  Canvas(int width, int height)
-      : width_(width), height_(height), rgb_(static_cast<std::size_t>(width) * height * 3, 32) {}
-
-  void blit(const Framebuffer& screen, Crop crop, int x, int y) {
-    for (int row = 0; row < crop.height(); ++row) {
-      for (int column = 0; column < crop.width(); ++column) {
-        set(x + column, y + row, screen.rgb_at(crop.left + column, crop.top + row));
-      }
-    }
-  }
-
-  [[nodiscard]] bool write(const std::filesystem::path& path) const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width_);
-    image.height = static_cast<png_uint_32>(height_);
-    image.format = PNG_FORMAT_RGB;
-    const int written =
-        png_image_write_to_file(&image, path.c_str(), 0, rgb_.data(), width_ * 3, nullptr);
-    png_image_free(&image);
-    return written != 0;
-  }
-
- private:
-  void set(int x, int y, tolvane::Rgb colour) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    const std::size_t i = ((static_cast<std::size_t>(y) * width_) + x) * 3;
-    rgb_[i] = colour.r;
-    rgb_[i + 1] = colour.g;
-    rgb_[i + 2] = colour.b;
-  }
-
-  int width_;
-  int height_;
-  std::vector<std::uint8_t> rgb_;
-};
-
 struct Shot {
   std::string label;
   Framebuffer screen;
 };
 
-Framebuffer label_screen(const std::string& label) {
-  Framebuffer screen;
-  screen.set_mode();
-  screen.set_colour(15);
-  screen.print_text(label);
-  return screen;
-}
-
 bool write_sheet(const std::vector<Shot>& shots, const std::filesystem::path& path) {
   const int count = static_cast<int>(shots.size());
-  const int rows = (count + columns - 1) / columns;
-  const int pitch_x = picture_crop.width() + margin_px;
-  const int pitch_y = label_height_px + picture_crop.height() + margin_px;
-  Canvas canvas(margin_px + (columns * pitch_x), margin_px + (rows * pitch_y));
+  tolvane::sheet::Canvas canvas = grid.canvas(count, 32);
   for (int i = 0; i < count; ++i) {
     const Shot& shot = shots[static_cast<std::size_t>(i)];
-    const int x = margin_px + ((i % columns) * pitch_x);
-    const int y = margin_px + ((i / columns) * pitch_y);
+    const int x = grid.x_of(i);
+    const int y = grid.y_of(i);
     const int label_columns = std::min(static_cast<int>(shot.label.size()), 36);
-    canvas.blit(label_screen(shot.label),
-                {0, 0, (label_columns * Framebuffer::cell_width) - 1, label_height_px - 1}, x, y);
-    canvas.blit(shot.screen, picture_crop, x, y + label_height_px);
+    tolvane::sheet::blit_label(canvas, tolvane::sheet::label_screen(shot.label), label_columns, x,
+                               y);
+    canvas.blit(shot.screen, picture_crop, x, y + Framebuffer::cell_height);
   }
-  if (!canvas.write(path)) {
-    std::cerr << "cannot write " << path << '\n';
-    return false;
-  }
-  std::cout << path.string() << '\n';
-  return true;
-}
-
-bool write_screen(const Framebuffer& screen, const std::filesystem::path& path) {
-  if (!tolvane::write_png(path.string(), screen)) {
-    std::cerr << "cannot write " << path << '\n';
-    return false;
-  }
-  std::cout << path.string() << '\n';
-  return true;
+  return tolvane::sheet::report_written(canvas.write(path), path);
 }
 
 }  // namespace
@@ -225,12 +150,12 @@ int main(int argc, char** argv) {
   written = write_sheet(reveals, directory / "reveals.png") && written;
   written = write_sheet(fog_reveals, directory / "fog_reveals.png") && written;
   // Entry 30 at level 2: type and length answered right, the aspect asked.
-  written =
-      write_screen(shoot_after_keys(30, QuizLevel::two, "G C "), directory / "question.png") &&
-      written;
+  written = tolvane::sheet::write_screen(shoot_after_keys(30, QuizLevel::two, "G C "),
+                                         directory / "question.png") &&
+            written;
   // Entry 44 at level 3, answered as a learner might: 7 marks of 12.
-  written = write_screen(shoot_after_keys(44, QuizLevel::three, "B AD AB RC C AC "),
-                         directory / "results.png") &&
+  written = tolvane::sheet::write_screen(shoot_after_keys(44, QuizLevel::three, "B AD AB RC C AC "),
+                                         directory / "results.png") &&
             written;
   return written ? 0 : 1;
 }

@@ -28,17 +28,22 @@ inline void set_quiz_palette(Services& services) {
   for (const auto& [attribute, colour] : quiz_palette) services.set_palette(attribute, colour);
 }
 
+// A fresh display with the quiz's or Look's window in force.
+inline void open_window(Services& services, Window window) {
+  services.set_mode();
+  if (window == Window::quiz) {
+    services.set_window(0, 0, 639, 249);
+  } else {
+    services.set_window(0, 0, 319, 249);
+  }
+}
+
 // The screen after the drawing, on a fresh display with the window (and, for the quiz, the
 // palette) in force.
 inline Framebuffer render(Window window, const Drawing& draw) {
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
-    if (window == Window::quiz) {
-      services.set_window(0, 0, 639, 249);
-      set_quiz_palette(services);
-    } else {
-      services.set_window(0, 0, 319, 249);
-    }
+    open_window(services, window);
+    if (window == Window::quiz) set_quiz_palette(services);
     draw(services);
   });
   session.finish();

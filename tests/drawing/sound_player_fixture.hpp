@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -14,11 +13,16 @@
 #include <vector>
 
 #include "data/fog_signals.hpp"
+#include "drawing/drawing_canvas.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
 
 namespace tolvane::sound_test {
+
+using test::attribute_at;
+using test::pixel_rect;
+using test::PixelRect;
 
 constexpr int quiz_panel_colour = 8;
 constexpr int look_sky_colour = 1;
@@ -49,12 +53,11 @@ using Player = std::function<void(Services&)>;
 
 // The window and background of the variant, with Look's night palette in force.
 inline void prepare_picture(Services& services, PlayerVariant variant) {
-  services.set_mode();
+  test::open_window(services,
+                    variant == PlayerVariant::quiz ? test::Window::quiz : test::Window::look);
   if (variant == PlayerVariant::quiz) {
-    services.set_window(0, 0, 639, 249);
     services.filled_box({15, 90}, {285, 200}, quiz_panel_colour);
   } else {
-    services.set_window(0, 0, 319, 249);
     services.set_palette(1, 1);
     services.set_palette(12, 72);
     services.filled_box({0, 141}, {320, 250}, look_sky_colour);
@@ -93,28 +96,6 @@ inline PlayerRun run_player(PlayerVariant variant, Player player) {
   }
   run.after = session->screen();
   return run;
-}
-
-inline Attribute attribute_at(const Framebuffer& screen, WorldPoint point) {
-  const PixelPoint pixel = screen.to_pixel(point);
-  return screen.attribute_at(pixel.x, pixel.y);
-}
-
-// Pixel rectangle, edges included.
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  [[nodiscard]] bool contains(int x, int y) const {
-    return x >= left && x <= right && y >= top && y <= bottom;
-  }
-};
-
-inline PixelRect pixel_rect(const Framebuffer& screen, WorldPoint corner_1, WorldPoint corner_2) {
-  const PixelPoint a = screen.to_pixel(corner_1);
-  const PixelPoint b = screen.to_pixel(corner_2);
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 // The runs of pixels of one attribute along a pixel row, between two columns.

@@ -1,0 +1,94 @@
+#include "contact_sheet.hpp"
+
+#include <png.h>
+
+#include <array>
+#include <iostream>
+#include <system_error>
+#include <utility>
+
+#include "platform/png.hpp"
+
+namespace tolvane::sheet {
+
+Canvas::Canvas(int width, int height, std::uint8_t grey)
+    : width_(width), height_(height), rgb_(static_cast<std::size_t>(width) * height * 3, grey) {}
+
+void Canvas::blit(const Framebuffer& screen, const Crop& crop, int x, int y, int zoom) {
+  for (int row = 0; row < crop.height() * zoom; ++row) {
+    for (int column = 0; column < crop.width() * zoom; ++column) {
+      set(x + column, y + row, screen.rgb_at(crop.left + (column / zoom), crop.top + (row / zoom)));
+    }
+  }
+}
+
+bool Canvas::write(const std::filesystem::path& path) const {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width_);
+  image.height = static_cast<png_uint_32>(height_);
+  image.format = PNG_FORMAT_RGB;
+  const int written =
+      png_image_write_to_file(&image, path.c_str(), 0, rgb_.data(), width_ * 3, nullptr);
+  png_image_free(&image);
+  return written != 0;
+}
+
+void Canvas::set(int x, int y, Rgb colour) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  const std::size_t i = ((static_cast<std::size_t>(y) * width_) + x) * 3;
+  rgb_[i] = colour.r;
+  rgb_[i + 1] = colour.g;
+  rgb_[i + 2] = colour.b;
+}
+
+Canvas Grid::canvas(int count, std::uint8_t grey) const {
+  const int rows = (count + columns - 1) / columns;
+  return {margin + (columns * pitch_x()), margin + (rows * pitch_y()), grey};
+}
+
+Framebuffer label_screen(const std::string& text) {
+  Framebuffer screen;
+  screen.set_mode();
+  screen.set_colour(15);
+  screen.locate(1, 1);
+  screen.print_text(text);
+  return screen;
+}
+
+void blit_label(Canvas& canvas, const Framebuffer& label, int label_columns, int x, int y) {
+  canvas.blit(label,
+              {0, 0, (label_columns * Framebuffer::cell_width) - 1, Framebuffer::cell_height - 1},
+              x, y);
+}
+
+void set_quiz_palette(Services& services) {
+  constexpr std::array<std::pair<int, int>, 6> quiz_palette = {
+      {{11, 1}, {1, 4}, {2, 2}, {3, 15}, {6, 14}, {12, 12}}};
+  for (const auto& [attribute, colour] : quiz_palette) services.set_palette(attribute, colour);
+}
+
+bool report_written(bool written, const std::filesystem::path& path) {
+  if (!written) {
+    std::cerr << "cannot write " << path << '\n';
+    return false;
+  }
+  std::cout << path.string() << '\n';
+  return true;
+}
+
+bool write_screen(const Framebuffer& screen, const std::filesystem::path& path) {
+  return report_written(write_png(path.string(), screen), path);
+}
+
+bool create_output_directory(const std::filesystem::path& directory) {
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (error) {
+    std::cerr << "cannot create " << directory << ": " << error.message() << '\n';
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tolvane::sheet

@@ -1,0 +1,85 @@
+// The pieces the sheet tools share: a cut of the screen, an RGB canvas written as a PNG, the
+// grid of labelled cells a contact sheet is laid out in, and the report of each file written.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/framebuffer.hpp"
+#include "platform/services.hpp"
+
+namespace tolvane::sheet {
+
+// Pixel rectangle of the screen, both ends included.
+struct Crop {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  [[nodiscard]] constexpr int width() const { return right - left + 1; }
+  [[nodiscard]] constexpr int height() const { return bottom - top + 1; }
+};
+
+// An RGB picture of any size, filled with one grey, written as a PNG.
+class Canvas {
+ public:
+  Canvas(int width, int height, std::uint8_t grey);
+
+  // Copies the cut of the screen to (x, y), each pixel as zoom x zoom pixels; what falls
+  // outside the canvas is dropped.
+  void blit(const Framebuffer& screen, const Crop& crop, int x, int y, int zoom = 1);
+
+  [[nodiscard]] bool write(const std::filesystem::path& path) const;
+
+ private:
+  void set(int x, int y, Rgb colour);
+
+  int width_;
+  int height_;
+  std::vector<std::uint8_t> rgb_;
+};
+
+// Cells of a label line above a picture, in rows of `columns`, with a margin around the sheet
+// and between the cells.
+struct Grid {
+  int columns = 3;
+  int picture_width = 0;
+  int picture_height = 0;
+  int margin = 8;
+
+  [[nodiscard]] constexpr int pitch_x() const { return picture_width + margin; }
+  [[nodiscard]] constexpr int pitch_y() const {
+    return Framebuffer::cell_height + picture_height + margin;
+  }
+  // A canvas just large enough for `count` cells.
+  [[nodiscard]] Canvas canvas(int count, std::uint8_t grey) const;
+  // Top left corner of cell `index`, where its label goes.
+  [[nodiscard]] constexpr int x_of(int index) const {
+    return margin + ((index % columns) * pitch_x());
+  }
+  [[nodiscard]] constexpr int y_of(int index) const {
+    return margin + ((index / columns) * pitch_y());
+  }
+};
+
+// A fresh screen with the text in white at the top left.
+Framebuffer label_screen(const std::string& text);
+
+// Copies the first `label_columns` character cells of the label screen's top row to (x, y).
+void blit_label(Canvas& canvas, const Framebuffer& label, int label_columns, int x, int y);
+
+// The palette every quiz sets, in the order it sets it.
+void set_quiz_palette(Services& services);
+
+// Prints the path on stdout when the file was written, or "cannot write" on stderr.
+bool report_written(bool written, const std::filesystem::path& path);
+
+// Writes the whole screen as a PNG and reports it.
+bool write_screen(const Framebuffer& screen, const std::filesystem::path& path);
+
+// Creates the output directory and its parents, saying on stderr when it cannot.
+bool create_output_directory(const std::filesystem::path& directory);
+
+}  // namespace tolvane::sheet
