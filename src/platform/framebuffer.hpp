@@ -28,7 +28,8 @@ Rgb display_rgb(int display_colour);
 using Palette = std::array<DisplayColour, 16>;
 
 // The standard 16-colour set: 0 black, 1 blue, ... 6 brown (20), ... 15 white (63).
-inline constexpr Palette default_palette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+inline constexpr Palette default_palette = {0,  1,  2,  3,  4,  5,  20, 7,
+                                            56, 57, 58, 59, 60, 61, 62, 63};
 
 struct WorldPoint {
   double x = 0;
@@ -105,7 +106,7 @@ class Framebuffer {
   [[nodiscard]] PixelPoint to_pixel(WorldPoint p) const;
 
   [[nodiscard]] Attribute attribute_at(int x, int y) const;  // 0 outside the screen
-  [[nodiscard]] Rgb rgb_at(int x, int y) const;               // palette applied
+  [[nodiscard]] Rgb rgb_at(int x, int y) const;              // palette applied
   [[nodiscard]] const std::vector<Attribute>& attributes() const { return pixels_; }
   [[nodiscard]] const Palette& palette() const { return palette_; }
   [[nodiscard]] int foreground() const { return foreground_; }
