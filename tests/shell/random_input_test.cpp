@@ -34,15 +34,17 @@ class RandomKeys {
 
   Key next() {
     const int kind = pick(0, 19);
-    if (kind < 14) return Key(1, static_cast<char>(pick(32, 126)));
+    if (kind < 14) return single(static_cast<char>(pick(32, 126)));
     if (kind < 17) return extended[static_cast<std::size_t>(pick(0, extended.size() - 1))];
-    return Key(1, controls[static_cast<std::size_t>(pick(0, controls.size() - 1))]);
+    return single(controls[static_cast<std::size_t>(pick(0, controls.size() - 1))]);
   }
 
   // Mostly single keys, sometimes a burst far longer than any keyboard queue holds.
   int burst_length() { return pick(0, 9) < 7 ? 1 : pick(2, 40); }
 
  private:
+  static Key single(char character) { return Key(1, character); }  // NOLINT: braces change it
+
   int pick(int low, std::size_t high) {
     return std::uniform_int_distribution<int>(low, static_cast<int>(high))(engine_);
   }
