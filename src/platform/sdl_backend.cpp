@@ -43,8 +43,8 @@ constexpr auto frame_interval = std::chrono::microseconds(16'667);
 // noticed within this time.
 constexpr auto longest_wait = milliseconds(50);
 // A poll that finds no key soon after another one waits for the rest of this time, so a loop
-// that polls without pausing costs no CPU.
-constexpr auto poll_spacing = milliseconds(1);
+// that polls without pausing costs almost no CPU; a key typed meanwhile ends the wait at once.
+constexpr auto poll_spacing = milliseconds(25);
 constexpr auto full_queue_retry = milliseconds(5);
 
 constexpr int audio_rate_hz = 48'000;
