@@ -2,11 +2,13 @@
 # The real program in a real X server: its window, its picture, keys, the sound device and the
 # ways it ends. Needs Xvfb, xdotool, xwd, ImageMagick's convert and python3 (for the close
 # request a window manager would send).
-# Usage: window_under_xvfb.sh PATH_TO_TOLVANE PATH_TO_KEY_PROBE
+# Usage: window_under_xvfb.sh PATH_TO_TOLVANE PATH_TO_KEY_PROBE PATH_TO_TOLVANE_SCRIPT
 set -u
 
-program=${1:?usage: window_under_xvfb.sh PATH_TO_TOLVANE PATH_TO_KEY_PROBE}
-key_probe=${2:?usage: window_under_xvfb.sh PATH_TO_TOLVANE PATH_TO_KEY_PROBE}
+usage="usage: window_under_xvfb.sh PATH_TO_TOLVANE PATH_TO_KEY_PROBE PATH_TO_TOLVANE_SCRIPT"
+program=${1:?$usage}
+key_probe=${2:?$usage}
+script_runner=${3:?$usage}
 here=$(cd "$(dirname "$0")" && pwd)
 failures=0
 
@@ -119,6 +121,18 @@ else
   capture "$X" "$Y" "$WIDTH" "$HEIGHT" "$work/full.png"
   expect_display_colours_only "$work/full.png" "the window"
   note "full window: $(describe "$work/full.png")"
+
+  # Two seconds in, the title screen stands still until the first-use question: the window
+  # must show exactly what the headless backend shows at that moment.
+  printf 'wait 2\nshot %s\n' "$work/headless.png" | "$script_runner" >/dev/null ||
+    fail "tolvane-script could not take the headless capture"
+  convert "$work/full.png" "$work/window.ppm"
+  convert "$work/headless.png" "$work/headless.ppm"
+  if comparison=$(python3 "$here/same_picture.py" "$work/window.ppm" "$work/headless.ppm"); then
+    note "window against the headless capture: $comparison"
+  else
+    fail "the window does not show the program's picture: $comparison"
+  fi
 
   # In a wide window the 4:3 picture is 800 x 600 between black bars of 200 pixels.
   xdotool windowsize "$window" 1200 600
