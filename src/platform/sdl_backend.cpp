@@ -226,7 +226,9 @@ class AudioOutput {
       return;
     }
     // The callback only runs once the device is unpaused, after the synthesiser exists.
-    synth_ = std::make_unique<ToneSynth>(rate_hz_);
+    // A tone queued on a silent queue starts one buffer after its time, so it lands where the
+    // program's own timing puts it rather than at the next buffer's start.
+    synth_ = std::make_unique<ToneSynth>(rate_hz_, buffer_samples_);
     SDL_PauseAudioDevice(device_, 0);
   }
   ~AudioOutput() {
@@ -259,18 +261,21 @@ class AudioOutput {
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device_ == 0) return sdl_reason();
     rate_hz_ = obtained.freq;
+    buffer_samples_ = obtained.samples;
     return std::nullopt;
   }
 
   static void SDLCALL render_audio(void* userdata, Uint8* stream, int length) {
+    const auto requested_at = Clock::now();
     const auto* output = static_cast<const AudioOutput*>(userdata);
     const std::span<float> samples(reinterpret_cast<float*>(stream),
                                    static_cast<std::size_t>(length) / sizeof(float));
-    output->synth_->render(samples);
+    output->synth_->render(samples, requested_at);
   }
 
   SDL_AudioDeviceID device_ = 0;
   int rate_hz_ = audio_rate_hz;
+  int buffer_samples_ = audio_buffer_samples;
   std::unique_ptr<ToneSynth> synth_;
 };
 
@@ -384,10 +389,13 @@ class SdlBackend::Impl {
   }
 
   void tone(double frequency_hz, double duration_ticks) {
+    // Stamped before the window is serviced, which may take a frame's drawing.
+    const auto queued_at = Clock::now();
     service_window();
     ToneSynth* synth = audio_->synth();
     if (synth == nullptr) return;
-    while (synth->push({frequency_hz, duration_ticks}) == ToneSynth::Pushed::full) {
+    // On a full queue the tone goes behind a sounding one, so the time of the call is kept.
+    while (synth->push({frequency_hz, duration_ticks}, queued_at) == ToneSynth::Pushed::full) {
       wait_for_events_until(Clock::now() + full_queue_retry);
       service_window();
     }

@@ -12,6 +12,11 @@ namespace {
 // the onset.
 constexpr double start_phase = 0.25;
 
+// A buffer asked for later than the stream's timing so far predicts (a late callback, an
+// underrun, or a stream clock slower than the steady clock) moves that timing this fraction of
+// the way, so that one late callback hardly shifts where tones start.
+constexpr int late_request_weight = 128;
+
 // 0 at x = 0 rising smoothly to 1 at x = 1.
 double raised_cosine(double x) {
   return 0.5 * (1.0 - std::cos(std::numbers::pi * x));
@@ -25,15 +30,16 @@ double low_pass(double frequency_hz) {
 
 }  // namespace
 
-ToneSynth::ToneSynth(int sample_rate_hz)
+ToneSynth::ToneSynth(int sample_rate_hz, std::int64_t start_latency_samples)
     : sample_rate_hz_(sample_rate_hz),
       ramp_samples_(std::llround(ramp_seconds * sample_rate_hz)),
-      band_limit_hz_(std::min(0.45 * sample_rate_hz, highest_harmonic_hz)) {}
+      band_limit_hz_(std::min(0.45 * sample_rate_hz, highest_harmonic_hz)),
+      start_latency_samples_(start_latency_samples) {}
 
-ToneSynth::Pushed ToneSynth::push(Tone tone) {
+ToneSynth::Pushed ToneSynth::push(Tone tone, std::optional<Clock::time_point> queued_at) {
   const std::size_t head = head_.load(std::memory_order_relaxed);
   if (head - tail_.load(std::memory_order_acquire) >= capacity) return Pushed::full;
-  ring_[head % capacity] = tone;
+  ring_[head % capacity] = {tone, queued_at};
   head_.store(head + 1, std::memory_order_release);
   return Pushed::queued;
 }
@@ -43,33 +49,71 @@ std::size_t ToneSynth::pending() const {
   return head_.load(std::memory_order_acquire) - tail;
 }
 
-void ToneSynth::render(std::span<float> out) {
+void ToneSynth::render(std::span<float> out, std::optional<Clock::time_point> requested_at) {
+  if (requested_at) learn_stream_timing(*requested_at);
   while (!out.empty()) {
     if (!playing_ && !start_next_tone()) {
       std::fill(out.begin(), out.end(), 0.0F);
+      write(out, out.size());
       return;
     }
-    const auto count = static_cast<std::size_t>(
-        std::min<std::int64_t>(voice_.length - voice_.done, static_cast<std::int64_t>(out.size())));
+    const auto room = static_cast<std::int64_t>(out.size());
+    if (position_ < voice_start_) {
+      // A timed tone waits in silence for its start.
+      const auto count = static_cast<std::size_t>(std::min(voice_start_ - position_, room));
+      std::fill_n(out.begin(), count, 0.0F);
+      write(out, count);
+      continue;
+    }
+    const auto count =
+        static_cast<std::size_t>(std::min<std::int64_t>(voice_.length - voice_.done, room));
     render_voice(out.first(count));
-    out = out.subspan(count);
+    write(out, count);
     if (voice_.done == voice_.length) finish_tone();
   }
+}
+
+void ToneSynth::write(std::span<float>& out, std::size_t count) {
+  out = out.subspan(count);
+  position_ += static_cast<std::int64_t>(count);
+}
+
+void ToneSynth::learn_stream_timing(Clock::time_point requested_at) {
+  const std::chrono::duration<double> rendered(static_cast<double>(position_) / sample_rate_hz_);
+  const Clock::time_point origin =
+      requested_at - std::chrono::duration_cast<Clock::duration>(rendered);
+  // The earliest request seen is the one least delayed, so it is taken at once.
+  if (!stream_origin_ || origin < *stream_origin_) {
+    stream_origin_ = origin;
+    return;
+  }
+  *stream_origin_ += (origin - *stream_origin_) / late_request_weight;
+}
+
+std::int64_t ToneSynth::start_position(const Queued& queued) const {
+  if (!queued.at || !stream_origin_) return position_;
+  const std::chrono::duration<double> since_origin = *queued.at - *stream_origin_;
+  const std::int64_t wanted =
+      std::llround(since_origin.count() * sample_rate_hz_) + start_latency_samples_;
+  return std::max(wanted, position_);
 }
 
 bool ToneSynth::start_next_tone() {
   const std::size_t tail = tail_.load(std::memory_order_relaxed);
   if (tail == head_.load(std::memory_order_acquire)) {
-    // The run of tones is over: the next one starts afresh, with a fade-in.
+    // The run of tones is over: the next one starts afresh, with a fade-in, at its own time.
     continues_ = false;
+    in_run_ = false;
     run_exact_ = 0;
     run_samples_ = 0;
     return false;
   }
-  const Tone& tone = ring_[tail % capacity];
+  const Queued& queued = ring_[tail % capacity];
+  voice_start_ = in_run_ ? position_ : start_position(queued);
   if (!continues_) phase_ = start_phase;
-  set_up_voice(tone, !continues_);
+  set_up_voice(queued.tone, !continues_);
   playing_ = true;
+  in_run_ = true;
   return true;
 }
 
@@ -114,7 +158,7 @@ void ToneSynth::set_up_voice(const Tone& tone, bool fade_in) {
 bool ToneSynth::next_tone_continues() const {
   const std::size_t next = tail_.load(std::memory_order_relaxed) + 1;
   if (next >= head_.load(std::memory_order_acquire)) return false;
-  const Tone& tone = ring_[next % capacity];
+  const Tone& tone = ring_[next % capacity].tone;
   return audible(tone.frequency_hz) && tone.duration_ticks > 0;
 }
 

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/backend.hpp"
@@ -23,8 +25,14 @@ inline constexpr double lowest_tone_hz = 20.0;
 
 // The queue is single-producer, single-consumer and lock-free: `push` belongs to the program
 // thread, `render` to the audio callback, and neither ever blocks the other.
+//
+// A tone may carry the time it was queued, and each render the time its buffer was asked for.
+// From the render times the synth learns when each sample of the stream is asked for, so a
+// tone queued on a silent queue starts at the sample that matches its own time plus a fixed
+// latency, rather than at the start of whichever buffer comes next.
 class ToneSynth {
  public:
+  using Clock = std::chrono::steady_clock;
   static constexpr std::size_t capacity = max_queued_tones;
   // Fade of a tone that starts from or ends in silence, so that it does not click.
   static constexpr double ramp_seconds = 0.003;
@@ -34,7 +42,9 @@ class ToneSynth {
   static constexpr double highest_harmonic_hz = 20000.0;
   static constexpr double low_pass_corner_hz = 6000.0;
 
-  explicit ToneSynth(int sample_rate_hz);
+  // `start_latency_samples` is how far behind its queueing time a timed tone starts; about one
+  // buffer leaves room for the buffer being asked for when the tone is queued.
+  explicit ToneSynth(int sample_rate_hz, std::int64_t start_latency_samples = 0);
   ToneSynth(const ToneSynth&) = delete;
   ToneSynth& operator=(const ToneSynth&) = delete;
   ToneSynth(ToneSynth&&) = delete;
@@ -42,10 +52,13 @@ class ToneSynth {
   ~ToneSynth() = default;
 
   enum class Pushed : std::uint8_t { queued, full };
-  // Queues a tone behind the others; a full queue refuses it.
-  Pushed push(Tone tone);
+  // Queues a tone behind the others; a full queue refuses it. A tone queued at a known time
+  // onto a silent queue starts at that time plus the latency, or at once if that has passed; a
+  // tone queued behind another follows it directly whatever its time.
+  Pushed push(Tone tone, std::optional<Clock::time_point> queued_at = std::nullopt);
   // Fills the buffer with the next samples of the queued tones, silence when none is left.
-  void render(std::span<float> out);
+  // `requested_at` is when the stream asked for this buffer.
+  void render(std::span<float> out, std::optional<Clock::time_point> requested_at = std::nullopt);
 
   // Tones queued or still sounding.
   [[nodiscard]] std::size_t pending() const;
@@ -56,6 +69,11 @@ class ToneSynth {
   static constexpr std::size_t max_harmonics = 512;
 
   enum class Fade : std::uint8_t { undecided, yes, no };
+
+  struct Queued {
+    Tone tone;
+    std::optional<Clock::time_point> at;
+  };
 
   struct Voice {
     std::int64_t length = 0;  // samples
@@ -68,6 +86,9 @@ class ToneSynth {
     Fade fade_out = Fade::undecided;
   };
 
+  void learn_stream_timing(Clock::time_point requested_at);
+  [[nodiscard]] std::int64_t start_position(const Queued& queued) const;
+  void write(std::span<float>& out, std::size_t count);
   bool start_next_tone();
   void finish_tone();
   void set_up_voice(const Tone& tone, bool fade_in);
@@ -80,14 +101,20 @@ class ToneSynth {
   int sample_rate_hz_;
   std::int64_t ramp_samples_;
   double band_limit_hz_;
+  std::int64_t start_latency_samples_;
 
-  std::array<Tone, capacity> ring_{};
+  std::array<Queued, capacity> ring_{};
   std::atomic<std::size_t> head_{0};  // written by the program thread only
   std::atomic<std::size_t> tail_{0};  // written by the audio thread only
 
   // Audio thread state.
+  std::int64_t position_ = 0;  // samples rendered since the start
+  // When sample 0 of the stream was asked for, as seen from the render times so far.
+  std::optional<Clock::time_point> stream_origin_;
   Voice voice_;
+  std::int64_t voice_start_ = 0;  // stream position of the current tone's first sample
   bool playing_ = false;
+  bool in_run_ = false;     // the current tone follows the one before it directly
   bool continues_ = false;  // the previous tone ran into this one without a fade
   double phase_ = 0;        // cycles, in [0, 1)
   // Position in the current run of tones, exact and in samples, so rounding never drifts.

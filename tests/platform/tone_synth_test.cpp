@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -171,6 +172,125 @@ TEST(ToneSynth, PhaseRunsOnAcrossAToneChangeWithoutAStepOrADip) {
   const float steady_peak = peak(part(out, 500, boundary - 500));
   EXPECT_GT(peak(part(out, boundary - 110, boundary)), 0.9F * steady_peak);
   EXPECT_GT(peak(part(out, boundary, boundary + 75)), 0.9F * steady_peak);
+}
+
+// A stream that asks for buffers of 1024 samples, each `late(k)` seconds after it falls due;
+// the tones whose time has come by a request are queued first, stamped with their own time.
+using Clock = ToneSynth::Clock;
+constexpr std::int64_t stream_buffer = 1024;
+
+struct TimedTone {
+  double at_s;
+  Tone tone;
+};
+
+using Lateness = double (*)(int buffer_index);
+
+Clock::time_point stream_time(double seconds) {
+  // Any fixed point will do as the moment sample 0 is asked for.
+  return Clock::time_point(std::chrono::hours(1)) +
+         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+std::vector<float> play_to_stream(
+    ToneSynth& synth, const std::vector<TimedTone>& tones, double length_s,
+    Lateness late = [](int) { return 0.0; }) {
+  std::vector<float> out;
+  std::size_t next = 0;
+  for (int k = 0; static_cast<double>(out.size()) < length_s * rate_hz; ++k) {
+    const double asked_s = (static_cast<double>(k * stream_buffer) / rate_hz) + late(k);
+    for (; next < tones.size() && tones[next].at_s <= asked_s; ++next) {
+      EXPECT_EQ(synth.push(tones[next].tone, stream_time(tones[next].at_s)),
+                ToneSynth::Pushed::queued);
+    }
+    std::vector<float> chunk(static_cast<std::size_t>(stream_buffer));
+    synth.render(chunk, stream_time(asked_s));
+    out.insert(out.end(), chunk.begin(), chunk.end());
+  }
+  return out;
+}
+
+// Where a tone queued at that time onto a silent queue should start.
+std::int64_t due_sample(double at_s) {
+  return std::llround(at_s * rate_hz) + stream_buffer;
+}
+
+struct StreamCase {
+  const char* name;
+  Lateness late;
+};
+
+void PrintTo(const StreamCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class TimedTones : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(TimedTones, StrokesQueuedMidBufferKeepTheProgramsSpacing) {
+  // A bell: 30 strokes 0.27 s apart, each queued part-way through a buffer.
+  constexpr double spacing_s = 0.27;
+  constexpr double first_s = 0.1003;
+  std::vector<TimedTone> strokes;
+  strokes.reserve(30);
+  for (int i = 0; i < 30; ++i) strokes.push_back({first_s + (i * spacing_s), {700, 3}});
+  ToneSynth synth(rate_hz, stream_buffer);
+  const std::vector<SoundRun> runs =
+      sounding_runs(play_to_stream(synth, strokes, 8.5, GetParam().late));
+  ASSERT_EQ(runs.size(), strokes.size());
+  EXPECT_NEAR(runs[0].begin, due_sample(first_s), 2);
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    EXPECT_NEAR(runs[i].begin - runs[i - 1].begin, spacing_s * rate_hz, 2) << "stroke " << i;
+    EXPECT_EQ(runs[i].end - runs[i].begin, samples_at(3)) << "stroke " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, TimedTones,
+    ::testing::Values(StreamCase{"on_time", [](int) { return 0.0; }},
+                      // Up to 1.6 ms late, never the same twice running.
+                      StreamCase{"jittery", [](int k) { return ((k * 7) % 5) * 0.0004; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TimedTones, TonesQueuedBehindASoundingOneFollowItDirectly) {
+  // The second tone is queued with the first; the third just before the buffer in which the
+  // first two end is asked for, at a time that on a silent queue would start it after they end.
+  constexpr double first_s = 0.1003;
+  const std::int64_t first_two_end = due_sample(first_s) + samples_at(3);
+  const std::int64_t last_buffer_start = first_two_end - (first_two_end % stream_buffer);
+  const double third_s = (static_cast<double>(last_buffer_start) / rate_hz) - 0.001;
+  ASSERT_GT(due_sample(third_s), first_two_end);
+  const std::vector<TimedTone> tones = {
+      {first_s, {700, 2}}, {first_s, {800, 1}}, {third_s, {900, 2}}};
+  ToneSynth synth(rate_hz, stream_buffer);
+  const std::vector<float> out = play_to_stream(synth, tones, 1.0);
+  const std::int64_t onset = due_sample(first_s);
+  ASSERT_EQ(sounding_runs(out), (std::vector<SoundRun>{{onset, onset + samples_at(5)}}));
+  const std::vector<double> frequencies = {700, 800, 900};
+  const std::vector<double> ends_ticks = {2, 3, 5};
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    const std::int64_t begin = onset + samples_at(i == 0 ? 0 : ends_ticks[i - 1]) + 200;
+    const std::int64_t end = onset + samples_at(ends_ticks[i]) - 200;
+    EXPECT_NEAR(zero_crossing_frequency(part(out, begin, end)), frequencies[i], 20) << i;
+  }
+  // No dip at the joins: the wave runs on at full level.
+  const float steady = peak(part(out, onset + 2000, onset + 4000));
+  for (const double join_ticks : {2.0, 3.0}) {
+    const std::int64_t join = onset + samples_at(join_ticks);
+    EXPECT_GT(peak(part(out, join - 60, join + 60)), 0.9F * steady) << join_ticks;
+  }
+}
+
+TEST(TimedTones, ATonePastItsTimeStartsAtOnce) {
+  ToneSynth synth(rate_hz, stream_buffer);
+  std::vector<float> out(static_cast<std::size_t>(stream_buffer));
+  for (int k = 0; k < 10; ++k) {
+    synth.render(out, stream_time(static_cast<double>(k * stream_buffer) / rate_hz));
+  }
+  // Queued now with the time of a buffer asked for long ago.
+  ASSERT_EQ(synth.push({1000, 1}, stream_time(0.01)), ToneSynth::Pushed::queued);
+  synth.render(out, stream_time(static_cast<double>(10 * stream_buffer) / rate_hz));
+  EXPECT_NE(out[0], 0.0F);
+  EXPECT_EQ(sounding_runs(out), (std::vector<SoundRun>{{0, stream_buffer}}));
 }
 
 struct RampCase {
