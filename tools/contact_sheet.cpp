@@ -2,11 +2,10 @@
 
 #include <png.h>
 
-#include <array>
 #include <iostream>
 #include <system_error>
-#include <utility>
 
+#include "data/quiz_setup.hpp"
 #include "platform/png.hpp"
 
 namespace tolvane::sheet {
@@ -63,9 +62,7 @@ void blit_label(Canvas& canvas, const Framebuffer& label, int label_columns, int
 }
 
 void set_quiz_palette(Services& services) {
-  constexpr std::array<std::pair<int, int>, 6> quiz_palette = {
-      {{11, 1}, {1, 4}, {2, 2}, {3, 15}, {6, 14}, {12, 12}}};
-  for (const auto& [attribute, colour] : quiz_palette) services.set_palette(attribute, colour);
+  services.set_palette(quiz_palette);
 }
 
 bool report_written(bool written, const std::filesystem::path& path) {

@@ -244,10 +244,6 @@ inline constexpr std::string_view interval_one_minute = " <= 1 minute.";
 // Signals from this number on are the bell, gong and strokes, sounded at least every minute.
 inline constexpr int first_one_minute_signal = 7;
 
-struct PaletteSetting {
-  int attribute;
-  int display_colour;
-};
 inline constexpr std::array night_palette_after_fog = {
     PaletteSetting{1, 1},
     PaletteSetting{12, 72},

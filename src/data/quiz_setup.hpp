@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "data/fog_signals.hpp"  // PaletteSetting
 #include "data/question_pool.hpp"
+#include "platform/framebuffer.hpp"
 
 namespace tolvane {
 

@@ -18,12 +18,6 @@ void write_interval_line(Services& services, int signal) {
                       Framebuffer::Newline::yes);
 }
 
-void restore_night_palette(Services& services) {
-  for (const PaletteSetting& setting : night_palette_after_fog) {
-    services.set_palette(setting.attribute, setting.display_colour);
-  }
-}
-
 void set_clappers(Services& services, int left_colour, int right_colour, PlayerVariant variant) {
   services.set_pixel(left_clapper[variant], left_colour);
   services.set_pixel(right_clapper[variant], right_colour);
@@ -74,7 +68,7 @@ void play_fog_signal(Services& services, int signal, int length_class, PlayerVar
       play_part(services, part, length_class, variant, flash_step);
     }
   }
-  if (variant == PlayerVariant::look) restore_night_palette(services);
+  if (variant == PlayerVariant::look) services.set_palette(night_palette_after_fog);
 }
 
 void rapid_ringing(Services& services, RingingKind kind, PlayerVariant variant) {

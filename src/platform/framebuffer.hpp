@@ -27,6 +27,12 @@ Rgb display_rgb(int display_colour);
 
 using Palette = std::array<DisplayColour, 16>;
 
+// One palette entry to set: the attribute and the display colour it is to show.
+struct PaletteSetting {
+  int attribute;
+  int display_colour;
+};
+
 // The standard 16-colour set: 0 black, 1 blue, ... 6 brown (20), ... 15 white (63).
 inline constexpr Palette default_palette = {0,  1,  2,  3,  4,  5,  20, 7,
                                             56, 57, 58, 59, 60, 61, 62, 63};

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/backend.hpp"
@@ -29,6 +30,12 @@ class Services {
   }
   void set_palette(int attribute, int display_colour) {
     screen_.set_palette(attribute, display_colour);
+  }
+  // Sets each entry in turn, in the order given.
+  void set_palette(std::span<const PaletteSetting> settings) {
+    for (const PaletteSetting& setting : settings) {
+      screen_.set_palette(setting.attribute, setting.display_colour);
+    }
   }
   void locate(int row, int column) { screen_.locate(row, column); }
   void set_cursor(bool visible, int start_line, int stop_line) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <variant>
 
@@ -38,12 +37,6 @@ constexpr WorldPoint fog_lantern_at = {146, 125};
 // The fog question's reveal draws the outline in black lines on the grey panel.
 constexpr int fog_outline_colour = 0;
 
-void set_palette(Services& io, std::span<const PaletteSetting> settings) {
-  for (const PaletteSetting& setting : settings) {
-    io.set_palette(setting.attribute, setting.display_colour);
-  }
-}
-
 constexpr bool leaves_quiz(QuizStep step) {
   return step != QuizStep::go_on;
 }
@@ -68,7 +61,7 @@ class Quiz {
   void set_up_screen() {
     io_.clear_screen();
     io_.set_mode();
-    set_palette(io_, quiz_palette);
+    io_.set_palette(quiz_palette);
     io_.set_window(0, 0, 639, 249);
   }
 
@@ -197,7 +190,7 @@ class Quiz {
   // answer, whose right letter is the item's own.
   QuizStep put_fog_question(char letter) {
     const FogItem& item = fog_item(letter);
-    set_palette(io_, fog_question_palette);
+    io_.set_palette(fog_question_palette);
     io_.filled_box(picture_area_from, picture_area_to, fog_panel_colour);
     show_question_page(io_, QuestionPage::fog_signal);
     play_fog_signal(io_, item.signal_number, item.length_class, PlayerVariant::quiz);

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "data/quiz_setup.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
@@ -23,9 +23,7 @@ using Drawing = std::function<void(Services&)>;
 
 // The palette every quiz leaves in force.
 inline void set_quiz_palette(Services& services) {
-  constexpr std::array<std::pair<int, int>, 6> quiz_palette = {
-      {{11, 1}, {1, 4}, {2, 2}, {3, 15}, {6, 14}, {12, 12}}};
-  for (const auto& [attribute, colour] : quiz_palette) services.set_palette(attribute, colour);
+  services.set_palette(quiz_palette);
 }
 
 // A fresh display with the quiz's or Look's window in force.

@@ -17,9 +17,7 @@ namespace tolvane::testing {
 // The screen a quiz draws on: the display selected, the quiz palette and window.
 inline void set_up_quiz_screen(Services& io) {
   io.set_mode();
-  for (const PaletteSetting& setting : quiz_palette) {
-    io.set_palette(setting.attribute, setting.display_colour);
-  }
+  io.set_palette(quiz_palette);
   io.set_window(0, 0, 639, 249);
 }
 
