@@ -68,12 +68,8 @@ std::string padded_score(int score) {
 }
 
 void draw_results_frame(Services& io) {
-  io.line({1, 1}, {635, 1}, results_frame_colour);
-  io.line_to({635, 249}, results_frame_colour);
-  io.line_to({1, 249}, results_frame_colour);
-  io.line_to({1, 1}, results_frame_colour);
-  io.line({1, 220}, {635, 220}, results_frame_colour);
-  io.line({1, 40}, {635, 40}, results_frame_colour);
+  draw_ruled_frame(io, {.bottom = 1, .top = 249, .upper_rule = 220, .lower_rule = 40},
+                   results_frame_colour);
 }
 
 }  // namespace

@@ -92,12 +92,8 @@ void show_menu(Services& io) {
   // A quiz maps attribute 3 elsewhere; the menu gives it back its cyan.
   io.set_palette(3, 3);
   io.set_window(0, 0, 639, 249);
-  io.line({1, 1}, {635, 1}, frame_colour);
-  io.line_to({635, 249}, frame_colour);
-  io.line_to({1, 249}, frame_colour);
-  io.line_to({1, 1}, frame_colour);
-  io.line({1, 220}, {635, 220}, frame_colour);
-  io.line({1, 70}, {635, 70}, frame_colour);
+  draw_ruled_frame(io, {.bottom = 1, .top = 249, .upper_rule = 220, .lower_rule = 70},
+                   frame_colour);
   print_entries(io, menu_texts);
 }
 

@@ -31,12 +31,8 @@ constexpr WorldPoint answer_rows_to = {600, 40};
 
 void show_screen(Services& io, std::string_view present_range) {
   io.clear_screen();
-  io.line({1, 15}, {635, 15}, frame_colour);
-  io.line_to({635, 245}, frame_colour);
-  io.line_to({1, 245}, frame_colour);
-  io.line_to({1, 15}, frame_colour);
-  io.line({1, 225}, {635, 225}, frame_colour);
-  io.line({1, 45}, {635, 45}, frame_colour);
+  draw_ruled_frame(io, {.bottom = 15, .top = 245, .upper_rule = 225, .lower_rule = 45},
+                   frame_colour);
   print_entry(io, heading);
   print_runs(io, present_range_cell,
              std::array<ColouredText, 2>{

@@ -1,5 +1,6 @@
 // Texts laid out on the 80 x 25 grid: a table of (row, column, colour, text) entries, and runs
-// of differently coloured pieces printed one after another on a row.
+// of differently coloured pieces printed one after another on a row; and the ruled frame the
+// menu-like screens draw around them.
 #pragma once
 
 #include <span>
@@ -39,5 +40,18 @@ void print_runs(Services& io, TextCell start, std::span<const ColouredText> piec
 
 // Prints one text at a cell in a colour.
 void print_at(Services& io, TextCell cell, int colour, std::string_view text);
+
+// A frame across the width of the 640-wide window, from y `bottom` to y `top`, with two rules
+// across it that set off a heading and a bottom panel.
+struct RuledFrame {
+  double bottom = 1;
+  double top = 249;
+  double upper_rule = 220;
+  double lower_rule = 70;
+};
+
+// Draws the frame from its bottom left corner round to it again, then the upper rule, then the
+// lower one.
+void draw_ruled_frame(Services& io, const RuledFrame& frame, int colour);
 
 }  // namespace tolvane
