@@ -13,6 +13,7 @@
 namespace tolvane {
 namespace {
 
+using sound_test::FlashRecorder;
 using sound_test::Tone;
 using sound_test::ToneLog;
 using sound_test::us;
@@ -166,17 +167,6 @@ TEST(BlastPattern, OtherCharactersDrawSoundAndWaitNothing) {
     EXPECT_EQ(noisy.after.attributes(), plain.after.attributes());
   }
 }
-
-// Records when each flash step starts; like the real one it takes half a second.
-struct FlashRecorder {
-  std::vector<std::int64_t> calls_us;
-  FlashStep step_for(Services& services) {
-    return [this, &services] {
-      calls_us.push_back(services.micro_timer());
-      services.delay(0.5);
-    };
-  }
-};
 
 TEST(BlastPattern, LookRunsTheFlashStepAfterEveryWaitAndCharacter) {
   FlashRecorder flashes;

@@ -14,6 +14,7 @@
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
+#include "support/world_pixels.hpp"
 
 namespace tolvane::test {
 
@@ -51,28 +52,6 @@ inline Framebuffer render(Window window, const Drawing& draw) {
 
 inline Framebuffer render_quiz(const Drawing& draw) {
   return render(Window::quiz, draw);
-}
-
-inline Attribute attribute_at(const Framebuffer& screen, WorldPoint p) {
-  const PixelPoint pixel = screen.to_pixel(p);
-  return screen.attribute_at(pixel.x, pixel.y);
-}
-
-// Pixel bounds of the world rectangle with corners p1 and p2, both ends included.
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  [[nodiscard]] bool contains(int x, int y) const {
-    return x >= left && x <= right && y >= top && y <= bottom;
-  }
-};
-
-inline PixelRect pixel_rect(const Framebuffer& screen, WorldPoint p1, WorldPoint p2) {
-  const PixelPoint a = screen.to_pixel(p1);
-  const PixelPoint b = screen.to_pixel(p2);
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 inline int count_pixels(const Framebuffer& screen, Attribute attribute) {

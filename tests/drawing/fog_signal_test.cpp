@@ -13,6 +13,7 @@
 namespace tolvane {
 namespace {
 
+using sound_test::FlashRecorder;
 using sound_test::Tone;
 using sound_test::ToneLog;
 using sound_test::us;
@@ -294,17 +295,6 @@ TEST(FogSignal, LookDrawsTheHornOnlyForAWhistlePattern) {
   const sound_test::PlayerRun bell = sound_test::run_player(look, fog_signal(7, 50, look));
   EXPECT_EQ(sound_test::attribute_at(bell.after, horn_body), sound_test::look_sky_colour);
 }
-
-// Records when each flash step starts; like the real one it takes half a second.
-struct FlashRecorder {
-  std::vector<std::int64_t> calls_us;
-  FlashStep step_for(Services& services) {
-    return [this, &services] {
-      calls_us.push_back(services.micro_timer());
-      services.delay(0.5);
-    };
-  }
-};
 
 TEST(FogSignal, FlashStepRunsOnlyInTheWhistlePatterns) {
   struct Case {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/fog_signals.hpp"
+#include "drawing/blast_pattern.hpp"
 #include "drawing/drawing_canvas.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
@@ -50,6 +51,17 @@ inline void append(ToneLog& log, const ToneLog& more) {
 }
 
 using Player = std::function<void(Services&)>;
+
+// Records when each flash step starts; like the real one it takes half a second.
+struct FlashRecorder {
+  std::vector<std::int64_t> calls_us;
+  FlashStep step_for(Services& services) {
+    return [this, &services] {
+      calls_us.push_back(services.micro_timer());
+      services.delay(0.5);
+    };
+  }
+};
 
 // The window and background of the variant, with Look's night palette in force.
 inline void prepare_picture(Services& services, PlayerVariant variant) {

@@ -23,11 +23,11 @@ using testing::all_pixels_are;
 using testing::cells_rect;
 using testing::count_pixels;
 using testing::glyph_colour;
+using testing::pixel_rect;
 using testing::rows_rect;
 using testing::set_up_quiz_screen;
 using testing::text_at;
 using testing::us;
-using testing::world_rect;
 using Stop = HeadlessSession::Stop;
 
 const Key up_key = extended_key(ExtendedKey::up);
@@ -339,10 +339,10 @@ TEST(PauseKeepPicture, KeepsPictureShipLineAndScoreBoxAndClearsTheRest) {
 
   // The clearing boxes reach the picture area's bottom row (y 90) and right column (x 285); all
   // inside them stays.
-  EXPECT_TRUE(all_pixels_are(screen, world_rect(screen, {15, 91}, {284, 200}), 7));
+  EXPECT_TRUE(all_pixels_are(screen, pixel_rect(screen, {15, 91}, {284, 200}), 7));
   EXPECT_TRUE(all_pixels_are(screen, cells_rect(ship_line_cell, 33), 7)) << "Ship: line";
   EXPECT_TRUE(all_pixels_are(screen, rows_rect(3, 15, 1, 35), 7)) << "left of the choices";
-  EXPECT_TRUE(all_pixels_are(screen, world_rect(screen, score_box_from, score_box_to), 7));
+  EXPECT_TRUE(all_pixels_are(screen, pixel_rect(screen, score_box_from, score_box_to), 7));
 
   EXPECT_TRUE(all_pixels_are(screen, rows_rect(1, 2, 1, 80), 0)) << "title";
   EXPECT_TRUE(all_pixels_are(screen, rows_rect(1, 22, 38, 71), 0)) << "choice lines";
@@ -360,8 +360,8 @@ TEST(PauseClearPicture, LeavesOnlyTheScoreBoxCorner) {
   ASSERT_EQ(step, QuizStep::go_on);
   const Framebuffer& screen = session.screen();
 
-  EXPECT_TRUE(all_pixels_are(screen, world_rect(screen, score_box_from, score_box_to), 7));
-  const testing::PixelRect corner = world_rect(screen, {570, 0}, {639, 35});
+  EXPECT_TRUE(all_pixels_are(screen, pixel_rect(screen, score_box_from, score_box_to), 7));
+  const testing::PixelRect corner = pixel_rect(screen, {570, 0}, {639, 35});
   ASSERT_TRUE(all_pixels_are(screen, corner, 7));
   const int corner_pixels = (corner.right - corner.left + 1) * (corner.bottom - corner.top + 1);
   const int left_over =

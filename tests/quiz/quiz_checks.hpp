@@ -11,6 +11,7 @@
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "shell/screen_text.hpp"
+#include "support/world_pixels.hpp"
 
 namespace tolvane::testing {
 
@@ -21,20 +22,8 @@ inline void set_up_quiz_screen(Services& io) {
   io.set_window(0, 0, 639, 249);
 }
 
-// A rectangle of pixels, both ends included.
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-
-// The pixels a world box covers in the window in force.
-inline PixelRect world_rect(const Framebuffer& screen, WorldPoint a, WorldPoint b) {
-  const PixelPoint p = screen.to_pixel(a);
-  const PixelPoint q = screen.to_pixel(b);
-  return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
-}
+using test::pixel_rect;
+using test::PixelRect;
 
 // The pixels of a run of text cells on one row.
 inline PixelRect cells_rect(TextCell first, int columns) {

@@ -45,7 +45,7 @@ struct QuizStop {
 // and right column: the clearing boxes of the pause that keeps the picture reach y 90 and
 // x 285, so a day picture, which fills the whole area, loses that edge at its first pause.
 inline PixelRect picture_pixels(const Framebuffer& screen) {
-  return world_rect(screen, {picture_area_from.x, picture_area_from.y + 1},
+  return pixel_rect(screen, {picture_area_from.x, picture_area_from.y + 1},
                     {picture_area_to.x - 1, picture_area_to.y});
 }
 

@@ -13,6 +13,7 @@
 #include "quiz/quiz_checks.hpp"
 #include "quiz/quiz_layout.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/world_pixels.hpp"
 
 namespace tolvane {
 namespace {
@@ -23,11 +24,6 @@ using testing::text_at;
 using testing::trimmed;
 using testing::us;
 using Stop = HeadlessSession::Stop;
-
-Attribute attribute_at_world(const Framebuffer& screen, WorldPoint point) {
-  const PixelPoint pixel = screen.to_pixel(point);
-  return screen.attribute_at(pixel.x, pixel.y);
-}
 
 Framebuffer screen_with_score_box(const QuizCounters& counters) {
   HeadlessSession session([&](Services& io) {
@@ -61,15 +57,15 @@ TEST_P(ScoreBox, PadsTheScoreAndRaisesTheBarToItsShare) {
   EXPECT_EQ(glyph_colour(screen, score_cell, 4), 14);
 
   // The red rim, the black inside, the thin red rule, and the green bar right of it.
-  EXPECT_EQ(attribute_at_world(screen, {570, 10}), 4);
-  EXPECT_EQ(attribute_at_world(screen, {634, 35}), 4);
-  EXPECT_EQ(attribute_at_world(screen, {572, 22}), 4);
-  EXPECT_EQ(attribute_at_world(screen, {620, 20}), 0);
-  EXPECT_EQ(attribute_at_world(screen, {625, 30}), 4);
-  EXPECT_EQ(attribute_at_world(screen, {628, 12}), 2);
-  EXPECT_EQ(attribute_at_world(screen, {628, static_cast<double>(test.bar_top)}), 2);
+  EXPECT_EQ(test::attribute_at(screen, {570, 10}), 4);
+  EXPECT_EQ(test::attribute_at(screen, {634, 35}), 4);
+  EXPECT_EQ(test::attribute_at(screen, {572, 22}), 4);
+  EXPECT_EQ(test::attribute_at(screen, {620, 20}), 0);
+  EXPECT_EQ(test::attribute_at(screen, {625, 30}), 4);
+  EXPECT_EQ(test::attribute_at(screen, {628, 12}), 2);
+  EXPECT_EQ(test::attribute_at(screen, {628, static_cast<double>(test.bar_top)}), 2);
   const int above_bar = test.bar_top + 1;
-  EXPECT_EQ(attribute_at_world(screen, {628, static_cast<double>(above_bar)}),
+  EXPECT_EQ(test::attribute_at(screen, {628, static_cast<double>(above_bar)}),
             above_bar >= 34 ? 4 : 0);
 }
 
@@ -131,7 +127,7 @@ TEST_P(ResultsPage, SumsUpTheQuizWithTheRemarkOfItsBand) {
   EXPECT_EQ(text_at(screen, {9, 2}, 35), std::string(35, ' '));
   for (const WorldPoint point : {WorldPoint{320, 1}, WorldPoint{320, 249}, WorldPoint{1, 150},
                                  WorldPoint{635, 150}, WorldPoint{320, 220}, WorldPoint{320, 40}}) {
-    EXPECT_EQ(attribute_at_world(screen, point), 4) << point.x << ", " << point.y;
+    EXPECT_EQ(test::attribute_at(screen, point), 4) << point.x << ", " << point.y;
   }
 
   // The marker blinks in the blank after "SPACEBAR"; the space bar leaves the page.

@@ -17,11 +17,13 @@
 #include "platform/keys.hpp"
 #include "platform/services.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/world_pixels.hpp"
 
 namespace tolvane {
 namespace {
 
 using testing::glyph_colour;
+using testing::padded;
 using testing::text_at;
 using testing::us;
 using Stop = HeadlessSession::Stop;
@@ -42,17 +44,6 @@ Program menu_program(MenuOutcome& outcome) {
     outcome.next = main_menu(io, state);
     outcome.random_after = io.random();
   };
-}
-
-std::string padded(std::string_view text, std::size_t width) {
-  std::string result(text);
-  result.resize(width, ' ');
-  return result;
-}
-
-Attribute attribute_at_world(const Framebuffer& screen, WorldPoint point) {
-  const PixelPoint pixel = screen.to_pixel(point);
-  return screen.attribute_at(pixel.x, pixel.y);
 }
 
 TEST(MainMenu, ShowsTheChoicesAndTheRangeInForceAfterAQuizPalette) {
@@ -97,7 +88,7 @@ TEST(MainMenu, ShowsTheChoicesAndTheRangeInForceAfterAQuizPalette) {
   // The frame and the two rules that set off the heading and the bottom panel.
   for (const WorldPoint point : {WorldPoint{320, 1}, WorldPoint{320, 249}, WorldPoint{1, 150},
                                  WorldPoint{635, 150}, WorldPoint{320, 220}, WorldPoint{320, 70}}) {
-    EXPECT_EQ(attribute_at_world(screen, point), 2) << point.x << ", " << point.y;
+    EXPECT_EQ(test::attribute_at(screen, point), 2) << point.x << ", " << point.y;
   }
 
   session.wait(0.05);

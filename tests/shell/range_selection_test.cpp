@@ -12,26 +12,17 @@
 #include "platform/services.hpp"
 #include "shell/program.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/world_pixels.hpp"
 
 namespace tolvane {
 namespace {
 
 using testing::glyph_colour;
+using testing::padded;
 using testing::row_text;
 using testing::text_at;
 using testing::us;
 using Stop = HeadlessSession::Stop;
-
-std::string padded(std::string_view text, std::size_t width) {
-  std::string result(text);
-  result.resize(width, ' ');
-  return result;
-}
-
-Attribute attribute_at_world(const Framebuffer& screen, WorldPoint point) {
-  const PixelPoint pixel = screen.to_pixel(point);
-  return screen.attribute_at(pixel.x, pixel.y);
-}
 
 // The range selection as the main menu hands over to it: its window in force, range 7 chosen.
 Program selection_program(RunState& state, bool& returned) {
@@ -77,7 +68,7 @@ TEST(RangeSelection, ShowsTheNineRangesAndTheRangeInForce) {
   EXPECT_EQ(glyph_colour(screen, {22, 2}, 21), 14);
   for (const WorldPoint point : {WorldPoint{320, 15}, WorldPoint{100, 245}, WorldPoint{1, 100},
                                  WorldPoint{635, 100}, WorldPoint{320, 225}, WorldPoint{320, 45}}) {
-    EXPECT_EQ(attribute_at_world(screen, point), 2) << point.x << ", " << point.y;
+    EXPECT_EQ(test::attribute_at(screen, point), 2) << point.x << ", " << point.y;
   }
   ASSERT_EQ(session.wait(0.05), Stop::time);
   EXPECT_EQ(text_at(screen, range_choice_marker, 1), ">");

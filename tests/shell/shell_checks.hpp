@@ -28,6 +28,13 @@ inline std::string key_label(std::string_view keys) {
   return label.empty() ? "none" : label;
 }
 
+// The text followed by blanks up to the width, as a fixed-width field reads back.
+inline std::string padded(std::string_view text, std::size_t width) {
+  std::string result(text);
+  result.resize(width, ' ');
+  return result;
+}
+
 // The text read back from `length` cells starting at the cell.
 inline std::string text_at(const Framebuffer& screen, TextCell cell, std::size_t length) {
   const std::string row = read_text_grid(screen).at(static_cast<std::size_t>(cell.row - 1));

@@ -13,6 +13,7 @@
 #include "platform/headless.hpp"
 #include "shell/program.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/world_pixels.hpp"
 
 namespace tolvane {
 namespace {
@@ -25,11 +26,6 @@ using Stop = HeadlessSession::Stop;
 
 // The title shows after 3 s, the tune takes 6 s more, then the first-use question waits.
 constexpr double question_at_s = 9.0;
-
-Attribute attribute_at_world(const Framebuffer& screen, WorldPoint point) {
-  const PixelPoint pixel = screen.to_pixel(point);
-  return screen.attribute_at(pixel.x, pixel.y);
-}
 
 bool shows_main_menu(const Framebuffer& screen) {
   return text_at(screen, {2, 32}, 7) == "M E N U";
@@ -67,19 +63,19 @@ TEST(TitleScreen, KeepsTheOpeningPictureAroundTheBoxes) {
   const Framebuffer& screen = session.screen();
 
   EXPECT_EQ(screen.palette()[12], 8) << "the sea and the tile shadows are dark blue";
-  EXPECT_EQ(attribute_at_world(screen, {5, 5}), 12) << "sea";
-  EXPECT_EQ(attribute_at_world(screen, {285, 105}), 1) << "sky inside a tile";
-  EXPECT_EQ(attribute_at_world(screen, {281, 105}), 3) << "tile's lit left edge";
-  EXPECT_EQ(attribute_at_world(screen, {280, 110}), 12) << "tile's shaded top edge";
-  EXPECT_EQ(attribute_at_world(screen, {150, 60}), 0) << "the hull is a black silhouette";
-  EXPECT_EQ(attribute_at_world(screen, {236, 77}), 0) << "the stern part of the hull";
-  EXPECT_EQ(attribute_at_world(screen, {101, 100}), 0) << "fore mast";
-  EXPECT_EQ(attribute_at_world(screen, {225, 95}), 0) << "main mast";
-  EXPECT_EQ(attribute_at_world(screen, {98, 115}), 15) << "fore masthead light";
-  EXPECT_EQ(attribute_at_world(screen, {225, 105}), 15) << "main masthead light";
-  EXPECT_EQ(attribute_at_world(screen, {240, 78}), 4) << "sidelight";
+  EXPECT_EQ(test::attribute_at(screen, {5, 5}), 12) << "sea";
+  EXPECT_EQ(test::attribute_at(screen, {285, 105}), 1) << "sky inside a tile";
+  EXPECT_EQ(test::attribute_at(screen, {281, 105}), 3) << "tile's lit left edge";
+  EXPECT_EQ(test::attribute_at(screen, {280, 110}), 12) << "tile's shaded top edge";
+  EXPECT_EQ(test::attribute_at(screen, {150, 60}), 0) << "the hull is a black silhouette";
+  EXPECT_EQ(test::attribute_at(screen, {236, 77}), 0) << "the stern part of the hull";
+  EXPECT_EQ(test::attribute_at(screen, {101, 100}), 0) << "fore mast";
+  EXPECT_EQ(test::attribute_at(screen, {225, 95}), 0) << "main mast";
+  EXPECT_EQ(test::attribute_at(screen, {98, 115}), 15) << "fore masthead light";
+  EXPECT_EQ(test::attribute_at(screen, {225, 105}), 15) << "main masthead light";
+  EXPECT_EQ(test::attribute_at(screen, {240, 78}), 4) << "sidelight";
   for (const double y : {98.0, 94.0, 90.0}) {
-    EXPECT_EQ(attribute_at_world(screen, {233, y}), 4) << "red light at height " << y;
+    EXPECT_EQ(test::attribute_at(screen, {233, y}), 4) << "red light at height " << y;
   }
 
   // The dotted line on the sea: every other pixel white, the sea showing between.

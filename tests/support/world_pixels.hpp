@@ -1,0 +1,34 @@
+// Reading the screen back at world points of the window in force: one pixel, or the pixels a
+// world rectangle covers.
+#pragma once
+
+#include <algorithm>
+
+#include "platform/framebuffer.hpp"
+
+namespace tolvane::test {
+
+inline Attribute attribute_at(const Framebuffer& screen, WorldPoint p) {
+  const PixelPoint pixel = screen.to_pixel(p);
+  return screen.attribute_at(pixel.x, pixel.y);
+}
+
+// A rectangle of pixels, both ends included.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  [[nodiscard]] bool contains(int x, int y) const {
+    return x >= left && x <= right && y >= top && y <= bottom;
+  }
+};
+
+// The pixels of the world rectangle with corners p1 and p2, in either order.
+inline PixelRect pixel_rect(const Framebuffer& screen, WorldPoint p1, WorldPoint p2) {
+  const PixelPoint a = screen.to_pixel(p1);
+  const PixelPoint b = screen.to_pixel(p2);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+}  // namespace tolvane::test
