@@ -4,24 +4,19 @@
 
 #include <array>
 
-#include "data/quiz_point.hpp"
+#include "data/geometry.hpp"
+#include "data/quiz_picture.hpp"
 
 namespace tolvane::day_scene_geometry {
-
-struct FilledBox {
-  QuizPoint from;
-  QuizPoint to;
-  int colour = 0;
-};
 
 // clang-format off
 inline constexpr FilledBox sea = {{15,  90}, {285, 110}, 9};  // light blue
 inline constexpr FilledBox sky = {{15, 111}, {285, 200}, 3};  // pale bluish white in the quiz palette
 
 // Black hull fills of each view after its outline; the quarter outline fills its own hull.
-inline constexpr auto starboard_fills = std::to_array<QuizPoint>({{200, 110}});
-inline constexpr auto port_fills      = std::to_array<QuizPoint>({{100, 110}});
-inline constexpr auto end_on_fills    = std::to_array<QuizPoint>({{135, 110}, {165, 110}});
+inline constexpr auto starboard_fills = std::to_array<Point>({{200, 110}});
+inline constexpr auto port_fills      = std::to_array<Point>({{100, 110}});
+inline constexpr auto end_on_fills    = std::to_array<Point>({{135, 110}, {165, 110}});
 // clang-format on
 
 static_assert(sea.from.x == quiz_picture_low.x && sea.from.y == quiz_picture_low.y);

@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "data/quiz_point.hpp"
+#include "data/quiz_picture.hpp"
 
 namespace tolvane::day_shape_geometry {
 
-using P = QuizPoint;
+using P = Point;
 
 // A ball hangs below its top point; the next one is a ball's pitch lower.
 inline constexpr int ball_centre_below_top = 3;
@@ -28,7 +28,7 @@ inline constexpr auto fishing_cones_fills = std::to_array<P>({{140, 147}, {140, 
 
 // A wicker basket right of the mast, outlined and not filled.
 inline constexpr auto basket_outline = std::to_array<P>({{160, 150}, {165, 150}, {170, 147}, {170, 143}, {165, 140}, {160, 140}, {155, 143}, {155, 147}, {160, 150}});
-inline constexpr auto basket_weave   = std::to_array<QuizSegment>({
+inline constexpr auto basket_weave   = std::to_array<Segment>({
     {{155, 147}, {170, 147}},
     {{155, 143}, {170, 143}},
     {{155, 145}, {170, 145}},
@@ -44,7 +44,7 @@ inline constexpr P    cone_down_fill = {135, 118};
 inline constexpr auto cone_up      = std::to_array<P>({{225, 122}, {220, 117}, {230, 117}, {225, 122}});
 inline constexpr P    cone_up_fill = {225, 120};
 
-inline constexpr QuizSegment cylinder = {{135, 145}, {143, 152}};  // filled box
+inline constexpr Segment cylinder = {{135, 145}, {143, 152}};  // filled box
 
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/geometry.hpp"
 #include "platform/framebuffer.hpp"
 
 namespace tolvane {
@@ -99,26 +100,21 @@ inline constexpr std::array character_timings = {
 // ---------------------------------------------------------------------------------------------
 // Look's horn symbol, drawn in black at the start of every pattern.
 
-struct WorldSegment {
-  WorldPoint from;
-  WorldPoint to;
-};
-
-inline constexpr WorldPoint horn_body_corner_1{167, 241};
-inline constexpr WorldPoint horn_body_corner_2{170, 246};
+inline constexpr Point horn_body_corner_1{167, 241};
+inline constexpr Point horn_body_corner_2{170, 246};
 // The mouth: one run of lines from the first point through the others.
 inline constexpr std::array horn_mouth = {
-    WorldPoint{170, 244},
-    WorldPoint{180, 246},
-    WorldPoint{180, 241},
-    WorldPoint{170, 243},
+    Point{170, 244},
+    Point{180, 246},
+    Point{180, 241},
+    Point{170, 243},
 };
 // Four short strokes for the sound.
 inline constexpr std::array horn_sound_strokes = {
-    WorldSegment{{182, 246}, {187, 248}},
-    WorldSegment{{182, 241}, {187, 239}},
-    WorldSegment{{184, 245}, {187, 246}},
-    WorldSegment{{184, 243}, {187, 242}},
+    Segment{{182, 246}, {187, 248}},
+    Segment{{182, 241}, {187, 239}},
+    Segment{{184, 245}, {187, 246}},
+    Segment{{184, 243}, {187, 242}},
 };
 inline constexpr int horn_colour = 0;
 
@@ -126,19 +122,19 @@ inline constexpr int horn_colour = 0;
 // The bell and gong symbols and their places. The background colour erases them: the grey of
 // the quiz's fog-question panel, the night sky of Look's picture strip.
 
-using BellOutline = std::array<WorldPoint, 3>;  // a closed run of lines
+using BellOutline = std::array<Point, 3>;  // a closed run of lines
 
 // clang-format off
 //                                                          quiz                                    look
 inline constexpr ByVariant<BellOutline> bell_outline       {{{{225, 178}, {233, 178}, {229, 184}}}, {{{225, 178}, {229, 178}, {227, 184}}}};
-inline constexpr ByVariant<WorldPoint> bell_fill_point     {{229, 180},                             {227, 180}};
-inline constexpr ByVariant<WorldPoint> left_clapper        {{225, 177},                             {225, 177}};
-inline constexpr ByVariant<WorldPoint> right_clapper       {{229, 177},                             {227, 177}};
-inline constexpr ByVariant<WorldPoint> gong_centre         {{95, 180},                              {95, 180}};
+inline constexpr ByVariant<Point> bell_fill_point     {{229, 180},                             {227, 180}};
+inline constexpr ByVariant<Point> left_clapper        {{225, 177},                             {225, 177}};
+inline constexpr ByVariant<Point> right_clapper       {{229, 177},                             {227, 177}};
+inline constexpr ByVariant<Point> gong_centre         {{95, 180},                              {95, 180}};
 inline constexpr ByVariant<double> gong_radius             {6,                                      3};
-inline constexpr ByVariant<WorldPoint> striker_pivot       {{95, 177},                              {95, 177}};
-inline constexpr ByVariant<WorldPoint> striker_across_end  {{85, 177},                              {90, 177}};
-inline constexpr ByVariant<WorldPoint> striker_upright_end {{95, 182},                              {95, 182}};
+inline constexpr ByVariant<Point> striker_pivot       {{95, 177},                              {95, 177}};
+inline constexpr ByVariant<Point> striker_across_end  {{85, 177},                              {90, 177}};
+inline constexpr ByVariant<Point> striker_upright_end {{95, 182},                              {95, 182}};
 inline constexpr ByVariant<int> symbol_background          {8,                                      1};
 // The left clapper pixel's colour in the second half of a swing.
 inline constexpr ByVariant<int> left_clapper_back_colour   {7,                                      8};

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "data/quiz_point.hpp"
+#include "data/quiz_picture.hpp"
 
 namespace tolvane {
 
@@ -15,7 +15,7 @@ inline constexpr std::size_t light_slot_count = 28;
 
 // Lower left corner of each slot's light box, in painting order (slot 1 first).
 // clang-format off
-inline constexpr std::array<QuizPoint, light_slot_count> light_slots = {{
+inline constexpr std::array<Point, light_slot_count> light_slots = {{
     //  x    y       slot  group
     {174, 170},  //  1   top right, beside the masthead (no code lights it)
     {147, 165},  //  2   main-mast column, 1st from the top

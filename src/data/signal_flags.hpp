@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "data/quiz_point.hpp"
+#include "data/quiz_picture.hpp"
 
 namespace tolvane::signal_flag_geometry {
 

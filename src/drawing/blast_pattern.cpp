@@ -13,7 +13,7 @@ void draw_horn_symbol(Services& services) {
   services.filled_box(horn_body_corner_1, horn_body_corner_2, horn_colour);
   services.line(horn_mouth.front(), horn_mouth[1], horn_colour);
   for (std::size_t i = 2; i < horn_mouth.size(); ++i) services.line_to(horn_mouth[i], horn_colour);
-  for (const WorldSegment& stroke : horn_sound_strokes) {
+  for (const Segment& stroke : horn_sound_strokes) {
     services.line(stroke.from, stroke.to, horn_colour);
   }
 }

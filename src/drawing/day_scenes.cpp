@@ -13,7 +13,7 @@ namespace geo = day_scene_geometry;
 
 constexpr int black = 0;
 
-void draw_filled_box(Services& services, const geo::FilledBox& box) {
+void draw_filled_box(Services& services, const FilledBox& box) {
   services.filled_box(to_world(box.from), to_world(box.to), box.colour);
 }
 
@@ -25,7 +25,7 @@ void draw_filled_box(Services& services, const geo::FilledBox& box) {
 // water unfilled. This way that row belongs to the sky and every other pixel is as the two
 // boxes give it.
 void draw_day_background(Services& services) {
-  const QuizPoint sky_bottom_left = {geo::sky.from.x, geo::sea.to.y};
+  const Point sky_bottom_left = {geo::sky.from.x, geo::sea.to.y};
   services.filled_box(to_world(sky_bottom_left), to_world(geo::sky.to), geo::sky.colour);
   draw_filled_box(services, geo::sea);
 }

@@ -36,7 +36,7 @@ WorldPoint offset(WorldPoint p, flag::Offset by) {
   return offset(p, by.dx, by.dy);
 }
 
-WorldPoint offset(WorldPoint p, QuizPoint by) {
+WorldPoint offset(WorldPoint p, Point by) {
   return offset(p, by.x, by.y);
 }
 
@@ -48,7 +48,7 @@ void draw_flag_boxes(Services& services, WorldPoint corner, std::span<const flag
 
 void draw_one_diamond(Services& services, WorldPoint top) {
   WorldPoint from = top;
-  for (const QuizPoint corner : shape::diamond_corners) {
+  for (const Point corner : shape::diamond_corners) {
     const WorldPoint to = offset(top, corner);
     services.line(from, to, black);
     from = to;
@@ -104,7 +104,7 @@ void draw_fishing_cones(Services& services) {
 
 void draw_basket(Services& services) {
   draw_polyline(services, shape::basket_outline, black);
-  for (const QuizSegment s : shape::basket_weave) draw_segment(services, s, black);
+  for (const Segment s : shape::basket_weave) draw_segment(services, s, black);
 }
 
 void draw_cone_down(Services& services) {

@@ -1,25 +1,20 @@
-// Runs of lines through the points of a coordinate table, for the quiz's outlines and shapes.
+// Runs of lines through the points of a coordinate table.
 #pragma once
 
 #include <span>
 
-#include "data/quiz_point.hpp"
-#include "platform/framebuffer.hpp"
+#include "data/geometry.hpp"
 
 namespace tolvane {
 
 class Services;
 
-[[nodiscard]] constexpr WorldPoint to_world(QuizPoint p) {
-  return {static_cast<double>(p.x), static_cast<double>(p.y)};
-}
-
 // A line from each point to the next.
-void draw_polyline(Services& services, std::span<const QuizPoint> points, int colour);
+void draw_polyline(Services& services, std::span<const Point> points, int colour);
 // The same, then a line from the last point back to the first.
-void draw_closed_polyline(Services& services, std::span<const QuizPoint> points, int colour);
-void draw_segment(Services& services, QuizSegment segment, int colour);
+void draw_closed_polyline(Services& services, std::span<const Point> points, int colour);
+void draw_segment(Services& services, Segment segment, int colour);
 // Flood fills from each point, bounded by black.
-void fill_black(Services& services, std::span<const QuizPoint> points);
+void fill_black(Services& services, std::span<const Point> points);
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/geometry.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "quiz/quiz_layout.hpp"
@@ -59,29 +60,24 @@ QuizStep quit_from(const QuizCounters& counters) {
 }
 
 // The cleared regions, in world coordinates of the quiz window.
-struct ClearBox {
-  WorldPoint from;
-  WorldPoint to;
-};
-
 // clang-format off
-constexpr std::array<ClearBox, 3> keep_picture_boxes = {{
+constexpr std::array<Box, 3> keep_picture_boxes = {{
     {{0, 0},    {569, 90}},   // answer rows, prompt, note and pause prompt, left of the score box
     {{285, 36}, {639, 249}},  // choice lines, above the score box
     {{0, 230},  {639, 249}},  // title
 }};
 
-constexpr std::array<ClearBox, 2> clear_picture_boxes = {{
+constexpr std::array<Box, 2> clear_picture_boxes = {{
     {{0, 0},    {569, 90}},
     {{0, 36},   {639, 249}},  // everything above the score box
 }};
 // clang-format on
 
 template <std::size_t N>
-QuizStep pause_then_clear(Services& io, const std::array<ClearBox, N>& boxes) {
+QuizStep pause_then_clear(Services& io, const std::array<Box, N>& boxes) {
   const QuizStep step = wait_space_or_quit(io);
   if (step != QuizStep::go_on) return step;
-  for (const ClearBox& box : boxes) io.filled_box(box.from, box.to, 0);
+  for (const Box& box : boxes) io.filled_box(box.from, box.to, 0);
   return QuizStep::go_on;
 }
 

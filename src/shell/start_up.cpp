@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/geometry.hpp"
 #include "data/quiz_ranges.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
@@ -15,10 +16,10 @@ namespace {
 constexpr int sea_attribute = 12;
 constexpr int sea_display_colour = 8;
 
-constexpr WorldPoint hull_start = {90, 50};
+constexpr Point hull_start = {90, 50};
 
 // clang-format off
-constexpr std::array<WorldPoint, 20> hull_outline = {{
+constexpr std::array<Point, 20> hull_outline = {{
     {70, 85},
     {120, 80},
     {130, 73},
@@ -45,15 +46,15 @@ static_assert(hull_outline.back().x == hull_start.x && hull_outline.back().y == 
               "the hull outline closes on its start point");
 
 // Points inside the two parts of the hull that the outline encloses.
-constexpr std::array<WorldPoint, 2> hull_fill_points = {{{120, 70}, {225, 75}}};
+constexpr std::array<Point, 2> hull_fill_points = {{{120, 70}, {225, 75}}};
 
 // A mast: a line up, a line_to a foot corner and back, filled black from inside.
 struct Mast {
-  WorldPoint foot;
-  WorldPoint top;
-  WorldPoint corner;
-  WorldPoint back;
-  WorldPoint fill_point;
+  Point foot;
+  Point top;
+  Point corner;
+  Point back;
+  Point fill_point;
 };
 
 // clang-format off
@@ -64,8 +65,8 @@ constexpr std::array<Mast, 2> masts = {{
 }};
 // clang-format on
 
-constexpr WorldPoint yard_from = {220, 100};
-constexpr WorldPoint yard_to = {231, 100};
+constexpr Point yard_from = {220, 100};
+constexpr Point yard_to = {231, 100};
 
 struct ShipLight {
   double x = 0;
@@ -85,29 +86,18 @@ constexpr std::array<ShipLight, 6> ship_lights = {{
 }};
 // clang-format on
 
-struct WorldLine {
-  WorldPoint from;
-  WorldPoint to;
-};
-
 // Wake and reflections on the sea, every other pixel drawn.
 constexpr LineStyle dotted_line = 0xAAAA;
 constexpr int dotted_line_colour = 15;
 
 // clang-format off
-constexpr std::array<WorldLine, 4> dotted_lines = {{
+constexpr std::array<Segment, 4> dotted_lines = {{
     {{90, 50},    {225, 36}},
     {{90, 50},    {240, 46}},
     {{200, 52},   {260, 52}},
     {{260, 55},   {300, 57}},
 }};
 // clang-format on
-
-struct FilledBox {
-  WorldPoint p1;
-  WorldPoint p2;
-  int colour = 0;
-};
 
 // Each box: a cyan edge, a light-cyan rim over it, a black panel inside.
 // clang-format off
@@ -193,8 +183,8 @@ void draw_sky(Services& io) {
 
 void draw_ship(Services& io) {
   io.set_pixel(hull_start);
-  for (const WorldPoint& point : hull_outline) io.line_to(point, 0);
-  for (const WorldPoint& point : hull_fill_points) io.paint(point, 0, 0);
+  for (const Point& point : hull_outline) io.line_to(point, 0);
+  for (const Point& point : hull_fill_points) io.paint(point, 0, 0);
   for (const Mast& mast : masts) {
     io.line(mast.foot, mast.top, 0);
     io.line_to(mast.corner, 0);
@@ -233,13 +223,13 @@ void draw_opening_picture(Services& io) {
   draw_sky(io);
   draw_ship(io);
   draw_ship_lights(io);
-  for (const WorldLine& line : dotted_lines) {
+  for (const Segment& line : dotted_lines) {
     io.line(line.from, line.to, dotted_line_colour, dotted_line);
   }
 }
 
 void show_title_screen(Services& io) {
-  for (const FilledBox& box : title_boxes) io.filled_box(box.p1, box.p2, box.colour);
+  for (const FilledBox& box : title_boxes) io.filled_box(box.from, box.to, box.colour);
   print_entries(io, title_texts);
   io.delay(3);
   io.set_colour(14);

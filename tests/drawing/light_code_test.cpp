@@ -143,7 +143,7 @@ TEST(LightCode, AllZerosPaintTheTwentyEightBoxesBlackAndNothingElse) {
   });
   std::vector<Light> lights;
   lights.reserve(light_slots.size());
-  for (const QuizPoint slot : light_slots) lights.push_back({slot.x, slot.y, 0});
+  for (const Point slot : light_slots) lights.push_back({slot.x, slot.y, 0});
   expect_only_these_lights(screen, lights, backdrop);
 }
 
@@ -173,7 +173,7 @@ TEST(LightCode, ShortCodesAndNonDigitsPaintBlack) {
   });
   const std::vector<int> black_slots = {2, 4, 6, 8, 10};
   for (const int slot : black_slots) {
-    const QuizPoint p = light_slots.at(static_cast<std::size_t>(slot - 1));
+    const Point p = light_slots.at(static_cast<std::size_t>(slot - 1));
     EXPECT_EQ(attribute_at(odd_characters, {p.x + 3.0, p.y + 1.0}), 0) << "slot " << slot;
   }
   EXPECT_EQ(attribute_at(odd_characters, {177, 171}), 3);  // slot 1

@@ -70,7 +70,7 @@ PixelRect picture_area(const Framebuffer& screen) {
 }
 
 PixelRect slot_box(const Framebuffer& screen, std::size_t slot_index) {
-  const QuizPoint corner = light_slots.at(slot_index);
+  const Point corner = light_slots.at(slot_index);
   return pixel_rect(screen, {static_cast<double>(corner.x), static_cast<double>(corner.y)},
                     {corner.x + 6.0, corner.y + 3.0});
 }
