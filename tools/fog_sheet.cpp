@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "contact_sheet.hpp"
+#include "data/geometry.hpp"
 #include "drawing/fog_signal.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
@@ -22,6 +23,8 @@ namespace {
 using tolvane::Framebuffer;
 using tolvane::PlayerVariant;
 using tolvane::Services;
+using tolvane::look_window;
+using tolvane::quiz_window;
 
 struct Frame {
   std::string label;
@@ -37,10 +40,10 @@ void prepare_picture(Services& s, PlayerVariant variant) {
   if (variant == PlayerVariant::quiz) {
     // The colours a quiz puts in force before its fog question.
     tolvane::sheet::set_quiz_palette(s);
-    s.set_window(0, 0, 639, 249);
+    s.set_window(quiz_window);
     s.filled_box({15, 90}, {285, 200}, 8);
   } else {
-    s.set_window(0, 0, 319, 249);
+    s.set_window(look_window);
     s.set_palette(1, 1);
     s.set_palette(12, 72);
     s.filled_box({0, 141}, {320, 250}, 1);
@@ -66,12 +69,12 @@ Crop crop_of(PlayerVariant variant) {
   Framebuffer screen;
   screen.set_mode();
   if (variant == PlayerVariant::quiz) {
-    screen.set_window(0, 0, 639, 249);
+    screen.set_window(quiz_window);
     const auto top_left = screen.to_pixel({15, 200});
     const auto bottom_right = screen.to_pixel({285, 90});
     return {top_left.x, top_left.y, bottom_right.x, bottom_right.y};
   }
-  screen.set_window(0, 0, 319, 249);
+  screen.set_window(look_window);
   const auto bottom = screen.to_pixel({0, 141});
   return {0, 0, Framebuffer::width - 1, bottom.y};
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "contact_sheet.hpp"
+#include "data/geometry.hpp"
 #include "drawing/day_scenes.hpp"
 #include "drawing/light_code.hpp"
 #include "drawing/lights_and_shapes.hpp"
@@ -27,6 +28,8 @@ namespace {
 using tolvane::DayView;
 using tolvane::Framebuffer;
 using tolvane::Services;
+using tolvane::look_window;
+using tolvane::quiz_window;
 
 enum class Window : std::uint8_t { quiz, look };
 
@@ -55,10 +58,10 @@ Framebuffer render(Window window, const std::function<void(Services&)>& draw) {
   tolvane::HeadlessSession session([&](Services& s) {
     s.set_mode();
     if (window == Window::quiz) {
-      s.set_window(0, 0, 639, 249);
+      s.set_window(quiz_window);
       tolvane::sheet::set_quiz_palette(s);
     } else {
-      s.set_window(0, 0, 319, 249);
+      s.set_window(look_window);
     }
     draw(s);
   });

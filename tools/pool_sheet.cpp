@@ -9,6 +9,7 @@
 #include <string>
 
 #include "contact_sheet.hpp"
+#include "data/geometry.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
 #include "quiz/question_pool.hpp"
@@ -16,6 +17,7 @@
 namespace {
 
 using tolvane::Services;
+using tolvane::quiz_window;
 
 std::string file_name(int entry) {
   std::array<char, 16> name{};
@@ -28,7 +30,7 @@ bool render_entry(int entry, const std::filesystem::path& path) {
     s.set_mode();
     s.clear_screen();
     tolvane::sheet::set_quiz_palette(s);
-    s.set_window(0, 0, 639, 249);
+    s.set_window(quiz_window);
     tolvane::draw_vessel_picture(s, entry);
   });
   session.finish();

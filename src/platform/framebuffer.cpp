@@ -228,9 +228,7 @@ void Framebuffer::clear_screen() {
   touch();
 }
 
-void Framebuffer::set_window(double x1, double y1, double x2, double y2) {
-  window_ = WorldWindow{x1, y1, x2, y2};
-}
+void Framebuffer::set_window(WorldWindow window) { window_ = window; }
 
 void Framebuffer::set_colour(int foreground, std::optional<int> background) {
   foreground_ = foreground & 15;

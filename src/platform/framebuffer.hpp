@@ -79,7 +79,7 @@ class Framebuffer {
   // All pixels to attribute 0 and the cursor to row 1 column 1; nothing else changes.
   void clear_screen();
 
-  void set_window(double x1, double y1, double x2, double y2);
+  void set_window(WorldWindow window);
   // Foreground attribute 0-15; a background sets palette entry 0 to that display colour.
   void set_colour(int foreground, std::optional<int> background = std::nullopt);
   void set_palette(int attribute, int display_colour);

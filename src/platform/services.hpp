@@ -22,9 +22,7 @@ class Services {
 
   void set_mode() { screen_.set_mode(); }
   void clear_screen() { screen_.clear_screen(); }
-  void set_window(double x1, double y1, double x2, double y2) {
-    screen_.set_window(x1, y1, x2, y2);
-  }
+  void set_window(WorldWindow window) { screen_.set_window(window); }
   void set_colour(int foreground, std::optional<int> background = std::nullopt) {
     screen_.set_colour(foreground, background);
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "data/geometry.hpp"
 #include "data/question_pool.hpp"
 #include "data/quiz_setup.hpp"
 #include "drawing/fog_signal.hpp"
@@ -62,7 +63,7 @@ class Quiz {
     io_.clear_screen();
     io_.set_mode();
     io_.set_palette(quiz_palette);
-    io_.set_window(0, 0, 639, 249);
+    io_.set_window(quiz_window);
   }
 
   // A random start number below last_item, then on to the next position not yet asked, going

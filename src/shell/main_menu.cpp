@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/geometry.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "shell/key_waits.hpp"
@@ -91,7 +92,7 @@ void show_menu(Services& io) {
   io.clear_screen();
   // A quiz maps attribute 3 elsewhere; the menu gives it back its cyan.
   io.set_palette(3, 3);
-  io.set_window(0, 0, 639, 249);
+  io.set_window(quiz_window);
   draw_ruled_frame(io, {.bottom = 1, .top = 249, .upper_rule = 220, .lower_rule = 70},
                    frame_colour);
   print_entries(io, menu_texts);

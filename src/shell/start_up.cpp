@@ -169,7 +169,7 @@ static_assert(space_bar_prompt.text.find("....") + 1 ==
 void draw_blue_screen(Services& io) {
   io.set_mode();
   io.clear_screen();
-  io.set_window(0, 0, 320, 250);
+  io.set_window(start_up_window);
   io.filled_box({0, 0}, {320, 250}, 1);
 }
 

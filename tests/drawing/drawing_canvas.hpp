@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/geometry.hpp"
 #include "data/quiz_setup.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
@@ -31,9 +32,9 @@ inline void set_quiz_palette(Services& services) {
 inline void open_window(Services& services, Window window) {
   services.set_mode();
   if (window == Window::quiz) {
-    services.set_window(0, 0, 639, 249);
+    services.set_window(quiz_window);
   } else {
-    services.set_window(0, 0, 319, 249);
+    services.set_window(look_window);
   }
 }
 

@@ -68,7 +68,7 @@ TEST(FramebufferMode, ConstructedScreenIsBlackWithNoModeSelected) {
 
 TEST(FramebufferMode, FirstSelectionResetsEverything) {
   Framebuffer fb;
-  fb.set_window(0, 0, 10, 10);
+  fb.set_window({0, 0, 10, 10});
   fb.set_colour(3, 9);
   fb.set_palette(5, 40);
   fb.locate(7, 9);
@@ -92,7 +92,7 @@ TEST(FramebufferMode, FirstSelectionResetsEverything) {
 }
 
 TEST_F(FramebufferTest, SelectingTheModeAgainLeavesEverythingAlone) {
-  fb.set_window(0, 0, 320, 250);
+  fb.set_window({0, 0, 320, 250});
   fb.set_colour(14, 9);
   fb.set_palette(12, 8);
   fb.locate(23, 20);
@@ -119,7 +119,7 @@ TEST_F(FramebufferTest, SelectingTheModeAgainLeavesEverythingAlone) {
 }
 
 TEST_F(FramebufferTest, ClearScreenBlanksPixelsAndHomesCursorOnly) {
-  fb.set_window(0, 0, 639, 249);
+  fb.set_window({0, 0, 639, 249});
   fb.set_colour(11, 2);
   fb.set_palette(3, 15);
   fb.locate(10, 30);
@@ -158,14 +158,14 @@ TEST_F(FramebufferTest, WorldWindowMapsCornersAndRoundsHalvesUp) {
       {{0, 0, 320, 250}, {-160, 500}, {-319, -349}},
   };
   for (const MappingCase& c : cases) {
-    fb.set_window(c.window.x1, c.window.y1, c.window.x2, c.window.y2);
+    fb.set_window(c.window);
     EXPECT_EQ(fb.to_pixel(c.world), c.pixel) << c.world.x << "," << c.world.y;
   }
   EXPECT_EQ(266, 19 * Framebuffer::cell_height);
 }
 
 TEST_F(FramebufferTest, DrawingGoesThroughTheWindow) {
-  fb.set_window(0, 0, 320, 250);
+  fb.set_window({0, 0, 320, 250});
   fb.set_pixel({0, 0});
   fb.set_pixel({320, 250}, 4);
   EXPECT_EQ(fb.attribute_at(0, 349), 15);
@@ -615,7 +615,7 @@ TEST(FramebufferCircle, RadiiFollowScaleAndAspect) {
     screen.set_mode();
     WorldPoint world_centre{320, 175};
     if (c.window) {
-      screen.set_window(c.window->x1, c.window->y1, c.window->x2, c.window->y2);
+      screen.set_window(*c.window);
       world_centre = {(c.window->x1 + c.window->x2) / 2, (c.window->y1 + c.window->y2) / 2};
     }
     const PixelPoint centre = screen.to_pixel(world_centre);

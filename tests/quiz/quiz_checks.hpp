@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/geometry.hpp"
 #include "data/quiz_setup.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
@@ -19,7 +20,7 @@ namespace tolvane::testing {
 inline void set_up_quiz_screen(Services& io) {
   io.set_mode();
   io.set_palette(quiz_palette);
-  io.set_window(0, 0, 639, 249);
+  io.set_window(quiz_window);
 }
 
 using test::pixel_rect;

@@ -1,5 +1,6 @@
 // The range selection: its screen, the keys it takes, each choice put in force at once, and the
 // range the main menu shows afterwards.
+#include "data/geometry.hpp"
 #include "shell/range_selection.hpp"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ using Stop = HeadlessSession::Stop;
 Program selection_program(RunState& state, bool& returned) {
   return [&state, &returned](Services& io) {
     io.set_mode();
-    io.set_window(0, 0, 639, 249);
+    io.set_window(quiz_window);
     put_range_in_force(state, quiz_range_for_key('7'));
     range_selection(io, state);
     returned = true;
