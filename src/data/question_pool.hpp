@@ -8,81 +8,77 @@
 #include <cstddef>
 #include <string_view>
 
-#include "quiz/question_pool.hpp"
+#include "data/pool_records.hpp"
 
 namespace tolvane {
 
 // ---------------------------------------------------------------------------------------------
 // Answer blocks, by vessel entry. Letters refer to the question pages: type, length,
-// occupation (the fishing page when extra is 2, the towing page when it is 5), aspect, doing
-// and fog; "" where the question is not asked. Outline is the outline revealed after the
-// aspect question; extra 3 and 4 put the "LESS" and "MORE" than 100m notes on the fog page.
+// occupation (from the fishing or the towing page, as extra names), aspect, doing and fog; ""
+// where the question is not asked. Outline is the outline revealed after the aspect question;
+// extra less_note and more_note put the "LESS" and "MORE" than 100m notes on the fog page.
 
 // clang-format off
-inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = {{
+inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] {
+  using enum ExtraKind;
+  return std::array<AnswerBlock, vessel_entry_count>{{
     // entry  type  len.  occ.  asp.  doing fog  outl. extra name
-    /*  1 */ {"N",  "",   "",   "",   "",   "B",   0,   0,   "Dredger/Underwater Ops."},
-    /*  2 */ {"L",  "",   "",   "",   "",   "B",   0,   0,   "Constrained by draught."},
-    /*  3 */ {"A",  "",   "",   "",   "",   "A",   0,   0,   "Sailing vessel under power."},
-    /*  4 */ {"M",  "",   "",   "",   "",   "E",   0,   3,   "At Anchor."},
-    /*  5 */ {"D",  "",   "",   "",   "",   "B",   0,   0,   "Not Under Command."},
-    /*  6 */ {"H",  "",   "",   "",   "",   "B",   0,   0,   "Engaged in Fishing."},
-    /*  7 */ {"F",  "D",  "F",  "",   "",   "B",   0,   2,   "Engaged in Fishing."},
-    /*  8 */ {"G",  "",   "C",  "",   "",   "B",   0,   2,   "TRAWLER"},
-    /*  9 */ {"G",  "",   "E",  "",   "",   "B",   0,   2,   "TRAWLER"},
-    /* 10 */ {"G",  "",   "D",  "",   "",   "B",   0,   2,   "TRAWLER"},
-    /* 11 */ {"G",  "",   "A",  "",   "",   "B",   0,   2,   "TRAWLER"},
-    /* 12 */ {"J",  "",   "",   "",   "",   "D",   0,   0,   "Engaged in Pilotage Duty"},
-    /* 13 */ {"P",  "",   "",   "",   "",   "H",   0,   3,   "Aground."},
-    /* 14 */ {"E",  "",   "",   "",   "",   "B",   0,   0,   "R.A.M."},
-    /* 15 */ {"B",  "",   "",   "",   "",   "C",   0,   0,   "Engaged in Towing."},
-    /* 16 */ {"K",  "",   "",   "",   "",   "B",   0,   0,   "Mineclearance."},
-    /* 17 */ {"C",  "",   "",   "",   "",   "C",   0,   0,   "Tug hampered by Tow."},
-    /* 18 */ {"B",  "",   "C",  "",   "",   "C",   0,   5,   "Tug and Tow."},
-    /* 19 */ {"B",  "",   "L",  "",   "",   "B",   0,   5,   "Tug and Tow."},
-    /* 20 */ {"B",  "",   "G",  "",   "",   "B",   0,   5,   "Tug and Tow"},
-    /* 21 */ {"N",  "C",  "",   "C",  "A",  "B",   2,   0,   "Dredger/Underwater Ops."},
-    /* 22 */ {"I",  "",   "",   "C",  "C",  "B",   7,   0,   "Sailing vessel."},
-    /* 23 */ {"I",  "F",  "",   "A",  "C",  "B",   8,   0,   "Sailing Vessel"},
-    /* 24 */ {"I",  "A",  "",   "A",  "C",  "B",   8,   0,   "Sailing Vessel"},
-    /* 25 */ {"M",  "B",  "",   "C",  "",   "F",   6,   0,   "At Anchor"},
-    /* 26 */ {"A",  "C",  "",   "B",  "C",  "A",   1,   0,   "Power Driven"},
-    /* 27 */ {"A",  "C",  "",   "A",  "C",  "A",   3,   0,   "Power Driven"},
-    /* 28 */ {"F",  "A",  "",   "C",  "A",  "B",   2,   0,   "Engaged in Fishing"},
-    /* 29 */ {"F",  "A",  "F",  "C",  "A",  "B",   2,   2,   "Engaged in Fishing."},
-    /* 30 */ {"G",  "C",  "",   "B",  "A",  "B",   1,   0,   "Engaged in Trawling"},
-    /* 31 */ {"G",  "C",  "",   "A",  "E",  "B",   3,   0,   "TRAWLER"},
-    /* 32 */ {"G",  "D",  "C",  "C",  "A",  "B",   2,   2,   "TRAWLER"},
-    /* 33 */ {"G",  "A",  "E",  "D",  "A",  "B",   5,   2,   "TRAWLER"},
-    /* 34 */ {"G",  "F",  "D",  "A",  "A",  "B",   3,   2,   "TRAWLER"},
-    /* 35 */ {"G",  "C",  "A",  "A",  "A",  "B",   3,   2,   "TRAWLER"},
-    /* 36 */ {"J",  "A",  "",   "C",  "C",  "D",   2,   0,   "Engaged in Pilotage Duty"},
-    /* 37 */ {"J",  "F",  "",   "A",  "C",  "D",   3,   0,   "PILOT VESSEL"},
-    /* 38 */ {"J",  "C",  "",   "B",  "F",  "G",   1,   0,   "PILOT VESSEL"},
-    /* 39 */ {"P",  "C",  "",   "B",  "",   "I",   1,   4,   "Aground"},
-    /* 40 */ {"E",  "C",  "",   "A",  "A",  "B",   3,   0,   "R.A.M."},
-    /* 41 */ {"C",  "C",  "",   "C",  "C",  "C",   2,   0,   "Tug hampered by Tow."},
-    /* 42 */ {"C",  "C",  "",   "A",  "C",  "C",   3,   0,   "Tug hampered by Tow."},
-    /* 43 */ {"C",  "A",  "",   "D",  "C",  "B",   5,   0,   "Tug hampered by tow"},
-    /* 44 */ {"B",  "D",  "C",  "C",  "C",  "C",  10,   5,   "Tug and Tow."},
-    /* 45 */ {"B",  "D",  "F",  "C",  "C",  "B",  11,   5,   "Tug and tow"},
-    /* 46 */ {"C",  "D",  "H",  "C",  "C",  "B",  11,   5,   "Vessel hampered by tow."},
-    /* 47 */ {"K",  "D",  "",   "C",  "C",  "B",   2,   0,   "Mineclearance"},
-    /* 48 */ {"K",  "D",  "",   "C",  "C",  "B",   6,   0,   "Mine Clearance"},
-    /* 49 */ {"L",  "A",  "",   "D",  "C",  "B",   5,   0,   "Constrained by Draught."},
-    /* 50 */ {"L",  "C",  "",   "B",  "C",  "B",   1,   0,   "Constrained by Draught"},
-    /* 51 */ {"D",  "F",  "",   "A",  "A",  "B",   3,   0,   "Not Under Command."},
-    /* 52 */ {"D",  "A",  "",   "C",  "A",  "B",   2,   0,   "Not Under Command."},
-    /* 53 */ {"D",  "A",  "",   "F",  "B",  "B",   0,   0,   "Not Under Command."},
+    /*  1 */ {"N",  "",   "",   "",   "",   "B",   0,   none,      "Dredger/Underwater Ops."},
+    /*  2 */ {"L",  "",   "",   "",   "",   "B",   0,   none,      "Constrained by draught."},
+    /*  3 */ {"A",  "",   "",   "",   "",   "A",   0,   none,      "Sailing vessel under power."},
+    /*  4 */ {"M",  "",   "",   "",   "",   "E",   0,   less_note, "At Anchor."},
+    /*  5 */ {"D",  "",   "",   "",   "",   "B",   0,   none,      "Not Under Command."},
+    /*  6 */ {"H",  "",   "",   "",   "",   "B",   0,   none,      "Engaged in Fishing."},
+    /*  7 */ {"F",  "D",  "F",  "",   "",   "B",   0,   fishing,   "Engaged in Fishing."},
+    /*  8 */ {"G",  "",   "C",  "",   "",   "B",   0,   fishing,   "TRAWLER"},
+    /*  9 */ {"G",  "",   "E",  "",   "",   "B",   0,   fishing,   "TRAWLER"},
+    /* 10 */ {"G",  "",   "D",  "",   "",   "B",   0,   fishing,   "TRAWLER"},
+    /* 11 */ {"G",  "",   "A",  "",   "",   "B",   0,   fishing,   "TRAWLER"},
+    /* 12 */ {"J",  "",   "",   "",   "",   "D",   0,   none,      "Engaged in Pilotage Duty"},
+    /* 13 */ {"P",  "",   "",   "",   "",   "H",   0,   less_note, "Aground."},
+    /* 14 */ {"E",  "",   "",   "",   "",   "B",   0,   none,      "R.A.M."},
+    /* 15 */ {"B",  "",   "",   "",   "",   "C",   0,   none,      "Engaged in Towing."},
+    /* 16 */ {"K",  "",   "",   "",   "",   "B",   0,   none,      "Mineclearance."},
+    /* 17 */ {"C",  "",   "",   "",   "",   "C",   0,   none,      "Tug hampered by Tow."},
+    /* 18 */ {"B",  "",   "C",  "",   "",   "C",   0,   towing,    "Tug and Tow."},
+    /* 19 */ {"B",  "",   "L",  "",   "",   "B",   0,   towing,    "Tug and Tow."},
+    /* 20 */ {"B",  "",   "G",  "",   "",   "B",   0,   towing,    "Tug and Tow"},
+    /* 21 */ {"N",  "C",  "",   "C",  "A",  "B",   2,   none,      "Dredger/Underwater Ops."},
+    /* 22 */ {"I",  "",   "",   "C",  "C",  "B",   7,   none,      "Sailing vessel."},
+    /* 23 */ {"I",  "F",  "",   "A",  "C",  "B",   8,   none,      "Sailing Vessel"},
+    /* 24 */ {"I",  "A",  "",   "A",  "C",  "B",   8,   none,      "Sailing Vessel"},
+    /* 25 */ {"M",  "B",  "",   "C",  "",   "F",   6,   none,      "At Anchor"},
+    /* 26 */ {"A",  "C",  "",   "B",  "C",  "A",   1,   none,      "Power Driven"},
+    /* 27 */ {"A",  "C",  "",   "A",  "C",  "A",   3,   none,      "Power Driven"},
+    /* 28 */ {"F",  "A",  "",   "C",  "A",  "B",   2,   none,      "Engaged in Fishing"},
+    /* 29 */ {"F",  "A",  "F",  "C",  "A",  "B",   2,   fishing,   "Engaged in Fishing."},
+    /* 30 */ {"G",  "C",  "",   "B",  "A",  "B",   1,   none,      "Engaged in Trawling"},
+    /* 31 */ {"G",  "C",  "",   "A",  "E",  "B",   3,   none,      "TRAWLER"},
+    /* 32 */ {"G",  "D",  "C",  "C",  "A",  "B",   2,   fishing,   "TRAWLER"},
+    /* 33 */ {"G",  "A",  "E",  "D",  "A",  "B",   5,   fishing,   "TRAWLER"},
+    /* 34 */ {"G",  "F",  "D",  "A",  "A",  "B",   3,   fishing,   "TRAWLER"},
+    /* 35 */ {"G",  "C",  "A",  "A",  "A",  "B",   3,   fishing,   "TRAWLER"},
+    /* 36 */ {"J",  "A",  "",   "C",  "C",  "D",   2,   none,      "Engaged in Pilotage Duty"},
+    /* 37 */ {"J",  "F",  "",   "A",  "C",  "D",   3,   none,      "PILOT VESSEL"},
+    /* 38 */ {"J",  "C",  "",   "B",  "F",  "G",   1,   none,      "PILOT VESSEL"},
+    /* 39 */ {"P",  "C",  "",   "B",  "",   "I",   1,   more_note, "Aground"},
+    /* 40 */ {"E",  "C",  "",   "A",  "A",  "B",   3,   none,      "R.A.M."},
+    /* 41 */ {"C",  "C",  "",   "C",  "C",  "C",   2,   none,      "Tug hampered by Tow."},
+    /* 42 */ {"C",  "C",  "",   "A",  "C",  "C",   3,   none,      "Tug hampered by Tow."},
+    /* 43 */ {"C",  "A",  "",   "D",  "C",  "B",   5,   none,      "Tug hampered by tow"},
+    /* 44 */ {"B",  "D",  "C",  "C",  "C",  "C",  10,   towing,    "Tug and Tow."},
+    /* 45 */ {"B",  "D",  "F",  "C",  "C",  "B",  11,   towing,    "Tug and tow"},
+    /* 46 */ {"C",  "D",  "H",  "C",  "C",  "B",  11,   towing,    "Vessel hampered by tow."},
+    /* 47 */ {"K",  "D",  "",   "C",  "C",  "B",   2,   none,      "Mineclearance"},
+    /* 48 */ {"K",  "D",  "",   "C",  "C",  "B",   6,   none,      "Mine Clearance"},
+    /* 49 */ {"L",  "A",  "",   "D",  "C",  "B",   5,   none,      "Constrained by Draught."},
+    /* 50 */ {"L",  "C",  "",   "B",  "C",  "B",   1,   none,      "Constrained by Draught"},
+    /* 51 */ {"D",  "F",  "",   "A",  "A",  "B",   3,   none,      "Not Under Command."},
+    /* 52 */ {"D",  "A",  "",   "C",  "A",  "B",   2,   none,      "Not Under Command."},
+    /* 53 */ {"D",  "A",  "",   "F",  "B",  "B",   0,   none,      "Not Under Command."},
 }};
+}();
 // clang-format on
-
-// The values of extra_kind.
-inline constexpr int extra_none = 0;
-inline constexpr int extra_fishing_occupation = 2;
-inline constexpr int extra_less_than_100m_note = 3;
-inline constexpr int extra_more_than_100m_note = 4;
-inline constexpr int extra_towing_occupation = 5;
 
 // Entries 1 to 20 are day pictures, 21 to 53 night pictures.
 inline constexpr int last_day_entry = 20;
@@ -182,12 +178,8 @@ constexpr bool outlines_follow_the_aspect() {
 // The occupation is asked exactly when extra_kind names its page.
 constexpr bool occupation_goes_with_its_page() {
   return std::ranges::all_of(answer_blocks, [](const AnswerBlock& b) {
-    const bool has_page =
-        b.extra_kind == extra_fishing_occupation || b.extra_kind == extra_towing_occupation;
-    const bool known_kind = has_page || b.extra_kind == extra_none ||
-                            b.extra_kind == extra_less_than_100m_note ||
-                            b.extra_kind == extra_more_than_100m_note;
-    return known_kind && has_page == !b.activity_answer.empty() && !b.vessel_name.empty();
+    const bool has_page = b.extra_kind == ExtraKind::fishing || b.extra_kind == ExtraKind::towing;
+    return has_page == !b.activity_answer.empty() && !b.vessel_name.empty();
   });
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "data/question_pool.hpp"
+#include "data/pool_records.hpp"
 #include "platform/framebuffer.hpp"
 
 namespace tolvane {
@@ -34,15 +34,15 @@ inline constexpr std::array<PaletteSetting, 3> fog_question_palette = {{
 inline constexpr int fog_panel_colour = 8;
 
 struct FogNote {
-  int extra_kind = 0;
+  ExtraKind extra_kind = ExtraKind::none;
   std::string_view text;
 };
 
 // clang-format off
 inline constexpr std::array<FogNote, 2> fog_notes = {{
-    // extra kind                  note
-    {extra_less_than_100m_note,    "Assume LESS than 100m in length"},
-    {extra_more_than_100m_note,    "Assume MORE then 100m in length"},
+    // extra kind            note
+    {ExtraKind::less_note,    "Assume LESS than 100m in length"},
+    {ExtraKind::more_note,    "Assume MORE then 100m in length"},
 }};
 // clang-format on
 

@@ -2,39 +2,13 @@
 // answer block, 10 fog items, and the three group lists that arrange them into quiz ranges.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
 #include <variant>
+
+#include "data/pool_records.hpp"
 
 namespace tolvane {
 
 class Services;
-
-// The nine answers of a vessel entry. Letters refer to the question pages; "" where the
-// question is not asked.
-struct AnswerBlock {
-  std::string_view type_answer;
-  std::string_view length_answer;
-  std::string_view activity_answer;
-  std::string_view aspect_answer;
-  std::string_view speed_answer;
-  std::string_view fog_answer;
-  int outline_number = 0;
-  int extra_kind = 0;
-  std::string_view vessel_name;
-};
-
-// A fog signal to listen to, with the lights and outline revealed after the answer.
-struct FogItem {
-  char letter = 'A';
-  int signal_number = 0;
-  int length_class = 0;
-  std::string_view light_code;
-  int outline_number = 0;
-};
-
-inline constexpr int vessel_entry_count = 53;
-inline constexpr int fog_item_count = 10;
 
 // What a list position of a group holds: a vessel entry number (1 to 53) or a fog item letter.
 using PoolItem = std::variant<int, char>;

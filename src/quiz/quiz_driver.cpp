@@ -142,11 +142,11 @@ class Quiz {
   // Only level 3 asks what a fishing vessel is doing or what a tug tows.
   QuizStep occupation_question(const AnswerBlock& answers) {
     if (!at_least(QuizLevel::three)) return QuizStep::go_on;
-    if (answers.extra_kind == extra_fishing_occupation) {
+    if (answers.extra_kind == ExtraKind::fishing) {
       return ask_then_pause(QuestionPage::fishing, answers.activity_answer,
                             AfterPause::keep_picture);
     }
-    if (answers.extra_kind == extra_towing_occupation) {
+    if (answers.extra_kind == ExtraKind::towing) {
       return ask_then_pause(QuestionPage::towing, answers.activity_answer,
                             AfterPause::keep_picture);
     }

@@ -211,9 +211,9 @@ TEST(AnswerBlocks, EveryAnswerIsALetterOfItsPage) {
     if (!block.speed_answer.empty()) {
       EXPECT_TRUE(offers(QuestionPage::doing, block.speed_answer)) << block.speed_answer;
     }
-    if (block.extra_kind == 2) {
+    if (block.extra_kind == ExtraKind::fishing) {
       EXPECT_TRUE(offers(QuestionPage::fishing, block.activity_answer)) << block.activity_answer;
-    } else if (block.extra_kind == 5) {
+    } else if (block.extra_kind == ExtraKind::towing) {
       EXPECT_TRUE(offers(QuestionPage::towing, block.activity_answer)) << block.activity_answer;
     } else {
       EXPECT_EQ(block.activity_answer, "") << "no occupation page is shown to answer it";
