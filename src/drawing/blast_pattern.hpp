@@ -2,18 +2,14 @@
 // pitch set by the vessel's length while each blast is drawn as a black mark on one line.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "data/fog_signals.hpp"
+#include "platform/flash_step.hpp"
 
 namespace tolvane {
 
 class Services;
-
-// One tick of Look's flashing purse-seine lights; it takes its own half second. Supplied only
-// while those lights flash, empty otherwise.
-using FlashStep = std::function<void()>;
 
 // The pitch of the whistle for a length class (100, 50, 49 or 20); any other class sounds as
 // the smallest vessels do.

@@ -114,11 +114,10 @@ QuizStep ask_answer(Services& io, QuizCounters& counters, std::string_view right
 
 QuizStep wait_space_or_quit(Services& io) {
   print_runs(io, pause_prompt_cell, pause_prompt);
-  for (;;) {
-    const Key key = io.poll_key();
-    if (key == " ") return QuizStep::go_on;
-    if (key == "Q" || key == "q") return QuizStep::to_results;
-  }
+  // No marker blinks here: the pause polls until one of its keys comes.
+  const auto is_pause_key = [](std::string_view key) { return key == " " || key == quit_key; };
+  const Key key = wait_for_key(io, KeyWait(is_pause_key).comparing(LetterCase::to_capitals));
+  return key == quit_key ? QuizStep::to_results : QuizStep::go_on;
 }
 
 QuizStep pause_keep_picture(Services& io) {

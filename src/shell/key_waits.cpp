@@ -9,40 +9,47 @@ namespace tolvane {
 
 namespace {
 
-void print_marker(Services& io, TextCell cell, int colour) {
-  io.locate(cell.row, cell.column);
-  io.set_colour(colour);
-  io.print_text(">", Framebuffer::Newline::yes);
+void print_marker(Services& services, TextCell cell, int colour) {
+  services.locate(cell.row, cell.column);
+  services.set_colour(colour);
+  services.print_text(">", Framebuffer::Newline::yes);
 }
 
-bool is_yes_or_no(const Key& key) {
+bool is_yes_or_no(std::string_view key) {
   return key == "Y" || key == "y" || key == "N" || key == "n";
 }
 
 }  // namespace
 
-void prompt_marker(Services& io, TextCell cell) {
-  print_marker(io, cell, marker_colour);
-  io.delay(marker_half_blink_s);
+void prompt_marker(Services& services, TextCell cell) {
+  print_marker(services, cell, marker_colour);
+  services.delay(marker_half_blink_s);
   // Text fills its whole cell, so the ">" in colour 0 leaves the cell blank.
-  print_marker(io, cell, 0);
-  io.delay(marker_half_blink_s);
+  print_marker(services, cell, 0);
+  services.delay(marker_half_blink_s);
 }
 
-void wait_for_space(Services& io, TextCell marker) {
-  Key key;
-  while (key != " ") {
-    prompt_marker(io, marker);
-    key = io.poll_key();
+Key wait_for_key(Services& services, const KeyWait& wait) {
+  const auto blink = [&] {
+    if (wait.marker) prompt_marker(services, *wait.marker);
+  };
+  for (;;) {
+    if (wait.order == BlinkOrder::blink_first) blink();
+    Key key = services.poll_key();
+    if (wait.letters == LetterCase::to_capitals) key = to_capital(std::move(key));
+    if (wait.order == BlinkOrder::poll_first) blink();
+    if (wait.each_pass) wait.each_pass();
+    if (wait.accepts(key)) return key;
   }
 }
 
-Answer wait_for_yes_no(Services& io, TextCell marker) {
-  Key key;
-  while (!is_yes_or_no(key)) {
-    key = io.poll_key();
-    prompt_marker(io, marker);
-  }
+void wait_for_space(Services& services, TextCell marker) {
+  const auto is_space = [](std::string_view key) { return key == " "; };
+  wait_for_key(services, KeyWait(is_space).blinking_at(marker, BlinkOrder::blink_first));
+}
+
+Answer wait_for_yes_no(Services& services, TextCell marker) {
+  const Key key = wait_for_key(services, KeyWait(is_yes_or_no).blinking_at(marker));
   return key == "Y" || key == "y" ? Answer::yes : Answer::no;
 }
 
@@ -55,14 +62,10 @@ Key to_capital(Key key) {
   return key;
 }
 
-Key wait_for_key_in_range(Services& io, TextCell marker, std::string_view lowest,
+Key wait_for_key_in_range(Services& services, TextCell marker, std::string_view lowest,
                           std::string_view highest, LetterCase letters) {
-  for (;;) {
-    Key key = io.poll_key();
-    if (letters == LetterCase::to_capitals) key = to_capital(std::move(key));
-    prompt_marker(io, marker);
-    if (key_in_range(key, lowest, highest)) return key;
-  }
+  const auto in_range = [&](std::string_view key) { return key_in_range(key, lowest, highest); };
+  return wait_for_key(services, KeyWait(in_range).blinking_at(marker).comparing(letters));
 }
 
 }  // namespace tolvane

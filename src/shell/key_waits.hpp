@@ -1,11 +1,16 @@
-// The blinking prompt marker and the three ways every screen waits for keys. Each wait fetches
-// one key per blink, so keys are taken at most every 0.2 s and a burst is worked off in turn.
+// The blinking prompt marker and the ways every screen waits for keys. A wait fetches one key
+// per pass; with a marker each pass takes a blink, so keys are taken at most every 0.2 s and a
+// burst is worked off in turn.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/backend.hpp"
+#include "platform/flash_step.hpp"
 #include "shell/screen_text.hpp"
 
 namespace tolvane {
@@ -18,25 +23,67 @@ inline constexpr double marker_half_blink_s = 0.1;
 
 // One blink of the green ">" at the cell, 0.2 s in all. The cell is left entirely blank and
 // the foreground at 0, so every screen sets its colour before it prints again.
-void prompt_marker(Services& io, TextCell cell);
-
-// Blinks the marker until the space bar is pressed; every other key is read and dropped.
-void wait_for_space(Services& io, TextCell marker);
-
-enum class Answer : std::uint8_t { yes, no };
-
-// Blinks the marker until "Y", "y", "N" or "n" is pressed.
-Answer wait_for_yes_no(Services& io, TextCell marker);
+void prompt_marker(Services& services, TextCell cell);
 
 enum class LetterCase : std::uint8_t {
   as_typed,     // keys are compared exactly as they come
   to_capitals,  // "a" to "z" count as their capitals
 };
 
+// Whether a pass fetches its key before or after the marker's blink. It decides whether a key
+// already waiting is taken before the first blink.
+enum class BlinkOrder : std::uint8_t { poll_first, blink_first };
+
+// One wait for a key: on each pass the key is fetched (folded to capitals if asked), the marker
+// blinks, the step runs, and the key is tested. Built from what it accepts, then refined:
+//   KeyWait(accepts).blinking_at(cell).comparing(LetterCase::to_capitals).stepping(flash)
+struct KeyWait {
+  using Test = std::function<bool(std::string_view key)>;
+
+  explicit KeyWait(Test test) : accepts(std::move(test)) {}
+
+  [[nodiscard]] KeyWait blinking_at(TextCell cell,
+                                    BlinkOrder blink_order = BlinkOrder::poll_first) const {
+    KeyWait wait = *this;
+    wait.marker = cell;
+    wait.order = blink_order;
+    return wait;
+  }
+  [[nodiscard]] KeyWait comparing(LetterCase letter_case) const {
+    KeyWait wait = *this;
+    wait.letters = letter_case;
+    return wait;
+  }
+  [[nodiscard]] KeyWait stepping(FlashStep step) const {
+    KeyWait wait = *this;
+    wait.each_pass = std::move(step);
+    return wait;
+  }
+
+  Test accepts;
+  // Where the marker blinks; without one, each pass only fetches a key.
+  std::optional<TextCell> marker;
+  LetterCase letters = LetterCase::as_typed;
+  BlinkOrder order = BlinkOrder::poll_first;
+  FlashStep each_pass;
+};
+
+// Waits until a key that the wait accepts comes, and returns it (in capitals when letters are
+// folded). Every other key is read and dropped.
+Key wait_for_key(Services& services, const KeyWait& wait);
+
+// Blinks the marker until the space bar is pressed.
+void wait_for_space(Services& services, TextCell marker);
+
+enum class Answer : std::uint8_t { yes, no };
+
+// Blinks the marker until "Y", "y", "N" or "n" is pressed.
+Answer wait_for_yes_no(Services& services, TextCell marker);
+
 // Blinks the marker until a key between the two bounds comes, comparing keys as text: no key
 // ("") and the extended keys (first character code 0) lie below every printable bound.
 // Returns the accepted key, in capitals when letters are folded.
-Key wait_for_key_in_range(Services& io, TextCell marker, std::string_view lowest,
+Key wait_for_key_in_range(Services& services, TextCell marker, std::string_view lowest,
                           std::string_view highest, LetterCase letters = LetterCase::as_typed);
 
 // Whether a key lies between the bounds in character order.

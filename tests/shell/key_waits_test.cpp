@@ -1,4 +1,4 @@
-// The blinking prompt marker and the three key waits, each run on its own in a small program.
+// The blinking prompt marker and the key waits, each run on its own in a small program.
 #include "shell/key_waits.hpp"
 
 #include <gtest/gtest.h>
@@ -205,6 +205,55 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"A", "Z", LetterCase::to_capitals, "{", std::nullopt},
                       RangeCase{"A", "Z", LetterCase::to_capitals, "`", std::nullopt},
                       RangeCase{"A", "L", LetterCase::as_typed, "c", std::nullopt}));
+
+// The general wait with a key set that no range expresses, a step on every pass and the
+// marker blinking before the poll: the order Look's main loop uses.
+TEST(KeyWaits, AKeySetWithAStepOnEveryPassRunsTheStepOncePerKeyFetched) {
+  const auto look_keys = [](std::string_view key) {
+    return key_in_range(key, "A", "K") || key == " " || key == "S" || key == "Q";
+  };
+  std::vector<std::int64_t> step_times;
+  Key returned;
+  HeadlessSession session([&](Services& io) {
+    io.set_mode();
+    io.micro_timer_start();
+    const KeyWait wait = KeyWait(look_keys)
+                             .blinking_at(marker_cell, BlinkOrder::blink_first)
+                             .comparing(LetterCase::to_capitals)
+                             .stepping([&] {
+                               step_times.push_back(io.micro_timer());
+                               io.delay(0.5);
+                             });
+    returned = wait_for_key(io, wait);
+  });
+  queue(session, {"l", "R", up_key, "1", "s"});
+
+  ASSERT_EQ(session.finish(), Stop::ended);
+  EXPECT_EQ(returned, "S");
+  // Each pass: a blink of 0.2 s, then the step of 0.5 s.
+  ASSERT_EQ(step_times.size(), 5U);
+  for (std::size_t pass = 0; pass < step_times.size(); ++pass) {
+    EXPECT_EQ(step_times[pass], us(0.7 * static_cast<double>(pass) + 0.2)) << "pass " << pass;
+  }
+  EXPECT_EQ(session.now_us(), us(0.7 * 5));
+}
+
+// Without a marker a wait only polls: nothing is drawn and a waiting key is taken at once.
+TEST(KeyWaits, AWaitWithoutAMarkerTakesAWaitingKeyAtOnceAndDrawsNothing) {
+  Key returned;
+  HeadlessSession session([&](Services& io) {
+    io.set_mode();
+    returned = wait_for_key(io, KeyWait([](std::string_view key) {
+                                  return key == "Q";
+                                }).comparing(LetterCase::to_capitals));
+  });
+  queue(session, {"x", "q"});
+
+  ASSERT_EQ(session.finish(), Stop::ended);
+  EXPECT_EQ(returned, "Q");
+  EXPECT_EQ(session.now_us(), 0);
+  for (const Attribute a : session.screen().attributes()) ASSERT_EQ(a, 0);
+}
 
 }  // namespace
 }  // namespace tolvane
