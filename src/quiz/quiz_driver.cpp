@@ -213,8 +213,9 @@ class Quiz {
 
 }  // namespace
 
-void run_quiz(Services& io, const RunState& range, QuizLevel quiz_level) {
+Screen run_quiz(Services& io, const RunState& range, QuizLevel quiz_level) {
   Quiz(io, range, quiz_level).run();
+  return Screen::main_menu;
 }
 
 }  // namespace tolvane

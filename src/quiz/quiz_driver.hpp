@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "shell/screen.hpp"
+
 namespace tolvane {
 
 class Services;
@@ -16,9 +18,9 @@ enum class QuizLevel : std::uint8_t {
   three = 3,  // adds the fishing or towing occupation
 };
 
-// Runs one quiz at the level on the range in force, with fresh counters. Returns when the
-// results page has been left, or at once when the user quits at the very first question;
-// either way the main menu follows. The quiz palette stays in force.
-void run_quiz(Services& io, const RunState& range, QuizLevel quiz_level);
+// Runs one quiz at the level on the range in force, with fresh counters, and returns the main
+// menu: once the results page has been left, or at once when the user quits at the very first
+// question. The quiz palette stays in force.
+Screen run_quiz(Services& io, const RunState& range, QuizLevel quiz_level);
 
 }  // namespace tolvane

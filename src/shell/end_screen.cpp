@@ -25,11 +25,12 @@ constexpr std::array<TextEntry, 8> end_texts = {{
 
 }  // namespace
 
-void end_screen(Services& io) {
+Screen end_screen(Services& io) {
   io.clear_screen();
   io.set_mode();
   print_entries(io, end_texts);
   io.delay(end_screen_hold_s);
+  return Screen::program_end;
 }
 
 }  // namespace tolvane

@@ -24,20 +24,15 @@ Screen run_screen(Screen screen, Services& io, RunState& state) {
       // Look is not part of the program yet: its choice comes straight back to the menu.
       return Screen::main_menu;
     case Screen::quiz_level_1:
-      run_quiz(io, state, QuizLevel::one);
-      return Screen::main_menu;
+      return run_quiz(io, state, QuizLevel::one);
     case Screen::quiz_level_2:
-      run_quiz(io, state, QuizLevel::two);
-      return Screen::main_menu;
+      return run_quiz(io, state, QuizLevel::two);
     case Screen::quiz_level_3:
-      run_quiz(io, state, QuizLevel::three);
-      return Screen::main_menu;
+      return run_quiz(io, state, QuizLevel::three);
     case Screen::range_selection:
-      range_selection(io, state);
-      return Screen::main_menu;
+      return range_selection(io, state);
     case Screen::end_screen:
-      end_screen(io);
-      return Screen::program_end;
+      return end_screen(io);
     case Screen::program_end:
       break;
   }

@@ -44,7 +44,7 @@ void show_screen(Services& io, std::string_view present_range) {
 
 }  // namespace
 
-void range_selection(Services& io, RunState& state) {
+Screen range_selection(Services& io, RunState& state) {
   // The screen keeps showing the range in force when it was entered.
   show_screen(io, state.range_text);
   for (;;) {
@@ -56,7 +56,7 @@ void range_selection(Services& io, RunState& state) {
                std::array<ColouredText, 2>{{{heading_colour, "You have selected "},
                                             {range_text_colour, state.range_text}}});
     print_entry(io, confirm_prompt);
-    if (wait_for_yes_no(io, range_confirm_marker) == Answer::yes) return;
+    if (wait_for_yes_no(io, range_confirm_marker) == Answer::yes) return Screen::main_menu;
     io.filled_box(answer_rows_from, answer_rows_to, 0);
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/run_state.hpp"
+#include "shell/screen.hpp"
 #include "shell/screen_text.hpp"
 
 namespace tolvane {
@@ -12,8 +13,8 @@ class Services;
 inline constexpr TextCell range_choice_marker = {22, 23};
 inline constexpr TextCell range_confirm_marker = {23, 25};
 
-// Shows the range selection in the main menu's window and returns once a choice has been
-// confirmed with "Y"; the main menu follows.
-void range_selection(Services& io, RunState& state);
+// Shows the range selection in the main menu's window and returns the main menu once a choice
+// has been confirmed with "Y".
+Screen range_selection(Services& io, RunState& state);
 
 }  // namespace tolvane

@@ -31,8 +31,7 @@ Program selection_program(RunState& state, bool& returned) {
     io.set_mode();
     io.set_window(quiz_window);
     put_range_in_force(state, quiz_range_for_key('7'));
-    range_selection(io, state);
-    returned = true;
+    returned = range_selection(io, state) == Screen::main_menu;
   };
 }
 
