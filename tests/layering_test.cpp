@@ -1,0 +1,180 @@
+// Which parts of the program may include which: the platform at the bottom, then the tables,
+// the drawing, the shell's helpers, the Look pictures, the two activities and the shell's
+// screens, and the screen loop on top. Only the platform layer may talk to SDL.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Layer {
+  platform,
+  data,
+  drawing,
+  shell_helpers,
+  look_pictures,
+  quiz,
+  look,
+  shell_screens,
+  screen_loop,
+};
+
+// The files of shell/ that every layer above the drawing may use.
+constexpr std::array<std::string_view, 4> shell_helper_stems = {"key_waits", "screen_text",
+                                                                "run_state", "screen"};
+
+std::optional<Layer> layer_of(const fs::path& relative_to_src) {
+  const std::string folder = relative_to_src.begin()->string();
+  const std::string stem = relative_to_src.stem().string();
+  if (folder == "platform") return Layer::platform;
+  if (folder == "data") return Layer::data;
+  if (folder == "drawing") return Layer::drawing;
+  if (folder == "look_pictures") return Layer::look_pictures;
+  if (folder == "quiz") return Layer::quiz;
+  if (folder == "look") return Layer::look;
+  if (folder == "shell") {
+    if (stem == "program") return Layer::screen_loop;
+    const bool helper = std::ranges::find(shell_helper_stems, stem) != shell_helper_stems.end();
+    return helper ? Layer::shell_helpers : Layer::shell_screens;
+  }
+  return std::nullopt;
+}
+
+// What each layer may include besides its own files.
+std::set<Layer> allowed_below(Layer layer) {
+  using enum Layer;
+  switch (layer) {
+    case platform:
+      return {};
+    case data:
+      return {platform};
+    case drawing:
+    case shell_helpers:
+      return {platform, data};
+    case look_pictures:
+      return {platform, data, drawing, shell_helpers};
+    case quiz:
+    case look:
+    case shell_screens:
+      return {platform, data, drawing, shell_helpers, look_pictures};
+    case screen_loop:
+      return {platform, data, drawing, shell_helpers, look_pictures, quiz, look, shell_screens};
+  }
+  return {};
+}
+
+bool is_source(const fs::path& path) {
+  const auto extension = path.extension();
+  return extension == ".cpp" || extension == ".hpp" || extension == ".h" || extension == ".inc";
+}
+
+struct Include {
+  std::string file;  // relative to the repository
+  int line = 0;
+  std::string target;
+};
+
+std::vector<Include> includes_under(const fs::path& root, const std::string& top,
+                                    const std::regex& pattern) {
+  std::vector<Include> found;
+  if (!fs::exists(root / top)) return found;
+  for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+    if (!entry.is_regular_file() || !is_source(entry.path())) continue;
+    std::ifstream in(entry.path());
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      std::smatch match;
+      if (std::regex_search(line, match, pattern)) {
+        found.push_back({entry.path().lexically_relative(root).string(), number, match[1]});
+      }
+    }
+  }
+  return found;
+}
+
+std::string describe(const Include& include) {
+  return include.file + ":" + std::to_string(include.line) + " includes " + include.target;
+}
+
+// Every include under the tree's src/ that goes against the layering, as "file:line includes
+// target"; a folder the layering does not know counts as an offence too.
+std::vector<std::string> layering_offenders(const fs::path& root, int& checked) {
+  const std::regex our_include(R"re(^\s*#\s*include\s*"([a-z_]+/[^"]+)")re");
+  std::vector<std::string> offenders;
+  for (const Include& include : includes_under(root, "src", our_include)) {
+    const auto from = layer_of(fs::path(include.file).lexically_relative("src"));
+    const auto to = layer_of(include.target);
+    ++checked;
+    if (!from || !to) {
+      offenders.push_back(describe(include) + " (a folder outside the layering)");
+    } else if (*from != *to && !allowed_below(*from).contains(*to)) {
+      offenders.push_back(describe(include));
+    }
+  }
+  return offenders;
+}
+
+TEST(Layering, EveryIncludeGoesInAnAllowedDirection) {
+  int checked = 0;
+  EXPECT_EQ(layering_offenders(TOLVANE_SOURCE_DIR, checked), std::vector<std::string>{});
+  EXPECT_GT(checked, 100) << "the includes under src/ were not read";
+}
+
+// A small tree with one include of each kind shows that breaches are found and named.
+TEST(Layering, NamesTheFileAndLineOfEachBreach) {
+  const fs::path root =
+      fs::temp_directory_path() /
+      ("tolvane-layering-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(root);
+  const auto write = [&](const std::string& file, const std::string& text) {
+    fs::create_directories((root / file).parent_path());
+    std::ofstream(root / file) << text;
+  };
+  write("src/data/tables.hpp",
+        "#pragma once\n#include \"platform/framebuffer.hpp\"\n"
+        "  #  include \"drawing/polyline.hpp\"\n");
+  write("src/quiz/driver.cpp",
+        "#include \"shell/key_waits.hpp\"\n#include \"look/look_loop.hpp\"\n");
+  write("src/shell/main_menu.cpp", "#include \"quiz/quiz_driver.hpp\"\n");
+  write("src/shell/program.cpp", "#include \"quiz/quiz_driver.hpp\"\n#include \"look/look.hpp\"\n");
+  write("src/look/look.cpp", "#include \"extras/thing.hpp\"\n");
+
+  int checked = 0;
+  std::vector<std::string> offenders = layering_offenders(root, checked);
+  std::ranges::sort(offenders);
+  fs::remove_all(root);
+  EXPECT_EQ(checked, 8);
+  EXPECT_EQ(offenders, (std::vector<std::string>{
+                           "src/data/tables.hpp:3 includes drawing/polyline.hpp",
+                           "src/look/look.cpp:1 includes extras/thing.hpp (a folder outside the "
+                           "layering)",
+                           "src/quiz/driver.cpp:2 includes look/look_loop.hpp",
+                           "src/shell/main_menu.cpp:1 includes quiz/quiz_driver.hpp",
+                       }));
+}
+
+TEST(Layering, OnlyThePlatformLayerIncludesSdl) {
+  const fs::path root = TOLVANE_SOURCE_DIR;
+  const std::regex sdl_include(R"(^\s*#\s*include\s*[<"](SDL[^>"]*)[>"])");
+  std::vector<std::string> offenders;
+  for (const char* top : {"src", "app", "tools", "tests", "bench"}) {
+    for (const Include& include : includes_under(root, top, sdl_include)) {
+      if (!include.file.starts_with("src/platform/")) offenders.push_back(describe(include));
+    }
+  }
+  EXPECT_EQ(offenders, std::vector<std::string>{});
+}
+
+}  // namespace
