@@ -21,10 +21,10 @@
 namespace {
 
 using tolvane::Framebuffer;
-using tolvane::PlayerVariant;
-using tolvane::Services;
 using tolvane::look_window;
+using tolvane::PlayerVariant;
 using tolvane::quiz_window;
+using tolvane::Services;
 
 struct Frame {
   std::string label;
@@ -35,26 +35,26 @@ struct Frame {
 
 using tolvane::sheet::Crop;
 
-void prepare_picture(Services& s, PlayerVariant variant) {
-  s.set_mode();
+void prepare_picture(Services& services, PlayerVariant variant) {
+  services.set_mode();
   if (variant == PlayerVariant::quiz) {
     // The colours a quiz puts in force before its fog question.
-    tolvane::sheet::set_quiz_palette(s);
-    s.set_window(quiz_window);
-    s.filled_box({15, 90}, {285, 200}, 8);
+    tolvane::sheet::set_quiz_palette(services);
+    services.set_window(quiz_window);
+    services.filled_box({15, 90}, {285, 200}, 8);
   } else {
-    s.set_window(look_window);
-    s.set_palette(1, 1);
-    s.set_palette(12, 72);
-    s.filled_box({0, 141}, {320, 250}, 1);
-    s.filled_box({0, 141}, {320, 155}, 12);
+    services.set_window(look_window);
+    services.set_palette(1, 1);
+    services.set_palette(12, 72);
+    services.filled_box({0, 141}, {320, 250}, 1);
+    services.filled_box({0, 141}, {320, 155}, 12);
   }
 }
 
 Framebuffer capture(PlayerVariant variant, const Frame& frame) {
-  tolvane::HeadlessSession session([&](Services& s) {
-    prepare_picture(s, variant);
-    tolvane::play_fog_signal(s, frame.signal, frame.length_class, variant);
+  tolvane::HeadlessSession session([&](Services& services) {
+    prepare_picture(services, variant);
+    tolvane::play_fog_signal(services, frame.signal, frame.length_class, variant);
   });
   if (frame.at_s) {
     session.wait(*frame.at_s);

@@ -27,9 +27,9 @@ namespace {
 
 using tolvane::DayView;
 using tolvane::Framebuffer;
-using tolvane::Services;
 using tolvane::look_window;
 using tolvane::quiz_window;
+using tolvane::Services;
 
 enum class Window : std::uint8_t { quiz, look };
 
@@ -55,25 +55,25 @@ constexpr tolvane::sheet::Grid grid = {
     .columns = 3, .picture_width = picture_area.width(), .picture_height = picture_area.height()};
 
 Framebuffer render(Window window, const std::function<void(Services&)>& draw) {
-  tolvane::HeadlessSession session([&](Services& s) {
-    s.set_mode();
+  tolvane::HeadlessSession session([&](Services& services) {
+    services.set_mode();
     if (window == Window::quiz) {
-      s.set_window(quiz_window);
-      tolvane::sheet::set_quiz_palette(s);
+      services.set_window(quiz_window);
+      tolvane::sheet::set_quiz_palette(services);
     } else {
-      s.set_window(look_window);
+      services.set_window(look_window);
     }
-    draw(s);
+    draw(services);
   });
   session.finish();
   return session.screen();
 }
 
 Framebuffer render_label(const std::string& text) {
-  return render(Window::quiz, [&](Services& s) {
-    s.set_colour(15);
-    s.locate(1, 1);
-    s.print_text(text);
+  return render(Window::quiz, [&](Services& services) {
+    services.set_colour(15);
+    services.locate(1, 1);
+    services.print_text(text);
   });
 }
 
@@ -96,20 +96,22 @@ bool write_sheet(const Sheet& sheet, const std::filesystem::path& directory) {
 constexpr int reveal_blue = 11;
 
 Picture reveal(const std::string& label, int outline_number) {
-  return {label, [=](Services& s) { tolvane::draw_outline(s, outline_number, reveal_blue); }};
+  return {label, [=](Services& services) {
+            tolvane::draw_outline(services, outline_number, reveal_blue);
+          }};
 }
 
 Picture day(const std::string& label, std::function<void(Services&)> vessel) {
-  return {label, [vessel = std::move(vessel)](Services& s) {
-            tolvane::draw_day_background(s);
-            vessel(s);
+  return {label, [vessel = std::move(vessel)](Services& services) {
+            tolvane::draw_day_background(services);
+            vessel(services);
           }};
 }
 
 Picture lights_then_reveal(const std::string& label, const std::string& code, int outline_number) {
-  return {label, [=](Services& s) {
-            tolvane::draw_light_code(s, code);
-            tolvane::draw_outline(s, outline_number, reveal_blue);
+  return {label, [=](Services& services) {
+            tolvane::draw_light_code(services, code);
+            tolvane::draw_outline(services, outline_number, reveal_blue);
           }};
 }
 
@@ -123,28 +125,31 @@ Sheet outlines_sheet() {
 
 Sheet day_scenes_sheet() {
   using namespace tolvane;
-  return {"day_scenes.png",
-          {{"day scene: starboard", [](Services& s) { draw_day_scene(s, DayView::starboard); }},
-           {"day scene: port", [](Services& s) { draw_day_scene(s, DayView::port); }},
-           {"day scene: end-on", [](Services& s) { draw_day_scene(s, DayView::end_on); }},
-           {"day scene: quarter", [](Services& s) { draw_day_scene(s, DayView::quarter); }},
-           day("sailing, sails filled white",
-               [](Services& s) {
-                 draw_sailing_outline(s, 0);
-                 s.paint({140, 125}, 15, 6);
-                 s.paint({175, 125}, 15, 6);
-               }),
-           day("sailing, ahead", [](Services& s) { draw_sailing_end_outline(s, 0); }),
-           day("low vessel", [](Services& s) { draw_low_outline(s, 0); }),
-           day("tug and towed ship",
-               [](Services& s) {
-                 draw_tow_tug(s, 0);
-                 draw_towed_ship(s, 0);
-               }),
-           day("tug and long tow", [](Services& s) {
-             draw_tow_tug(s, 0);
-             draw_long_tow(s, 0);
-           })}};
+  return {
+      "day_scenes.png",
+      {{"day scene: starboard",
+        [](Services& services) { draw_day_scene(services, DayView::starboard); }},
+       {"day scene: port", [](Services& services) { draw_day_scene(services, DayView::port); }},
+       {"day scene: end-on", [](Services& services) { draw_day_scene(services, DayView::end_on); }},
+       {"day scene: quarter",
+        [](Services& services) { draw_day_scene(services, DayView::quarter); }},
+       day("sailing, sails filled white",
+           [](Services& services) {
+             draw_sailing_outline(services, 0);
+             services.paint({140, 125}, 15, 6);
+             services.paint({175, 125}, 15, 6);
+           }),
+       day("sailing, ahead", [](Services& services) { draw_sailing_end_outline(services, 0); }),
+       day("low vessel", [](Services& services) { draw_low_outline(services, 0); }),
+       day("tug and towed ship",
+           [](Services& services) {
+             draw_tow_tug(services, 0);
+             draw_towed_ship(services, 0);
+           }),
+       day("tug and long tow", [](Services& services) {
+         draw_tow_tug(services, 0);
+         draw_long_tow(services, 0);
+       })}};
 }
 
 Sheet shapes_sheet() {
@@ -153,74 +158,74 @@ Sheet shapes_sheet() {
   const Crop flag_crop = {25, 76, 91, 104};
   return {"shapes.png",
           {day("balls, diamonds on the mast",
-               [](Services& s) {
-                 draw_day_scene(s, DayView::starboard);
-                 draw_balls(s, {150, 179}, 1);
-                 draw_diamonds(s, {150, 170}, 1);
-                 draw_balls(s, {150, 160}, 1);
-                 draw_balls(s, {135, 152}, 2);
-                 draw_diamonds(s, {165, 153}, 2);
+               [](Services& services) {
+                 draw_day_scene(services, DayView::starboard);
+                 draw_balls(services, {150, 179}, 1);
+                 draw_diamonds(services, {150, 170}, 1);
+                 draw_balls(services, {150, 160}, 1);
+                 draw_balls(services, {135, 152}, 2);
+                 draw_diamonds(services, {165, 153}, 2);
                }),
            day("cones, basket, cone up",
-               [](Services& s) {
-                 draw_day_scene(s, DayView::port);
-                 draw_fishing_cones(s);
-                 draw_basket(s);
-                 draw_cone_up(s);
+               [](Services& services) {
+                 draw_day_scene(services, DayView::port);
+                 draw_fishing_cones(services);
+                 draw_basket(services);
+                 draw_cone_up(services);
                }),
            day("cylinder",
-               [](Services& s) {
-                 draw_day_scene(s, DayView::port);
-                 draw_cylinder(s);
+               [](Services& services) {
+                 draw_day_scene(services, DayView::port);
+                 draw_cylinder(services);
                }),
            {"flags: hauling, nets fast",
-            [](Services& s) {
-              draw_day_background(s);
-              draw_hauling_flag(s, {30, 190});
-              draw_nets_fast_flag(s, {55, 190});
+            [](Services& services) {
+              draw_day_background(services);
+              draw_hauling_flag(services, {30, 190});
+              draw_nets_fast_flag(services, {55, 190});
             },
             Window::quiz, flag_crop, 4},
            {"flags: shooting, pair trawling",
-            [](Services& s) {
-              draw_day_background(s);
-              draw_shooting_flag(s, {30, 190});
-              draw_pair_trawling_flag(s, {55, 190});
+            [](Services& services) {
+              draw_day_background(services);
+              draw_shooting_flag(services, {30, 190});
+              draw_pair_trawling_flag(services, {55, 190});
             },
             Window::quiz, flag_crop, 4},
            {"flags: pilot",
-            [](Services& s) {
-              draw_day_background(s);
-              draw_pilot_flag(s, {30, 190});
+            [](Services& services) {
+              draw_day_background(services);
+              draw_pilot_flag(services, {30, 190});
             },
             Window::quiz, flag_crop, 4},
            day("cone down",
-               [](Services& s) {
-                 draw_sailing_outline(s, 0);
-                 s.paint({140, 125}, 15, 6);
-                 s.paint({175, 125}, 15, 6);
-                 draw_cone_down(s);
+               [](Services& services) {
+                 draw_sailing_outline(services, 0);
+                 services.paint({140, 125}, 15, 6);
+                 services.paint({175, 125}, 15, 6);
+                 draw_cone_down(services);
                }),
            {"lights, lantern, small lights",
-            [](Services& s) {
-              draw_light(s, {60, 170}, 1);
-              draw_light(s, {80, 170}, 2);
-              draw_light(s, {100, 170}, 3);
-              draw_light(s, {120, 170}, 6);
-              draw_combined_lantern(s, {146, 125});
-              draw_small_light(s, {60, 130}, 3);
-              draw_small_light(s, {80, 130}, 1);
-              draw_tow_tug(s, reveal_blue);
-              draw_tow_lights(s, 3, 3, 3, 1);
+            [](Services& services) {
+              draw_light(services, {60, 170}, 1);
+              draw_light(services, {80, 170}, 2);
+              draw_light(services, {100, 170}, 3);
+              draw_light(services, {120, 170}, 6);
+              draw_combined_lantern(services, {146, 125});
+              draw_small_light(services, {60, 130}, 3);
+              draw_small_light(services, {80, 130}, 1);
+              draw_tow_tug(services, reveal_blue);
+              draw_tow_lights(services, 3, 3, 3, 1);
             }},
            {"Look: arc and all-round lights",
-            [](Services& s) {
+            [](Services& services) {
               // Look's night sky is attribute 1; its lights keep the usual colours.
-              s.filled_box({7, 90}, {143, 200}, 1);
+              services.filled_box({7, 90}, {143, 200}, 1);
               const std::array look_colours = {4, 2, 14, 15};
               for (std::size_t i = 0; i < look_colours.size(); ++i) {
                 const double x = 20.0 + (15.0 * static_cast<double>(i));
-                draw_sectored_light(s, {x, 170}, look_colours.at(i));
-                draw_all_round_light(s, {x + 2, 130}, look_colours.at(i));
+                draw_sectored_light(services, {x, 170}, look_colours.at(i));
+                draw_all_round_light(services, {x + 2, 130}, look_colours.at(i));
               }
             },
             Window::look}}};
@@ -234,13 +239,13 @@ Sheet light_codes_sheet() {
            lights_then_reveal("trawling, starboard", "0003000000000000200000002300", 1),
            lights_then_reveal("hampered tow, quarter", "0000000000131000000006300000", 5),
            {"fog code on a grey panel",
-            [](Services& s) {
-              s.filled_box({15, 90}, {285, 200}, 8);
-              tolvane::draw_light_code(s, "8883188888888888888888888888");
-              tolvane::draw_outline(s, 3, 0);
+            [](Services& services) {
+              services.filled_box({15, 90}, {285, 200}, 8);
+              tolvane::draw_light_code(services, "8883188888888888888888888888");
+              tolvane::draw_outline(services, 3, 0);
             }},
            {"every slot lit white",
-            [](Services& s) { tolvane::draw_light_code(s, std::string(28, '3')); }}}};
+            [](Services& services) { tolvane::draw_light_code(services, std::string(28, '3')); }}}};
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 
 namespace {
 
-using tolvane::Services;
 using tolvane::quiz_window;
+using tolvane::Services;
 
 std::string file_name(int entry) {
   std::array<char, 16> name{};
@@ -26,12 +26,12 @@ std::string file_name(int entry) {
 }
 
 bool render_entry(int entry, const std::filesystem::path& path) {
-  tolvane::HeadlessSession session([entry](Services& s) {
-    s.set_mode();
-    s.clear_screen();
-    tolvane::sheet::set_quiz_palette(s);
-    s.set_window(quiz_window);
-    tolvane::draw_vessel_picture(s, entry);
+  tolvane::HeadlessSession session([entry](Services& services) {
+    services.set_mode();
+    services.clear_screen();
+    tolvane::sheet::set_quiz_palette(services);
+    services.set_window(quiz_window);
+    tolvane::draw_vessel_picture(services, entry);
   });
   session.finish();
   return tolvane::sheet::write_screen(session.screen(), path);

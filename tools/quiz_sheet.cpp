@@ -66,9 +66,9 @@ struct QuizShots {
 // Runs the quiz answering "O" (never right) at every attempt and the space bar at every pause,
 // and keeps the screen at its first question and at its last pause.
 QuizShots shoot_quiz(int position, QuizLevel level) {
-  HeadlessSession session([position, level](Services& s) {
-    s.set_mode();
-    tolvane::run_quiz(s, single_position(position), level);
+  HeadlessSession session([position, level](Services& services) {
+    services.set_mode();
+    tolvane::run_quiz(services, single_position(position), level);
   });
   session.run();
   QuizShots shots{session.screen(), session.screen()};
@@ -87,9 +87,9 @@ QuizShots shoot_quiz(int position, QuizLevel level) {
 // Runs a quiz under a list of keys, and keeps the screen 0.05 s after the last stop, while the
 // prompt marker shows.
 Framebuffer shoot_after_keys(int position, QuizLevel level, std::string_view keys) {
-  HeadlessSession session([position, level](Services& s) {
-    s.set_mode();
-    tolvane::run_quiz(s, single_position(position), level);
+  HeadlessSession session([position, level](Services& services) {
+    services.set_mode();
+    tolvane::run_quiz(services, single_position(position), level);
   });
   session.run();
   for (const char key : keys) {

@@ -47,10 +47,10 @@ constexpr std::string_view highest_first_answer = "R";
 constexpr std::string_view highest_second_answer = "Q";
 constexpr std::string_view quit_key = "Q";
 
-Key take_attempt(Services& io, int row, std::string_view highest) {
-  Key key = wait_for_key_in_range(io, {row, answer_marker_column}, lowest_answer, highest,
+Key take_attempt(Services& services, int row, std::string_view highest) {
+  Key key = wait_for_key_in_range(services, {row, answer_marker_column}, lowest_answer, highest,
                                   LetterCase::to_capitals);
-  print_at(io, {row, answer_echo_column}, echo_colour, key);
+  print_at(services, {row, answer_echo_column}, echo_colour, key);
   return key;
 }
 
@@ -74,58 +74,58 @@ constexpr std::array<Box, 2> clear_picture_boxes = {{
 // clang-format on
 
 template <std::size_t N>
-QuizStep pause_then_clear(Services& io, const std::array<Box, N>& boxes) {
-  const QuizStep step = wait_space_or_quit(io);
+QuizStep pause_then_clear(Services& services, const std::array<Box, N>& boxes) {
+  const QuizStep step = wait_space_or_quit(services);
   if (step != QuizStep::go_on) return step;
-  for (const Box& box : boxes) io.filled_box(box.from, box.to, 0);
+  for (const Box& box : boxes) services.filled_box(box.from, box.to, 0);
   return QuizStep::go_on;
 }
 
 }  // namespace
 
-QuizStep ask_answer(Services& io, QuizCounters& counters, std::string_view right_answer) {
+QuizStep ask_answer(Services& services, QuizCounters& counters, std::string_view right_answer) {
   counters.max_marks += marks_per_question;
-  print_runs(io, {first_attempt_row, answer_text_column}, answer_prompt);
+  print_runs(services, {first_attempt_row, answer_text_column}, answer_prompt);
 
-  const Key first = take_attempt(io, first_attempt_row, highest_first_answer);
-  io.locate(second_attempt_row, answer_text_column);
+  const Key first = take_attempt(services, first_attempt_row, highest_first_answer);
+  services.locate(second_attempt_row, answer_text_column);
   if (first == quit_key) return quit_from(counters);
   if (first == right_answer) {
     counters.score += marks_first_attempt;
     ++counters.first_try_count;
-    print_entry(io, correct_first);
-    draw_score_box(io, counters);
+    print_entry(services, correct_first);
+    draw_score_box(services, counters);
     return QuizStep::go_on;
   }
 
-  print_entry(io, incorrect_first);
-  const Key second = take_attempt(io, second_attempt_row, highest_second_answer);
+  print_entry(services, incorrect_first);
+  const Key second = take_attempt(services, second_attempt_row, highest_second_answer);
   if (second == right_answer) {
-    print_entry(io, correct_second);
+    print_entry(services, correct_second);
     ++counters.second_try_count;
     counters.score += marks_second_attempt;
   } else {
-    print_entry(io, right_answer_was);
-    io.print_text(right_answer);
+    print_entry(services, right_answer_was);
+    services.print_text(right_answer);
   }
-  draw_score_box(io, counters);
+  draw_score_box(services, counters);
   return QuizStep::go_on;
 }
 
-QuizStep wait_space_or_quit(Services& io) {
-  print_runs(io, pause_prompt_cell, pause_prompt);
+QuizStep wait_space_or_quit(Services& services) {
+  print_runs(services, pause_prompt_cell, pause_prompt);
   // No marker blinks here: the pause polls until one of its keys comes.
   const auto is_pause_key = [](std::string_view key) { return key == " " || key == quit_key; };
-  const Key key = wait_for_key(io, KeyWait(is_pause_key).comparing(LetterCase::to_capitals));
+  const Key key = wait_for_key(services, KeyWait(is_pause_key).comparing(LetterCase::to_capitals));
   return key == quit_key ? QuizStep::to_results : QuizStep::go_on;
 }
 
-QuizStep pause_keep_picture(Services& io) {
-  return pause_then_clear(io, keep_picture_boxes);
+QuizStep pause_keep_picture(Services& services) {
+  return pause_then_clear(services, keep_picture_boxes);
 }
 
-QuizStep pause_clear_picture(Services& io) {
-  return pause_then_clear(io, clear_picture_boxes);
+QuizStep pause_clear_picture(Services& services) {
+  return pause_then_clear(services, clear_picture_boxes);
 }
 
 }  // namespace tolvane

@@ -14,15 +14,15 @@ class Services;
 // 1 at the second, otherwise the right letter is shown. Counts the question in max_marks
 // before anything else, and redraws the score box. "Q" at the first attempt leaves the quiz:
 // for the main menu at the quiz's first question, for the results page after it.
-QuizStep ask_answer(Services& io, QuizCounters& counters, std::string_view right_answer);
+QuizStep ask_answer(Services& services, QuizCounters& counters, std::string_view right_answer);
 
 // Shows the pause prompt and waits for the space bar; "Q" or "q" leaves for the results page.
-QuizStep wait_space_or_quit(Services& io);
+QuizStep wait_space_or_quit(Services& services);
 
 // A pause that keeps the picture, the "Ship: " line and the score box for the entry's next
 // question, and clears the rest.
-QuizStep pause_keep_picture(Services& io);
+QuizStep pause_keep_picture(Services& services);
 // A pause that clears all but the score box, for the next entry.
-QuizStep pause_clear_picture(Services& io);
+QuizStep pause_clear_picture(Services& services);
 
 }  // namespace tolvane

@@ -10,20 +10,21 @@ namespace {
 constexpr int page_colour = 15;
 constexpr int prompt_colour = 2;
 
-void print_line(Services& io, int row, int column, std::string_view text) {
-  io.locate(row, column);
-  io.print_text(text, Framebuffer::Newline::yes);
+void print_line(Services& services, int row, int column, std::string_view text) {
+  services.locate(row, column);
+  services.print_text(text, Framebuffer::Newline::yes);
 }
 
 }  // namespace
 
-void show_question_page(Services& io, QuestionPage page) {
+void show_question_page(Services& services, QuestionPage page) {
   const QuestionPageText& text = question_page_text(page);
-  io.set_colour(page_colour);
-  print_line(io, page_title_row, page_title_column, text.title);
-  for (const PageLine& line : text.lines) print_line(io, line.row, page_line_column, line.text);
-  io.set_colour(prompt_colour);
-  print_line(io, page_prompt_row, page_prompt_column, text.prompt);
+  services.set_colour(page_colour);
+  print_line(services, page_title_row, page_title_column, text.title);
+  for (const PageLine& line : text.lines)
+    print_line(services, line.row, page_line_column, line.text);
+  services.set_colour(prompt_colour);
+  print_line(services, page_prompt_row, page_prompt_column, text.prompt);
 }
 
 }  // namespace tolvane

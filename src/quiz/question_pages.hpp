@@ -9,6 +9,6 @@ class Services;
 
 // Prints the page in white with its prompt in green. Nothing is cleared first: the pauses
 // between questions clear the page's regions beforehand.
-void show_question_page(Services& io, QuestionPage page);
+void show_question_page(Services& services, QuestionPage page);
 
 }  // namespace tolvane

@@ -21,7 +21,7 @@ int group_size(int group);
 
 // Draws the entry's picture in the quiz window and palette on a cleared screen. A number that
 // is no vessel entry draws nothing.
-void draw_vessel_picture(Services& io, int entry);
+void draw_vessel_picture(Services& services, int entry);
 // Both throw std::out_of_range for an entry or letter the pool does not hold.
 const AnswerBlock& answer_block(int entry);
 const FogItem& fog_item(char letter);

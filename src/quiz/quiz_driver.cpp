@@ -44,8 +44,8 @@ constexpr bool leaves_quiz(QuizStep step) {
 
 class Quiz {
  public:
-  Quiz(Services& io, const RunState& range, QuizLevel level)
-      : io_(io), range_(range), level_(level) {}
+  Quiz(Services& services, const RunState& range, QuizLevel level)
+      : services_(services), range_(range), level_(level) {}
 
   void run() {
     set_up_screen();
@@ -55,15 +55,15 @@ class Quiz {
       if (step == QuizStep::to_main_menu) return;
       if (step == QuizStep::to_results) break;
     }
-    show_results(io_, counters_);
+    show_results(services_, counters_);
   }
 
  private:
   void set_up_screen() {
-    io_.clear_screen();
-    io_.set_mode();
-    io_.set_palette(quiz_palette);
-    io_.set_window(quiz_window);
+    services_.clear_screen();
+    services_.set_mode();
+    services_.set_palette(quiz_palette);
+    services_.set_window(quiz_window);
   }
 
   // A random start number below last_item, then on to the next position not yet asked, going
@@ -71,7 +71,7 @@ class Quiz {
   int draw_position() {
     const int first = range_.first_item;
     const int last = range_.last_item;
-    int position = static_cast<int>(std::floor((last - first) * io_.random())) + first;
+    int position = static_cast<int>(std::floor((last - first) * services_.random())) + first;
     while (asked_.at(static_cast<std::size_t>(position))) {
       position = position < last ? position + 1 : first;
     }
@@ -87,8 +87,8 @@ class Quiz {
   [[nodiscard]] bool at_least(QuizLevel level) const { return level_ >= level; }
 
   QuizStep ask(QuestionPage page, std::string_view right_answer) {
-    show_question_page(io_, page);
-    return ask_answer(io_, counters_, right_answer);
+    show_question_page(services_, page);
+    return ask_answer(services_, counters_, right_answer);
   }
 
   // What a pause clears: all but the picture, the "Ship: " line and the score box while the
@@ -96,7 +96,8 @@ class Quiz {
   enum class AfterPause : std::uint8_t { keep_picture, clear_picture };
 
   QuizStep pause(AfterPause after) {
-    return after == AfterPause::keep_picture ? pause_keep_picture(io_) : pause_clear_picture(io_);
+    return after == AfterPause::keep_picture ? pause_keep_picture(services_)
+                                             : pause_clear_picture(services_);
   }
 
   QuizStep ask_then_pause(QuestionPage page, std::string_view right_answer, AfterPause after) {
@@ -111,7 +112,7 @@ class Quiz {
   }
 
   QuizStep put_vessel_entry(int entry) {
-    draw_vessel_picture(io_, entry);
+    draw_vessel_picture(services_, entry);
     const AnswerBlock& answers = answer_block(entry);
     using Question = QuizStep (Quiz::*)(const AnswerBlock&);
     constexpr std::array<Question, 6> questions = {
@@ -128,7 +129,7 @@ class Quiz {
   QuizStep type_question(const AnswerBlock& answers) {
     const QuizStep step = ask(QuestionPage::type, answers.type_answer);
     if (leaves_quiz(step)) return step;
-    print_runs(io_, ship_line_cell,
+    print_runs(services_, ship_line_cell,
                std::array<ColouredText, 2>{
                    {{ship_label_colour, "Ship: "}, {vessel_name_colour, answers.vessel_name}}});
     return pause(answers.aspect_answer.empty() ? after_level_1_end() : AfterPause::keep_picture);
@@ -160,7 +161,7 @@ class Quiz {
       const QuizStep step = ask(QuestionPage::aspect, answers.aspect_answer);
       if (leaves_quiz(step)) return step;
     }
-    draw_outline(io_, answers.outline_number, outline_reveal_colour);
+    draw_outline(services_, answers.outline_number, outline_reveal_colour);
     if (!has_aspect) return QuizStep::go_on;
     return pause(after_level_1_end());
   }
@@ -173,17 +174,17 @@ class Quiz {
   // Every entry has a fog signal to ask at levels 2 and 3; it is the entry's last question.
   QuizStep fog_question(const AnswerBlock& answers) {
     if (!at_least(QuizLevel::two)) return QuizStep::go_on;
-    show_question_page(io_, QuestionPage::fog);
+    show_question_page(services_, QuestionPage::fog);
     for (const FogNote& note : fog_notes) {
       if (note.extra_kind == answers.extra_kind) {
-        print_at(io_, fog_note_cell, fog_note_colour, note.text);
+        print_at(services_, fog_note_cell, fog_note_colour, note.text);
       }
     }
-    const QuizStep step = ask_answer(io_, counters_, answers.fog_answer);
+    const QuizStep step = ask_answer(services_, counters_, answers.fog_answer);
     if (leaves_quiz(step)) return step;
-    const QuizStep pause = pause_clear_picture(io_);
+    const QuizStep pause = pause_clear_picture(services_);
     if (leaves_quiz(pause)) return pause;
-    draw_score_box(io_, counters_);
+    draw_score_box(services_, counters_);
     return QuizStep::go_on;
   }
 
@@ -191,19 +192,19 @@ class Quiz {
   // answer, whose right letter is the item's own.
   QuizStep put_fog_question(char letter) {
     const FogItem& item = fog_item(letter);
-    io_.set_palette(fog_question_palette);
-    io_.filled_box(picture_area_from, picture_area_to, fog_panel_colour);
-    show_question_page(io_, QuestionPage::fog_signal);
-    play_fog_signal(io_, item.signal_number, item.length_class, PlayerVariant::quiz);
-    const QuizStep step = ask_answer(io_, counters_, std::string_view(&item.letter, 1));
+    services_.set_palette(fog_question_palette);
+    services_.filled_box(picture_area_from, picture_area_to, fog_panel_colour);
+    show_question_page(services_, QuestionPage::fog_signal);
+    play_fog_signal(services_, item.signal_number, item.length_class, PlayerVariant::quiz);
+    const QuizStep step = ask_answer(services_, counters_, std::string_view(&item.letter, 1));
     if (leaves_quiz(step)) return step;
-    draw_light_code(io_, item.light_code);
-    if (item.letter == lantern_fog_letter) draw_combined_lantern(io_, fog_lantern_at);
-    draw_outline(io_, item.outline_number, fog_outline_colour);
-    return pause_clear_picture(io_);
+    draw_light_code(services_, item.light_code);
+    if (item.letter == lantern_fog_letter) draw_combined_lantern(services_, fog_lantern_at);
+    draw_outline(services_, item.outline_number, fog_outline_colour);
+    return pause_clear_picture(services_);
   }
 
-  Services& io_;
+  Services& services_;
   const RunState& range_;
   QuizLevel level_;
   QuizCounters counters_;
@@ -213,8 +214,8 @@ class Quiz {
 
 }  // namespace
 
-Screen run_quiz(Services& io, const RunState& range, QuizLevel quiz_level) {
-  Quiz(io, range, quiz_level).run();
+Screen run_quiz(Services& services, const RunState& range, QuizLevel quiz_level) {
+  Quiz(services, range, quiz_level).run();
   return Screen::main_menu;
 }
 

@@ -21,6 +21,6 @@ enum class QuizLevel : std::uint8_t {
 // Runs one quiz at the level on the range in force, with fresh counters, and returns the main
 // menu: once the results page has been left, or at once when the user quits at the very first
 // question. The quiz palette stays in force.
-Screen run_quiz(Services& io, const RunState& range, QuizLevel quiz_level);
+Screen run_quiz(Services& services, const RunState& range, QuizLevel quiz_level);
 
 }  // namespace tolvane

@@ -67,8 +67,8 @@ std::string padded_score(int score) {
   return text;
 }
 
-void draw_results_frame(Services& io) {
-  draw_ruled_frame(io, {.bottom = 1, .top = 249, .upper_rule = 220, .lower_rule = 40},
+void draw_results_frame(Services& services) {
+  draw_ruled_frame(services, {.bottom = 1, .top = 249, .upper_rule = 220, .lower_rule = 40},
                    results_frame_colour);
 }
 
@@ -98,37 +98,38 @@ int questions_put(const QuizCounters& counters) {
   return (counters.max_marks + 1) / 2;
 }
 
-void draw_score_box(Services& io, const QuizCounters& counters) {
+void draw_score_box(Services& services, const QuizCounters& counters) {
   if (counters.max_marks == 0) return;
-  for (const ScoreBoxPart& part : score_box_parts) io.filled_box(part.from, part.to, part.colour);
-  io.filled_box(bar_foot_left, {bar_right_x, static_cast<double>(score_bar_top(counters))},
-                bar_colour);
-  print_at(io, score_cell, score_colour, padded_score(counters.score));
+  for (const ScoreBoxPart& part : score_box_parts)
+    services.filled_box(part.from, part.to, part.colour);
+  services.filled_box(bar_foot_left, {bar_right_x, static_cast<double>(score_bar_top(counters))},
+                      bar_colour);
+  print_at(services, score_cell, score_colour, padded_score(counters.score));
 }
 
-void show_results(Services& io, const QuizCounters& counters) {
-  io.set_colour(results_colour);
-  io.set_mode();
-  io.clear_screen();
-  draw_results_frame(io);
+void show_results(Services& services, const QuizCounters& counters) {
+  services.set_colour(results_colour);
+  services.set_mode();
+  services.clear_screen();
+  draw_results_frame(services);
 
   const int percent = score_percent(counters);
   const RemarkBand& band = remark_band_for(percent);
-  print_entry(io, results_heading);
-  print_at(io, remark_cell, band.colour, band.remark);
-  print_at(io, marks_cell, band.colour,
+  print_entry(services, results_heading);
+  print_at(services, remark_cell, band.colour, band.remark);
+  print_at(services, marks_cell, band.colour,
            "You have scored " + number_text(counters.score) + " Marks giving a total of " +
                number_text(percent) + " %");
-  print_at(io, first_try_cell, sentence_colour,
+  print_at(services, first_try_cell, sentence_colour,
            "You answered " + number_text(counters.first_try_count) +
                " questions correctly at the first  attempt.");
-  print_at(io, second_try_cell, sentence_colour,
+  print_at(services, second_try_cell, sentence_colour,
            "You answered " + number_text(counters.second_try_count) +
                " questions correctly at the second attempt.");
-  print_at(io, questions_cell, sentence_colour,
+  print_at(services, questions_cell, sentence_colour,
            "Out of a total of " + number_text(questions_put(counters)) + " Questions");
-  print_runs(io, space_prompt_cell, space_prompt);
-  wait_for_space(io, results_marker);
+  print_runs(services, space_prompt_cell, space_prompt);
+  wait_for_space(services, results_marker);
 }
 
 }  // namespace tolvane

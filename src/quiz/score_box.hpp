@@ -23,10 +23,10 @@ class Services;
 [[nodiscard]] int questions_put(const QuizCounters& counters);
 
 // Redraws the box whole from score and max_marks; draws nothing before the first question.
-void draw_score_box(Services& io, const QuizCounters& counters);
+void draw_score_box(Services& services, const QuizCounters& counters);
 
 // The results page: the marks, the percentage with its remark, the attempts and the questions
 // put. Returns once the space bar has been pressed; the main menu follows.
-void show_results(Services& io, const QuizCounters& counters);
+void show_results(Services& services, const QuizCounters& counters);
 
 }  // namespace tolvane

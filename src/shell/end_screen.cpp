@@ -25,11 +25,11 @@ constexpr std::array<TextEntry, 8> end_texts = {{
 
 }  // namespace
 
-Screen end_screen(Services& io) {
-  io.clear_screen();
-  io.set_mode();
-  print_entries(io, end_texts);
-  io.delay(end_screen_hold_s);
+Screen end_screen(Services& services) {
+  services.clear_screen();
+  services.set_mode();
+  print_entries(services, end_texts);
+  services.delay(end_screen_hold_s);
   return Screen::program_end;
 }
 

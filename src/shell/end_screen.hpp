@@ -11,6 +11,6 @@ inline constexpr double end_screen_hold_s = 5;
 
 // Shows the end screen and returns the program's end once it has been held; keys are not read
 // meanwhile.
-Screen end_screen(Services& io);
+Screen end_screen(Services& services);
 
 }  // namespace tolvane

@@ -87,66 +87,66 @@ constexpr int confirm_colour = 2;
 // The "Y" of the question stands out when the answer would end the program.
 constexpr int leave_yes_colour = 5;
 
-void show_menu(Services& io) {
-  io.set_mode();
-  io.clear_screen();
+void show_menu(Services& services) {
+  services.set_mode();
+  services.clear_screen();
   // A quiz maps attribute 3 elsewhere; the menu gives it back its cyan.
-  io.set_palette(3, 3);
-  io.set_window(quiz_window);
-  draw_ruled_frame(io, {.bottom = 1, .top = 249, .upper_rule = 220, .lower_rule = 70},
+  services.set_palette(3, 3);
+  services.set_window(quiz_window);
+  draw_ruled_frame(services, {.bottom = 1, .top = 249, .upper_rule = 220, .lower_rule = 70},
                    frame_colour);
-  print_entries(io, menu_texts);
+  print_entries(services, menu_texts);
 }
 
-void clear_panel(Services& io) {
-  io.filled_box(panel_from, panel_to, 0);
+void clear_panel(Services& services) {
+  services.filled_box(panel_from, panel_to, 0);
 }
 
-void show_choice_panel(Services& io, std::string_view range_text) {
-  clear_panel(io);
-  print_entry(io, range_heading);
-  print_at(io, panel_second_line, range_text_colour, range_text);
-  print_runs(io, panel_prompt_line, choice_prompt);
+void show_choice_panel(Services& services, std::string_view range_text) {
+  clear_panel(services);
+  print_entry(services, range_heading);
+  print_at(services, panel_second_line, range_text_colour, range_text);
+  print_runs(services, panel_prompt_line, choice_prompt);
 }
 
 const MenuChoice& menu_choice_for(const Key& key) {
   return menu_choices.at(static_cast<std::size_t>(key.at(0) - '0'));
 }
 
-void show_confirmation(Services& io, const MenuChoice& choice, std::string_view range_text) {
-  clear_panel(io);
-  print_runs(io, panel_first_line,
+void show_confirmation(Services& services, const MenuChoice& choice, std::string_view range_text) {
+  clear_panel(services);
+  print_runs(services, panel_first_line,
              std::array<ColouredText, 2>{
                  {{choice.colour, "You have selected "}, {choice.colour, choice.confirmation}}});
   const std::string_view second_line =
       choice.second_line == SecondLine::range_text ? range_text : std::string_view{};
-  print_at(io, panel_second_line, range_text_colour, second_line);
+  print_at(services, panel_second_line, range_text_colour, second_line);
   const int yes_colour = choice.key == '5' ? leave_yes_colour : confirm_colour;
-  print_runs(io, panel_prompt_line,
+  print_runs(services, panel_prompt_line,
              std::array<ColouredText, 3>{{{confirm_colour, "Is this correct ? ("},
                                           {yes_colour, "Y"},
                                           {confirm_colour, "/N)             "}}});
 }
 
-Screen carry_out(Services& io, const MenuChoice& choice) {
-  if (choice.action == Screen::look) io.clear_screen();
+Screen carry_out(Services& services, const MenuChoice& choice) {
+  if (choice.action == Screen::look) services.clear_screen();
   return choice.action;
 }
 
 }  // namespace
 
-Screen main_menu(Services& io, const RunState& state) {
-  show_menu(io);
+Screen main_menu(Services& services, const RunState& state) {
+  show_menu(services);
   for (;;) {
-    show_choice_panel(io, state.range_text);
-    io.micro_timer_start();
-    const Key key = wait_for_key_in_range(io, menu_choice_marker, "0", "5");
+    show_choice_panel(services, state.range_text);
+    services.micro_timer_start();
+    const Key key = wait_for_key_in_range(services, menu_choice_marker, "0", "5");
     const MenuChoice& choice = menu_choice_for(key);
-    show_confirmation(io, choice, state.range_text);
-    const Answer answer = wait_for_yes_no(io, menu_confirm_marker);
+    show_confirmation(services, choice, state.range_text);
+    const Answer answer = wait_for_yes_no(services, menu_confirm_marker);
     // The time the user took to choose and answer makes each run's quizzes differ.
-    io.seed(static_cast<std::uint64_t>(io.micro_timer()));
-    if (answer == Answer::yes) return carry_out(io, choice);
+    services.seed(static_cast<std::uint64_t>(services.micro_timer()));
+    if (answer == Answer::yes) return carry_out(services, choice);
   }
 }
 

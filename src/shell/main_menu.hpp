@@ -14,6 +14,6 @@ inline constexpr TextCell menu_choice_marker = {23, 58};
 inline constexpr TextCell menu_confirm_marker = {23, 34};
 
 // Shows the menu afresh and returns the screen of the confirmed choice.
-Screen main_menu(Services& io, const RunState& state);
+Screen main_menu(Services& services, const RunState& state);
 
 }  // namespace tolvane

@@ -14,25 +14,25 @@ namespace tolvane {
 namespace {
 
 // Runs one screen to its end and returns the screen it hands over to.
-Screen run_screen(Screen screen, Services& io, RunState& state) {
+Screen run_screen(Screen screen, Services& services, RunState& state) {
   switch (screen) {
     case Screen::start_up:
-      return start_up(io, state);
+      return start_up(services, state);
     case Screen::main_menu:
-      return main_menu(io, state);
+      return main_menu(services, state);
     case Screen::look:
       // Look is not part of the program yet: its choice comes straight back to the menu.
       return Screen::main_menu;
     case Screen::quiz_level_1:
-      return run_quiz(io, state, QuizLevel::one);
+      return run_quiz(services, state, QuizLevel::one);
     case Screen::quiz_level_2:
-      return run_quiz(io, state, QuizLevel::two);
+      return run_quiz(services, state, QuizLevel::two);
     case Screen::quiz_level_3:
-      return run_quiz(io, state, QuizLevel::three);
+      return run_quiz(services, state, QuizLevel::three);
     case Screen::range_selection:
-      return range_selection(io, state);
+      return range_selection(services, state);
     case Screen::end_screen:
-      return end_screen(io);
+      return end_screen(services);
     case Screen::program_end:
       break;
   }
@@ -43,10 +43,10 @@ Screen run_screen(Screen screen, Services& io, RunState& state) {
 
 // One loop over screen states: each screen returns the next, so any number of rounds of the
 // menu leaves no state and no stack behind.
-void run_program(Services& io) {
+void run_program(Services& services) {
   RunState state;
   for (Screen screen = Screen::start_up; screen != Screen::program_end;) {
-    screen = run_screen(screen, io, state);
+    screen = run_screen(screen, services, state);
   }
 }
 

@@ -5,6 +5,6 @@ namespace tolvane {
 
 class Services;
 
-void run_program(Services& io);
+void run_program(Services& services);
 
 }  // namespace tolvane

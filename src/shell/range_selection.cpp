@@ -29,35 +29,35 @@ constexpr TextEntry confirm_prompt = {23, 2, menu_colour, "Is this correct ? (Y/
 constexpr WorldPoint answer_rows_from = {2, 16};
 constexpr WorldPoint answer_rows_to = {600, 40};
 
-void show_screen(Services& io, std::string_view present_range) {
-  io.clear_screen();
-  draw_ruled_frame(io, {.bottom = 15, .top = 245, .upper_rule = 225, .lower_rule = 45},
+void show_screen(Services& services, std::string_view present_range) {
+  services.clear_screen();
+  draw_ruled_frame(services, {.bottom = 15, .top = 245, .upper_rule = 225, .lower_rule = 45},
                    frame_colour);
-  print_entry(io, heading);
-  print_runs(io, present_range_cell,
+  print_entry(services, heading);
+  print_runs(services, present_range_cell,
              std::array<ColouredText, 2>{
                  {{menu_colour, "The Present range: "}, {range_text_colour, present_range}}});
   for (const QuizRange& range : quiz_ranges) {
-    print_at(io, {range.menu_row, menu_line_column}, menu_colour, range.menu_line);
+    print_at(services, {range.menu_row, menu_line_column}, menu_colour, range.menu_line);
   }
 }
 
 }  // namespace
 
-Screen range_selection(Services& io, RunState& state) {
+Screen range_selection(Services& services, RunState& state) {
   // The screen keeps showing the range in force when it was entered.
-  show_screen(io, state.range_text);
+  show_screen(services, state.range_text);
   for (;;) {
-    print_entry(io, range_prompt);
-    const Key key = wait_for_key_in_range(io, range_choice_marker, "1", "9");
+    print_entry(services, range_prompt);
+    const Key key = wait_for_key_in_range(services, range_choice_marker, "1", "9");
     // A choice is in force at once, so the one confirmed last is the one that holds.
     put_range_in_force(state, quiz_range_for_key(key.at(0)));
-    print_runs(io, selected_cell,
+    print_runs(services, selected_cell,
                std::array<ColouredText, 2>{{{heading_colour, "You have selected "},
                                             {range_text_colour, state.range_text}}});
-    print_entry(io, confirm_prompt);
-    if (wait_for_yes_no(io, range_confirm_marker) == Answer::yes) return Screen::main_menu;
-    io.filled_box(answer_rows_from, answer_rows_to, 0);
+    print_entry(services, confirm_prompt);
+    if (wait_for_yes_no(services, range_confirm_marker) == Answer::yes) return Screen::main_menu;
+    services.filled_box(answer_rows_from, answer_rows_to, 0);
   }
 }
 

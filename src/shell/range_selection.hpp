@@ -15,6 +15,6 @@ inline constexpr TextCell range_confirm_marker = {23, 25};
 
 // Shows the range selection in the main menu's window and returns the main menu once a choice
 // has been confirmed with "Y".
-Screen range_selection(Services& io, RunState& state);
+Screen range_selection(Services& services, RunState& state);
 
 }  // namespace tolvane

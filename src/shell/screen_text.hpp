@@ -30,16 +30,16 @@ struct ColouredText {
 };
 
 // Prints the entry at its cell in its colour.
-void print_entry(Services& io, const TextEntry& entry);
+void print_entry(Services& services, const TextEntry& entry);
 
 // Prints each entry at its cell in its colour, in table order.
-void print_entries(Services& io, std::span<const TextEntry> entries);
+void print_entries(Services& services, std::span<const TextEntry> entries);
 
 // Prints the pieces one after another from the cell, each in its own colour.
-void print_runs(Services& io, TextCell start, std::span<const ColouredText> pieces);
+void print_runs(Services& services, TextCell start, std::span<const ColouredText> pieces);
 
 // Prints one text at a cell in a colour.
-void print_at(Services& io, TextCell cell, int colour, std::string_view text);
+void print_at(Services& services, TextCell cell, int colour, std::string_view text);
 
 // A frame across the width of the 640-wide window, from y `bottom` to y `top`, with two rules
 // across it that set off a heading and a bottom panel.
@@ -52,6 +52,6 @@ struct RuledFrame {
 
 // Draws the frame from its bottom left corner round to it again, then the upper rule, then the
 // lower one.
-void draw_ruled_frame(Services& io, const RuledFrame& frame, int colour);
+void draw_ruled_frame(Services& services, const RuledFrame& frame, int colour);
 
 }  // namespace tolvane

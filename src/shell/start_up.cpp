@@ -166,90 +166,90 @@ static_assert(space_bar_prompt.text.find("....") + 1 ==
                   static_cast<std::size_t>(welcome_marker.column - space_bar_prompt.column),
               "the marker sits on the second dot of the four");
 
-void draw_blue_screen(Services& io) {
-  io.set_mode();
-  io.clear_screen();
-  io.set_window(start_up_window);
-  io.filled_box({0, 0}, {320, 250}, 1);
+void draw_blue_screen(Services& services) {
+  services.set_mode();
+  services.clear_screen();
+  services.set_window(start_up_window);
+  services.filled_box({0, 0}, {320, 250}, 1);
 }
 
 // Raised tiles: each tile has a cyan left and bottom edge and a dark blue right and top edge.
-void draw_sky(Services& io) {
-  for (int i = 1; i <= 32; ++i) io.line({10.0 * i + 1, 60}, {10.0 * i + 1, 250}, 3);
-  for (int i = 6; i <= 25; ++i) io.line({0, 10.0 * i + 1}, {320, 10.0 * i + 1}, 3);
-  for (int i = 1; i <= 32; ++i) io.line({10.0 * i, 61}, {10.0 * i, 250}, sea_attribute);
-  for (int i = 6; i <= 25; ++i) io.line({0, 10.0 * i}, {320, 10.0 * i}, sea_attribute);
+void draw_sky(Services& services) {
+  for (int i = 1; i <= 32; ++i) services.line({10.0 * i + 1, 60}, {10.0 * i + 1, 250}, 3);
+  for (int i = 6; i <= 25; ++i) services.line({0, 10.0 * i + 1}, {320, 10.0 * i + 1}, 3);
+  for (int i = 1; i <= 32; ++i) services.line({10.0 * i, 61}, {10.0 * i, 250}, sea_attribute);
+  for (int i = 6; i <= 25; ++i) services.line({0, 10.0 * i}, {320, 10.0 * i}, sea_attribute);
 }
 
-void draw_ship(Services& io) {
-  io.set_pixel(hull_start);
-  for (const Point& point : hull_outline) io.line_to(point, 0);
-  for (const Point& point : hull_fill_points) io.paint(point, 0, 0);
+void draw_ship(Services& services) {
+  services.set_pixel(hull_start);
+  for (const Point& point : hull_outline) services.line_to(point, 0);
+  for (const Point& point : hull_fill_points) services.paint(point, 0, 0);
   for (const Mast& mast : masts) {
-    io.line(mast.foot, mast.top, 0);
-    io.line_to(mast.corner, 0);
-    io.line_to(mast.back, 0);
-    io.paint(mast.fill_point, 0, 0);
+    services.line(mast.foot, mast.top, 0);
+    services.line_to(mast.corner, 0);
+    services.line_to(mast.back, 0);
+    services.paint(mast.fill_point, 0, 0);
   }
-  io.line(yard_from, yard_to, 0);
+  services.line(yard_from, yard_to, 0);
 }
 
-void draw_ship_lights(Services& io) {
+void draw_ship_lights(Services& services) {
   for (const ShipLight& light : ship_lights) {
-    io.circle({light.x, light.y}, 1, light.colour);
-    io.paint({light.x, light.y}, light.colour, light.colour);
+    services.circle({light.x, light.y}, 1, light.colour);
+    services.paint({light.x, light.y}, light.colour, light.colour);
   }
 }
 
-void play_horn_tune(Services& io) {
-  io.tone(horn_hz, 60);
-  io.delay(4);
-  io.tone(horn_hz, 15);
-  io.delay(2);
-  io.tone(horn_hz, 15);
+void play_horn_tune(Services& services) {
+  services.tone(horn_hz, 60);
+  services.delay(4);
+  services.tone(horn_hz, 15);
+  services.delay(2);
+  services.tone(horn_hz, 15);
 }
 
 // Asks whether the user has been here before; only a newcomer gets the welcome page.
-void ask_first_use(Services& io) {
-  print_entry(io, first_use_question);
-  if (wait_for_yes_no(io, first_use_marker) == Answer::no) show_welcome_page(io);
+void ask_first_use(Services& services) {
+  print_entry(services, first_use_question);
+  if (wait_for_yes_no(services, first_use_marker) == Answer::no) show_welcome_page(services);
 }
 
 }  // namespace
 
-void draw_opening_picture(Services& io) {
-  io.set_palette(sea_attribute, sea_display_colour);
-  io.filled_box({0, 0}, {320, 60}, sea_attribute);
-  draw_sky(io);
-  draw_ship(io);
-  draw_ship_lights(io);
+void draw_opening_picture(Services& services) {
+  services.set_palette(sea_attribute, sea_display_colour);
+  services.filled_box({0, 0}, {320, 60}, sea_attribute);
+  draw_sky(services);
+  draw_ship(services);
+  draw_ship_lights(services);
   for (const Segment& line : dotted_lines) {
-    io.line(line.from, line.to, dotted_line_colour, dotted_line);
+    services.line(line.from, line.to, dotted_line_colour, dotted_line);
   }
 }
 
-void show_title_screen(Services& io) {
-  for (const FilledBox& box : title_boxes) io.filled_box(box.from, box.to, box.colour);
-  print_entries(io, title_texts);
-  io.delay(3);
-  io.set_colour(14);
-  play_horn_tune(io);
+void show_title_screen(Services& services) {
+  for (const FilledBox& box : title_boxes) services.filled_box(box.from, box.to, box.colour);
+  print_entries(services, title_texts);
+  services.delay(3);
+  services.set_colour(14);
+  play_horn_tune(services);
 }
 
-void show_welcome_page(Services& io) {
-  io.clear_screen();
-  print_entries(io, welcome_texts);
-  print_entry(io, space_bar_prompt);
-  wait_for_space(io, welcome_marker);
-  io.clear_screen();
+void show_welcome_page(Services& services) {
+  services.clear_screen();
+  print_entries(services, welcome_texts);
+  print_entry(services, space_bar_prompt);
+  wait_for_space(services, welcome_marker);
+  services.clear_screen();
 }
 
-Screen start_up(Services& io, RunState& state) {
-  draw_blue_screen(io);
-  draw_opening_picture(io);
-  show_title_screen(io);
-  ask_first_use(io);
-  io.set_colour(15, 0);
+Screen start_up(Services& services, RunState& state) {
+  draw_blue_screen(services);
+  draw_opening_picture(services);
+  show_title_screen(services);
+  ask_first_use(services);
+  services.set_colour(15, 0);
   put_range_in_force(state, default_quiz_range);
   return Screen::main_menu;
 }

@@ -15,15 +15,15 @@ inline constexpr TextCell first_use_marker = {23, 62};
 inline constexpr TextCell welcome_marker = {23, 53};
 
 // Runs once at program start and hands over to the main menu.
-Screen start_up(Services& io, RunState& state);
+Screen start_up(Services& services, RunState& state);
 
 // The blue screen with the ship at sea, in the start-up window (0, 0)-(320, 250).
-void draw_opening_picture(Services& io);
+void draw_opening_picture(Services& services);
 
 // The title boxes and credits over the picture, then the horn tune.
-void show_title_screen(Services& io);
+void show_title_screen(Services& services);
 
 // The newcomer's page on the two modes and the scoring; ends when the space bar is pressed.
-void show_welcome_page(Services& io);
+void show_welcome_page(Services& services);
 
 }  // namespace tolvane

@@ -72,7 +72,8 @@ class LightCodeExamples : public ::testing::TestWithParam<ExampleCode> {};
 // table, and every other slot stays black.
 TEST_P(LightCodeExamples, LightExactlyTheirSlots) {
   const ExampleCode& example = GetParam();
-  const Framebuffer screen = render_quiz([&](Services& s) { draw_light_code(s, example.code); });
+  const Framebuffer screen =
+      render_quiz([&](Services& services) { draw_light_code(services, example.code); });
   expect_only_these_lights(screen, example.lit, 0);
 }
 
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
 // On the black quiz picture a grey slot shows as a dark grey box.
 TEST(LightCode, GreySlotsShowOnTheBlackPicture) {
   const std::string fog_code = "8883188888888888888888888888";
-  const Framebuffer screen = render_quiz([&](Services& s) { draw_light_code(s, fog_code); });
+  const Framebuffer screen =
+      render_quiz([&](Services& services) { draw_light_code(services, fog_code); });
   std::vector<Light> lights;
   for (std::size_t i = 0; i < light_slots.size(); ++i) {
     const int colour = fog_code[i] - '0';
@@ -128,18 +130,18 @@ TEST(LightCode, GreySlotsShowOnTheBlackPicture) {
 // On the fog question's grey panel an "8" slot leaves nothing to see: only the lit slots
 // differ from the panel.
 TEST(LightCode, GreySlotsVanishIntoTheFogPanel) {
-  const Framebuffer screen = render_quiz([](Services& s) {
-    fill_screen(s, grey_panel);
-    draw_light_code(s, "8883188888888888888888888888");
+  const Framebuffer screen = render_quiz([](Services& services) {
+    fill_screen(services, grey_panel);
+    draw_light_code(services, "8883188888888888888888888888");
   });
   expect_only_these_lights(screen, {{147, 155, 3}, {147, 150, 1}}, grey_panel);
 }
 
 // Every slot is painted, so a code over an earlier picture blanks the boxes it leaves unlit.
 TEST(LightCode, AllZerosPaintTheTwentyEightBoxesBlackAndNothingElse) {
-  const Framebuffer screen = render_quiz([](Services& s) {
-    fill_screen(s, backdrop);
-    draw_light_code(s, std::string(28, '0'));
+  const Framebuffer screen = render_quiz([](Services& services) {
+    fill_screen(services, backdrop);
+    draw_light_code(services, std::string(28, '0'));
   });
   std::vector<Light> lights;
   lights.reserve(light_slots.size());
@@ -148,28 +150,28 @@ TEST(LightCode, AllZerosPaintTheTwentyEightBoxesBlackAndNothingElse) {
 }
 
 TEST(LightCode, ShortCodesAndNonDigitsPaintBlack) {
-  const Framebuffer short_code = render_quiz([](Services& s) {
-    fill_screen(s, backdrop);
-    draw_light_code(s, "33");
+  const Framebuffer short_code = render_quiz([](Services& services) {
+    fill_screen(services, backdrop);
+    draw_light_code(services, "33");
   });
   EXPECT_EQ(attribute_at(short_code, {177, 171}), 3);  // slot 1
   EXPECT_EQ(attribute_at(short_code, {150, 166}), 3);  // slot 2
   EXPECT_EQ(attribute_at(short_code, {150, 161}), 0);  // slot 3, the first past the end
   EXPECT_EQ(attribute_at(short_code, {213, 121}), 0);  // slot 28
 
-  const Framebuffer empty_code = render_quiz([](Services& s) {
-    fill_screen(s, backdrop);
-    draw_light_code(s, "");
+  const Framebuffer empty_code = render_quiz([](Services& services) {
+    fill_screen(services, backdrop);
+    draw_light_code(services, "");
   });
-  const Framebuffer zeros = render_quiz([](Services& s) {
-    fill_screen(s, backdrop);
-    draw_light_code(s, std::string(28, '0'));
+  const Framebuffer zeros = render_quiz([](Services& services) {
+    fill_screen(services, backdrop);
+    draw_light_code(services, std::string(28, '0'));
   });
   EXPECT_EQ(empty_code.attributes(), zeros.attributes());
 
-  const Framebuffer odd_characters = render_quiz([](Services& s) {
-    fill_screen(s, backdrop);
-    draw_light_code(s, "3x3 3-3/3:300000000000000000");
+  const Framebuffer odd_characters = render_quiz([](Services& services) {
+    fill_screen(services, backdrop);
+    draw_light_code(services, "3x3 3-3/3:300000000000000000");
   });
   const std::vector<int> black_slots = {2, 4, 6, 8, 10};
   for (const int slot : black_slots) {
@@ -182,10 +184,11 @@ TEST(LightCode, ShortCodesAndNonDigitsPaintBlack) {
 
 TEST(LightCode, PaintingTwiceEqualsPaintingOnce) {
   const std::string code = "0000000000131000000006300000";
-  const Framebuffer once = render_quiz([&](Services& s) { draw_light_code(s, code); });
-  const Framebuffer twice = render_quiz([&](Services& s) {
-    draw_light_code(s, code);
-    draw_light_code(s, code);
+  const Framebuffer once =
+      render_quiz([&](Services& services) { draw_light_code(services, code); });
+  const Framebuffer twice = render_quiz([&](Services& services) {
+    draw_light_code(services, code);
+    draw_light_code(services, code);
   });
   EXPECT_EQ(once.attributes(), twice.attributes());
 }
@@ -193,10 +196,11 @@ TEST(LightCode, PaintingTwiceEqualsPaintingOnce) {
 // A code drawn over another leaves no trace of the first.
 TEST(LightCode, RepaintingReplacesEverySlot) {
   const std::string code = "0003000300000000210000000000";
-  const Framebuffer alone = render_quiz([&](Services& s) { draw_light_code(s, code); });
-  const Framebuffer over_all_white = render_quiz([&](Services& s) {
-    draw_light_code(s, std::string(28, '3'));
-    draw_light_code(s, code);
+  const Framebuffer alone =
+      render_quiz([&](Services& services) { draw_light_code(services, code); });
+  const Framebuffer over_all_white = render_quiz([&](Services& services) {
+    draw_light_code(services, std::string(28, '3'));
+    draw_light_code(services, code);
   });
   EXPECT_EQ(alone.attributes(), over_all_white.attributes());
 }

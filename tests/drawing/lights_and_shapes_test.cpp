@@ -27,9 +27,9 @@ constexpr int sky = 3;
 constexpr int black = 0;
 
 Framebuffer sky_with(const test::Drawing& draw) {
-  return render_quiz([&](Services& s) {
-    draw_day_background(s);
-    draw(s);
+  return render_quiz([&](Services& services) {
+    draw_day_background(services);
+    draw(services);
   });
 }
 
@@ -47,7 +47,9 @@ int picture_bottom_row(const Framebuffer& screen) {
 }
 
 TEST(DayShapes, TwoBallsHangSevenApartBelowTheTopPoint) {
-  const Framebuffer screen = sky_with([](Services& s) { draw_balls(s, {135, 152}, 2); });
+  const Framebuffer screen = sky_with([](Services& services) {
+    draw_balls(services, {135, 152}, 2);
+  });
   const auto runs = runs_down_column(screen, pixel_column(screen, 135), picture_top_row(screen),
                                      picture_bottom_row(screen), black);
   ASSERT_EQ(runs.size(), 2U);
@@ -63,7 +65,9 @@ TEST(DayShapes, TwoBallsHangSevenApartBelowTheTopPoint) {
 }
 
 TEST(DayShapes, TwoDiamondsSpanTheirSevenUnitsTenApart) {
-  const Framebuffer screen = sky_with([](Services& s) { draw_diamonds(s, {165, 153}, 2); });
+  const Framebuffer screen = sky_with([](Services& services) {
+    draw_diamonds(services, {165, 153}, 2);
+  });
   const auto runs = runs_down_column(screen, pixel_column(screen, 165), picture_top_row(screen),
                                      picture_bottom_row(screen), black);
   const std::vector<std::pair<int, int>> expected = {
@@ -81,17 +85,19 @@ TEST(DayShapes, TwoDiamondsSpanTheirSevenUnitsTenApart) {
 
 TEST(DayShapes, ACountOfNoneDrawsNothing) {
   const Framebuffer background = sky_with([](Services&) {});
-  const Framebuffer none = sky_with([](Services& s) {
-    draw_balls(s, {135, 152}, 0);
-    draw_diamonds(s, {165, 153}, 0);
-    draw_balls(s, {150, 179}, -1);
-    draw_diamonds(s, {150, 170}, -2);
+  const Framebuffer none = sky_with([](Services& services) {
+    draw_balls(services, {135, 152}, 0);
+    draw_diamonds(services, {165, 153}, 0);
+    draw_balls(services, {150, 179}, -1);
+    draw_diamonds(services, {150, 170}, -2);
   });
   EXPECT_EQ(count_differences(background, none), 0);
 }
 
 TEST(LightSymbols, CombinedLanternIsGreenThenRedAcrossTenColumns) {
-  const Framebuffer screen = render_quiz([](Services& s) { draw_combined_lantern(s, {146, 125}); });
+  const Framebuffer screen = render_quiz([](Services& services) {
+    draw_combined_lantern(services, {146, 125});
+  });
   for (const double y : {125.0, 126.0, 128.0}) {
     const int row = pixel_row(screen, y);
     for (int x = 146; x <= 150; ++x) EXPECT_EQ(screen.attribute_at(x, row), 2) << x << ", " << y;
@@ -105,7 +111,8 @@ TEST(LightSymbols, CombinedLanternIsGreenThenRedAcrossTenColumns) {
 
 TEST(SignalFlags, ShootingFlagShowsFourTrianglesTheHoistOneBlack) {
   const WorldPoint corner = {163, 152};
-  const Framebuffer screen = sky_with([&](Services& s) { draw_shooting_flag(s, corner); });
+  const Framebuffer screen =
+      sky_with([&](Services& services) { draw_shooting_flag(services, corner); });
   const test::PixelRect flag = test::pixel_rect(screen, corner, {corner.x + 18, corner.y - 7});
   // Inside the frame only the four triangle colours and black; outside, the sky untouched.
   std::set<int> seen;
@@ -153,10 +160,10 @@ class SymbolErasure : public ::testing::TestWithParam<ErasedSymbol> {};
 TEST_P(SymbolErasure, RedrawingInTheBackgroundColourErases) {
   const ErasedSymbol& symbol = GetParam();
   const auto scene = [&](int colour, int redraws) {
-    return render(symbol.window, [&](Services& s) {
-      s.filled_box({0, 0}, {639, 249}, symbol.background);
-      if (redraws > 0) symbol.draw(s, symbol.at, colour);
-      if (redraws > 1) symbol.draw(s, symbol.at, symbol.background);
+    return render(symbol.window, [&](Services& services) {
+      services.filled_box({0, 0}, {639, 249}, symbol.background);
+      if (redraws > 0) symbol.draw(services, symbol.at, colour);
+      if (redraws > 1) symbol.draw(services, symbol.at, symbol.background);
     });
   };
   const Framebuffer background = scene(4, 0);
@@ -179,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
 // An all-round light drawn over one of another colour replaces it whole.
 TEST(LightSymbols, AllRoundLightRecolouredCoversTheOldDisc) {
   const auto discs = [](std::vector<int> colours) {
-    return render(Window::look, [&](Services& s) {
-      s.filled_box({0, 0}, {319, 249}, 1);
-      for (const int colour : colours) draw_all_round_light(s, {100, 120}, colour);
+    return render(Window::look, [&](Services& services) {
+      services.filled_box({0, 0}, {319, 249}, 1);
+      for (const int colour : colours) draw_all_round_light(services, {100, 120}, colour);
     });
   };
   EXPECT_EQ(discs({2, 4}).attributes(), discs({4}).attributes());
@@ -190,27 +197,27 @@ TEST(LightSymbols, AllRoundLightRecolouredCoversTheOldDisc) {
 
 // The fixed shapes where the pool places them, and a ball-diamond-ball column on the mast.
 TEST(DayShapes, FixedShapesPicture) {
-  const Framebuffer screen = sky_with([](Services& s) {
-    draw_fishing_cones(s);
-    draw_basket(s);
-    draw_cone_down(s);
-    draw_cone_up(s);
-    draw_balls(s, {150, 179}, 1);
-    draw_diamonds(s, {150, 170}, 1);
-    draw_balls(s, {150, 160}, 1);
+  const Framebuffer screen = sky_with([](Services& services) {
+    draw_fishing_cones(services);
+    draw_basket(services);
+    draw_cone_down(services);
+    draw_cone_up(services);
+    draw_balls(services, {150, 179}, 1);
+    draw_diamonds(services, {150, 170}, 1);
+    draw_balls(services, {150, 160}, 1);
   });
   EXPECT_TRUE(test::matches_golden(screen, "day_shapes"));
 }
 
 // The cylinder in its place, and the five flags side by side along the top of the sky.
 TEST(SignalFlags, CylinderAndFlagsPicture) {
-  const Framebuffer screen = sky_with([](Services& s) {
-    draw_cylinder(s);
-    draw_hauling_flag(s, {30, 190});
-    draw_nets_fast_flag(s, {60, 190});
-    draw_shooting_flag(s, {90, 190});
-    draw_pair_trawling_flag(s, {230, 190});
-    draw_pilot_flag(s, {255, 190});
+  const Framebuffer screen = sky_with([](Services& services) {
+    draw_cylinder(services);
+    draw_hauling_flag(services, {30, 190});
+    draw_nets_fast_flag(services, {60, 190});
+    draw_shooting_flag(services, {90, 190});
+    draw_pair_trawling_flag(services, {230, 190});
+    draw_pilot_flag(services, {255, 190});
   });
   EXPECT_TRUE(test::matches_golden(screen, "cylinder_and_flags"));
 }

@@ -32,7 +32,8 @@ std::set<int> attributes_present(const Framebuffer& screen) {
 TEST(Outlines, NumbersWithoutAnOutlineDrawNothing) {
   const Framebuffer blank = render_quiz([](Services&) {});
   for (const int number : {0, 4, 9, 12, -1}) {
-    const Framebuffer screen = render_quiz([&](Services& s) { draw_outline(s, number, 11); });
+    const Framebuffer screen =
+        render_quiz([&](Services& services) { draw_outline(services, number, 11); });
     EXPECT_EQ(screen.attributes(), blank.attributes()) << "outline " << number;
   }
 }
@@ -51,7 +52,7 @@ class OutlineReveal : public ::testing::TestWithParam<Reveal> {};
 TEST_P(OutlineReveal, DrawsInItsColoursAsPictured) {
   const Reveal& reveal = GetParam();
   const Framebuffer screen =
-      render_quiz([&](Services& s) { draw_outline(s, reveal.number, reveal_blue); });
+      render_quiz([&](Services& services) { draw_outline(services, reveal.number, reveal_blue); });
   EXPECT_EQ(attributes_present(screen), reveal.colours);
   EXPECT_TRUE(test::matches_golden(screen, reveal.golden));
 }
@@ -71,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Numbers, OutlineReveal,
 // The reveal is drawn over the lights: the bridge mast runs up through the main-mast column,
 // and the sidelights beyond the bridge top stay whole.
 TEST(Outlines, RevealRunsTheMastThroughTheMastheadLights) {
-  const Framebuffer screen = render_quiz([](Services& s) {
-    draw_light_code(s, "0003000300000000210000000000");
-    draw_outline(s, 3, reveal_blue);
+  const Framebuffer screen = render_quiz([](Services& services) {
+    draw_light_code(services, "0003000300000000210000000000");
+    draw_outline(services, 3, reveal_blue);
   });
   for (const double y : {135.0, 136.5, 138.0}) {  // slot 8
     EXPECT_EQ(attribute_at(screen, {150, y}), reveal_blue) << "y " << y;
@@ -90,9 +91,9 @@ TEST(Outlines, RevealRunsTheMastThroughTheMastheadLights) {
 
 TEST(Outlines, QuarterViewWakeIsGreyInEveryColour) {
   for (const int colour : {0, 11, 3, 15, 1}) {
-    const Framebuffer screen = render_quiz([&](Services& s) {
-      draw_day_background(s);
-      draw_quarter_outline(s, colour);
+    const Framebuffer screen = render_quiz([&](Services& services) {
+      draw_day_background(services);
+      draw_quarter_outline(services, colour);
     });
     EXPECT_EQ(attribute_at(screen, {230, 104}), wake_grey) << "colour " << colour;
     EXPECT_EQ(attribute_at(screen, {190, 102}), wake_grey) << "colour " << colour;
@@ -104,9 +105,9 @@ TEST(Outlines, QuarterViewWakeIsGreyInEveryColour) {
 }
 
 TEST(Outlines, DaySailingVesselHasAHollowHullAndSailsInSix) {
-  const Framebuffer screen = render_quiz([](Services& s) {
-    draw_day_background(s);
-    draw_sailing_outline(s, black);
+  const Framebuffer screen = render_quiz([](Services& services) {
+    draw_day_background(services);
+    draw_sailing_outline(services, black);
   });
   EXPECT_EQ(attribute_at(screen, {170, 105}), black);  // the deck line
   EXPECT_EQ(attribute_at(screen, {170, 102}), sea);    // inside the hull
@@ -119,11 +120,11 @@ TEST(Outlines, DaySailingVesselHasAHollowHullAndSailsInSix) {
 
 // The pool's sailing day entry fills both sails white inside their outlines in 6.
 TEST(Outlines, DaySailsFillWhiteInsideTheirOutlines) {
-  const Framebuffer screen = render_quiz([](Services& s) {
-    draw_day_background(s);
-    draw_sailing_outline(s, black);
-    s.paint({140, 125}, 15, 6);
-    s.paint({175, 125}, 15, 6);
+  const Framebuffer screen = render_quiz([](Services& services) {
+    draw_day_background(services);
+    draw_sailing_outline(services, black);
+    services.paint({140, 125}, 15, 6);
+    services.paint({175, 125}, 15, 6);
   });
   EXPECT_EQ(attribute_at(screen, {140, 125}), 15);
   EXPECT_EQ(attribute_at(screen, {175, 125}), 15);
@@ -134,9 +135,9 @@ TEST(Outlines, DaySailsFillWhiteInsideTheirOutlines) {
 
 // The tug's masthead lights sit just left of its mast, the sidelight on the deckhouse.
 TEST(Outlines, TowLightsStandBesideTheTugsMast) {
-  const Framebuffer screen = render_quiz([](Services& s) {
-    draw_tow_tug(s, reveal_blue);
-    draw_tow_lights(s, 3, 6, 0, 1);
+  const Framebuffer screen = render_quiz([](Services& services) {
+    draw_tow_tug(services, reveal_blue);
+    draw_tow_lights(services, 3, 6, 0, 1);
   });
   EXPECT_EQ(attribute_at(screen, {37, 141}), 3);
   EXPECT_EQ(attribute_at(screen, {37, 136}), 6);
@@ -150,7 +151,7 @@ TEST(Outlines, TowLightsStandBesideTheTugsMast) {
 // Sea and sky cover the whole picture area between them, the sky directly above the sea: no
 // unpainted row along the horizon, which would also stop the hull fills at the waterline.
 TEST(DayScenes, SeaMeetsSkyWithoutAGap) {
-  const Framebuffer screen = render_quiz([](Services& s) { draw_day_background(s); });
+  const Framebuffer screen = render_quiz([](Services& services) { draw_day_background(services); });
   const test::PixelRect area = test::pixel_rect(screen, {15, 90}, {285, 200});
   const int sea_top = screen.to_pixel({0, 110}).y;
   for (int y = area.top; y <= area.bottom; ++y) {
@@ -174,7 +175,8 @@ class DayScenes : public ::testing::TestWithParam<DayScene> {};
 
 TEST_P(DayScenes, FillTheHullOnlyUpToTheDeckLine) {
   const DayScene& scene = GetParam();
-  const Framebuffer screen = render_quiz([&](Services& s) { draw_day_scene(s, scene.view); });
+  const Framebuffer screen =
+      render_quiz([&](Services& services) { draw_day_scene(services, scene.view); });
   for (const WorldPoint p : scene.hull) {
     EXPECT_EQ(attribute_at(screen, p), black) << "hull at (" << p.x << ", " << p.y << ")";
   }
@@ -224,36 +226,37 @@ struct DayVessel {
 class DayVessels : public ::testing::TestWithParam<DayVessel> {};
 
 TEST_P(DayVessels, AsPictured) {
-  const Framebuffer screen = render_quiz([&](Services& s) {
-    draw_day_background(s);
-    GetParam().draw(s);
+  const Framebuffer screen = render_quiz([&](Services& services) {
+    draw_day_background(services);
+    GetParam().draw(services);
   });
   EXPECT_TRUE(test::matches_golden(screen, GetParam().golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, DayVessels,
-    ::testing::Values(DayVessel{"day_sailing", [](Services& s) { draw_sailing_outline(s, 0); }},
-                      DayVessel{"day_sailing_end_on",
-                                [](Services& s) { draw_sailing_end_outline(s, 0); }},
-                      DayVessel{"day_low", [](Services& s) { draw_low_outline(s, 0); }},
-                      DayVessel{"day_tug_and_ship",
-                                [](Services& s) {
-                                  draw_tow_tug(s, 0);
-                                  draw_towed_ship(s, 0);
-                                }},
-                      DayVessel{"day_tug_and_long_tow",
-                                [](Services& s) {
-                                  draw_tow_tug(s, 0);
-                                  draw_long_tow(s, 0);
-                                }}),
+    ::testing::Values(
+        DayVessel{"day_sailing", [](Services& services) { draw_sailing_outline(services, 0); }},
+        DayVessel{"day_sailing_end_on",
+                  [](Services& services) { draw_sailing_end_outline(services, 0); }},
+        DayVessel{"day_low", [](Services& services) { draw_low_outline(services, 0); }},
+        DayVessel{"day_tug_and_ship",
+                  [](Services& services) {
+                    draw_tow_tug(services, 0);
+                    draw_towed_ship(services, 0);
+                  }},
+        DayVessel{"day_tug_and_long_tow",
+                  [](Services& services) {
+                    draw_tow_tug(services, 0);
+                    draw_long_tow(services, 0);
+                  }}),
     [](const auto& info) { return info.param.golden; });
 
 TEST(DayScenes, TugAndTowedShipHullsFillBlack) {
-  const Framebuffer screen = render_quiz([](Services& s) {
-    draw_day_background(s);
-    draw_tow_tug(s, black);
-    draw_towed_ship(s, black);
+  const Framebuffer screen = render_quiz([](Services& services) {
+    draw_day_background(services);
+    draw_tow_tug(services, black);
+    draw_towed_ship(services, black);
   });
   EXPECT_EQ(attribute_at(screen, {50, 112}), black);
   EXPECT_EQ(attribute_at(screen, {175, 113}), black);

@@ -32,13 +32,13 @@ TEST(ToneDuration, IsTheTicksAtTheClockRateRoundedToMicroseconds) {
 
 TEST(HeadlessClock, DelaysMoveTheClockByTheirRoundedLength) {
   std::vector<std::int64_t> seen;
-  HeadlessSession session([&](Services& io) {
-    io.delay(0.1234567);  // 123456.7 us rounds up
-    seen.push_back(io.micro_timer());
-    io.delay(0.0000004);  // rounds to nothing
-    seen.push_back(io.micro_timer());
-    io.delay(2.5);
-    seen.push_back(io.micro_timer());
+  HeadlessSession session([&](Services& services) {
+    services.delay(0.1234567);  // 123456.7 us rounds up
+    seen.push_back(services.micro_timer());
+    services.delay(0.0000004);  // rounds to nothing
+    seen.push_back(services.micro_timer());
+    services.delay(2.5);
+    seen.push_back(services.micro_timer());
   });
   EXPECT_EQ(session.finish(), Stop::ended);
   EXPECT_EQ(seen, (std::vector<std::int64_t>{123457, 123457, 2623457}));
@@ -48,10 +48,10 @@ TEST(HeadlessClock, DelaysMoveTheClockByTheirRoundedLength) {
 
 TEST(HeadlessClock, StrokesPacedByDelaysKeepExactTimesOverAWholeSignal) {
   constexpr int strokes = 30;
-  HeadlessSession session([](Services& io) {
+  HeadlessSession session([](Services& services) {
     for (int stroke = 0; stroke < strokes; ++stroke) {
-      io.tone(1200, 2);
-      io.delay(0.27);
+      services.tone(1200, 2);
+      services.delay(0.27);
     }
   });
   EXPECT_EQ(session.finish(), Stop::ended);
@@ -63,13 +63,13 @@ TEST(HeadlessClock, StrokesPacedByDelaysKeepExactTimesOverAWholeSignal) {
 }
 
 TEST(HeadlessTones, AToneQueuedBehindOthersStartsWhenTheyEnd) {
-  HeadlessSession session([](Services& io) {
-    io.tone(440, 18.2065);  // 0 to 1 s
-    io.tone(220, 9.10325);  // 1 s to 1.5 s
-    io.delay(0.2);
-    io.tone(330, 1);  // queued behind both
-    io.delay(2.0);
-    io.tone(110, 1);  // the queue has run dry: starts at once
+  HeadlessSession session([](Services& services) {
+    services.tone(440, 18.2065);  // 0 to 1 s
+    services.tone(220, 9.10325);  // 1 s to 1.5 s
+    services.delay(0.2);
+    services.tone(330, 1);  // queued behind both
+    services.delay(2.0);
+    services.tone(110, 1);  // the queue has run dry: starts at once
   });
   EXPECT_EQ(session.finish(), Stop::ended);
   const std::vector<ToneRecord> expected = {
@@ -80,10 +80,10 @@ TEST(HeadlessTones, AToneQueuedBehindOthersStartsWhenTheyEnd) {
 TEST(HeadlessTones, QueueingOnAFullQueueWaitsForTheOldestToneToEnd) {
   constexpr std::int64_t tick_us = 54925;
   std::vector<std::int64_t> clock_after;
-  HeadlessSession session([&](Services& io) {
+  HeadlessSession session([&](Services& services) {
     for (int n = 0; n < max_queued_tones + 2; ++n) {
-      io.tone(500, 1);
-      clock_after.push_back(io.micro_timer());
+      services.tone(500, 1);
+      clock_after.push_back(services.micro_timer());
     }
   });
   EXPECT_EQ(session.finish(), Stop::ended);
@@ -96,10 +96,10 @@ TEST(HeadlessTones, QueueingOnAFullQueueWaitsForTheOldestToneToEnd) {
 
 TEST(HeadlessPolls, ABusyLoopMovesTheClockOneStepPerPoll) {
   std::vector<std::int64_t> clock_after;
-  HeadlessSession session([&](Services& io) {
+  HeadlessSession session([&](Services& services) {
     for (int n = 0; n < 5; ++n) {
-      EXPECT_EQ(io.poll_key(), "");
-      clock_after.push_back(io.micro_timer());
+      EXPECT_EQ(services.poll_key(), "");
+      clock_after.push_back(services.micro_timer());
     }
   });
   // Empty polls do not stop a wait.
@@ -110,11 +110,11 @@ TEST(HeadlessPolls, ABusyLoopMovesTheClockOneStepPerPoll) {
 
 TEST(HeadlessPolls, APacedWaitKeepsItsExactTimes) {
   std::vector<std::int64_t> clock_after;
-  HeadlessSession session([&](Services& io) {
+  HeadlessSession session([&](Services& services) {
     for (int n = 0; n < 4; ++n) {
-      static_cast<void>(io.poll_key());
-      clock_after.push_back(io.micro_timer());
-      io.delay(0.05);
+      static_cast<void>(services.poll_key());
+      clock_after.push_back(services.micro_timer());
+      services.delay(0.05);
     }
   });
   EXPECT_EQ(session.wait(1.0), Stop::ended);
@@ -123,8 +123,8 @@ TEST(HeadlessPolls, APacedWaitKeepsItsExactTimes) {
 
 TEST(HeadlessKeys, RunStopsAtTheFirstEmptyPollWhichThenReturnsNothing) {
   std::vector<Key> polled;
-  HeadlessSession session([&](Services& io) {
-    while (polled.empty() || polled.back() != "q") polled.push_back(io.poll_key());
+  HeadlessSession session([&](Services& services) {
+    while (polled.empty() || polled.back() != "q") polled.push_back(services.poll_key());
   });
   session.type("ab");
   session.key(*named_key("up"));
@@ -143,9 +143,9 @@ TEST(HeadlessKeys, RunStopsAtTheFirstEmptyPollWhichThenReturnsNothing) {
 }
 
 TEST(HeadlessKeys, FinishStopsWhenTheProgramWaitsForAKeyWithNoneQueued) {
-  HeadlessSession session([](Services& io) {
-    while (io.poll_key() != "y") io.delay(0.05);
-    io.delay(3);
+  HeadlessSession session([](Services& services) {
+    while (services.poll_key() != "y") services.delay(0.05);
+    services.delay(3);
   });
   EXPECT_EQ(session.finish(), Stop::idle);
   session.type("xy");
@@ -155,12 +155,12 @@ TEST(HeadlessKeys, FinishStopsWhenTheProgramWaitsForAKeyWithNoneQueued) {
 
 TEST(HeadlessWait, SplitsADelayAtTheDeadlineAndGoesOnWithTheRest) {
   std::vector<std::int64_t> after_delay;
-  HeadlessSession session([&](Services& io) {
-    io.delay(1.0);
-    after_delay.push_back(io.micro_timer());
-    io.delay(0.5);
-    after_delay.push_back(io.micro_timer());
-    for (;;) static_cast<void>(io.poll_key());
+  HeadlessSession session([&](Services& services) {
+    services.delay(1.0);
+    after_delay.push_back(services.micro_timer());
+    services.delay(0.5);
+    after_delay.push_back(services.micro_timer());
+    for (;;) static_cast<void>(services.poll_key());
   });
   EXPECT_EQ(session.wait(0), Stop::time);
   EXPECT_EQ(session.now_us(), 0);
@@ -183,8 +183,8 @@ TEST(HeadlessWait, SplitsADelayAtTheDeadlineAndGoesOnWithTheRest) {
 }
 
 TEST(HeadlessWait, StopsExactlyAtTheDeadlineInsideAFullToneQueue) {
-  HeadlessSession session([](Services& io) {
-    for (int n = 0; n <= max_queued_tones; ++n) io.tone(500, 18.2065);
+  HeadlessSession session([](Services& services) {
+    for (int n = 0; n <= max_queued_tones; ++n) services.tone(500, 18.2065);
   });
   EXPECT_EQ(session.wait(0.25), Stop::time);
   EXPECT_EQ(session.now_us(), 250000);
@@ -196,22 +196,22 @@ TEST(HeadlessWait, StopsExactlyAtTheDeadlineInsideAFullToneQueue) {
 TEST(HeadlessTeardown, StopsARunningProgramWithQuitRequested) {
   int quits_seen = 0;
   {
-    HeadlessSession session([&](Services& io) {
+    HeadlessSession session([&](Services& services) {
       try {
         for (;;) {
-          static_cast<void>(io.poll_key());
-          io.delay(0.05);
+          static_cast<void>(services.poll_key());
+          services.delay(0.05);
         }
       } catch (const QuitRequested&) {
         ++quits_seen;
       }
       // Every later backend call is refused the same way.
       try {
-        io.tone(440, 1);
+        services.tone(440, 1);
       } catch (const QuitRequested&) {
         ++quits_seen;
       }
-      EXPECT_THROW(static_cast<void>(io.micro_timer()), QuitRequested);
+      EXPECT_THROW(static_cast<void>(services.micro_timer()), QuitRequested);
     });
     EXPECT_EQ(session.wait(5), Stop::time);
     EXPECT_EQ(quits_seen, 0);
@@ -228,8 +228,8 @@ TEST(HeadlessTeardown, AProgramNeverResumedNeverRuns) {
 }
 
 TEST(HeadlessFailure, AnExceptionOutOfTheProgramComesOutOfTheCall) {
-  HeadlessSession session([](Services& io) {
-    io.delay(0.5);
+  HeadlessSession session([](Services& services) {
+    services.delay(0.5);
     throw std::logic_error("the chart is missing");
   });
   EXPECT_EQ(session.wait(0.2), Stop::time);
@@ -246,22 +246,22 @@ TEST(HeadlessFailure, AnExceptionOutOfTheProgramComesOutOfTheCall) {
 
 // A program whose pictures and tones depend on the keys and on when they come, through the
 // micro timer and the random generator, as the real program's do.
-void random_boxes(Services& io) {
-  io.set_mode();
-  io.micro_timer_start();
+void random_boxes(Services& services) {
+  services.set_mode();
+  services.micro_timer_start();
   for (;;) {
-    const Key key = io.poll_key();
+    const Key key = services.poll_key();
     if (key == "q") return;
     if (key.empty()) {
-      io.delay(0.05);
+      services.delay(0.05);
       continue;
     }
-    io.seed(static_cast<std::uint64_t>(io.micro_timer()));
-    const double x = io.random() * 600;
-    const double y = io.random() * 300;
-    io.filled_box({x, y}, {x + 30, y + 30}, 1 + static_cast<int>(key[0]) % 15);
-    io.tone(200 + io.random() * 1000, 1 + io.random() * 10);
-    io.delay(0.1);
+    services.seed(static_cast<std::uint64_t>(services.micro_timer()));
+    const double x = services.random() * 600;
+    const double y = services.random() * 300;
+    services.filled_box({x, y}, {x + 30, y + 30}, 1 + static_cast<int>(key[0]) % 15);
+    services.tone(200 + services.random() * 1000, 1 + services.random() * 10);
+    services.delay(0.1);
   }
 }
 
@@ -296,12 +296,12 @@ TEST(HeadlessReplay, TheSameInputsGiveTheSamePixelsAndTones) {
 }
 
 TEST(HeadlessSessionScreen, ShowsThePictureAsTheProgramLeftItAtThePause) {
-  HeadlessSession session([](Services& io) {
-    io.set_mode();
-    io.set_pixel({10, 20}, 4);
-    io.delay(1);
-    io.set_pixel({10, 20}, 9);
-    for (;;) static_cast<void>(io.poll_key());
+  HeadlessSession session([](Services& services) {
+    services.set_mode();
+    services.set_pixel({10, 20}, 4);
+    services.delay(1);
+    services.set_pixel({10, 20}, 9);
+    for (;;) static_cast<void>(services.poll_key());
   });
   EXPECT_EQ(session.wait(0.5), Stop::time);
   EXPECT_EQ(session.screen().attribute_at(10, 20), 4);

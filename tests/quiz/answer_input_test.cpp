@@ -42,10 +42,10 @@ struct AnswerOutcome {
 };
 
 Program answer_program(AnswerOutcome& outcome, QuizCounters before, std::string right) {
-  return [&outcome, before, right = std::move(right)](Services& io) {
-    set_up_quiz_screen(io);
+  return [&outcome, before, right = std::move(right)](Services& services) {
+    set_up_quiz_screen(services);
     outcome.counters = before;
-    outcome.step = ask_answer(io, outcome.counters, right);
+    outcome.step = ask_answer(services, outcome.counters, right);
   };
 }
 
@@ -255,24 +255,24 @@ INSTANTIATE_TEST_SUITE_P(Keys, QuitAtFirstAttempt,
 
 enum class PauseKind : std::uint8_t { wait_only, keep_picture, clear_picture };
 
-QuizStep pause(Services& io, PauseKind kind) {
+QuizStep pause(Services& services, PauseKind kind) {
   switch (kind) {
     case PauseKind::wait_only:
-      return wait_space_or_quit(io);
+      return wait_space_or_quit(services);
     case PauseKind::keep_picture:
-      return pause_keep_picture(io);
+      return pause_keep_picture(services);
     case PauseKind::clear_picture:
-      return pause_clear_picture(io);
+      return pause_clear_picture(services);
   }
   return QuizStep::go_on;
 }
 
 // A quiz screen painted all over in attribute 7, then the pause.
 Program pause_program(QuizStep& step, PauseKind kind) {
-  return [&step, kind](Services& io) {
-    set_up_quiz_screen(io);
-    io.filled_box({0, 0}, {639, 249}, 7);
-    step = pause(io, kind);
+  return [&step, kind](Services& services) {
+    set_up_quiz_screen(services);
+    services.filled_box({0, 0}, {639, 249}, 7);
+    step = pause(services, kind);
   };
 }
 

@@ -41,10 +41,10 @@ class QuestionPages : public ::testing::TestWithParam<PageCase> {};
 // other cell as paint ("#"), so the read-back shows exactly which cells the page wrote.
 TEST_P(QuestionPages, PrintsTitleLinesAndPromptInTheirCellsAndNothingElse) {
   const PageCase& test = GetParam();
-  HeadlessSession session([&](Services& io) {
-    set_up_quiz_screen(io);
-    io.filled_box({0, 0}, {639, 249}, 7);
-    show_question_page(io, test.page);
+  HeadlessSession session([&](Services& services) {
+    set_up_quiz_screen(services);
+    services.filled_box({0, 0}, {639, 249}, 7);
+    show_question_page(services, test.page);
   });
   session.finish();
   const Framebuffer& screen = session.screen();

@@ -58,7 +58,7 @@ const Framebuffer& picture_of(int entry) {
   static const std::vector<Framebuffer> pictures = [] {
     std::vector<Framebuffer> drawn;
     for (int e = 1; e <= vessel_entry_count; ++e) {
-      drawn.push_back(render_quiz([e](Services& s) { draw_vessel_picture(s, e); }));
+      drawn.push_back(render_quiz([e](Services& services) { draw_vessel_picture(services, e); }));
     }
     return drawn;
   }();
@@ -243,7 +243,8 @@ TEST(QuestionPool, LookUpsOutsideThePoolThrow) {
 
   const Framebuffer blank = render_quiz([](Services&) {});
   for (const int entry : {0, 54, -1}) {
-    const Framebuffer screen = render_quiz([entry](Services& s) { draw_vessel_picture(s, entry); });
+    const Framebuffer screen =
+        render_quiz([entry](Services& services) { draw_vessel_picture(services, entry); });
     EXPECT_EQ(screen.attributes(), blank.attributes()) << "entry " << entry;
   }
 }
@@ -310,9 +311,9 @@ TEST(VesselPictures, LightCodeEntriesLightOnlyTheirSlots) {
 TEST(VesselPictures, OnlyLightCodeEntriesPaintTheSlots) {
   const std::set<int> without_light_code = {23, 24, 44, 45, 46};
   for (int entry = last_day_entry + 1; entry <= vessel_entry_count; ++entry) {
-    const Framebuffer screen = render_quiz([entry](Services& s) {
-      s.filled_box({0, 0}, {639, 249}, fog_grey);
-      draw_vessel_picture(s, entry);
+    const Framebuffer screen = render_quiz([entry](Services& services) {
+      services.filled_box({0, 0}, {639, 249}, fog_grey);
+      draw_vessel_picture(services, entry);
     });
     int grey_in_slots = 0;
     int slot_pixels = 0;

@@ -17,10 +17,10 @@
 namespace tolvane::testing {
 
 // The screen a quiz draws on: the display selected, the quiz palette and window.
-inline void set_up_quiz_screen(Services& io) {
-  io.set_mode();
-  io.set_palette(quiz_palette);
-  io.set_window(quiz_window);
+inline void set_up_quiz_screen(Services& services) {
+  services.set_mode();
+  services.set_palette(quiz_palette);
+  services.set_window(quiz_window);
 }
 
 using test::pixel_rect;

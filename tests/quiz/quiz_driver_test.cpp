@@ -216,9 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
 
 TEST(VesselEntry, ShowsTheShipLineOnceTheTypeIsAnswered) {
-  HeadlessSession session([](Services& io) {
-    io.set_mode();
-    run_quiz(io, range_of(1, 26, 26), QuizLevel::one);
+  HeadlessSession session([](Services& services) {
+    services.set_mode();
+    run_quiz(services, range_of(1, 26, 26), QuizLevel::one);
   });
   ASSERT_EQ(session.run(), HeadlessSession::Stop::idle);
   EXPECT_EQ(text_at(session.screen(), {4, 1}, 36), std::string(36, ' '));
@@ -233,9 +233,9 @@ TEST(VesselEntry, ShowsTheShipLineOnceTheTypeIsAnswered) {
 }
 
 TEST(VesselEntry, TheFogNoteIsRedOnTheFogPage) {
-  HeadlessSession session([](Services& io) {
-    io.set_mode();
-    run_quiz(io, range_of(1, 39, 39), QuizLevel::two);
+  HeadlessSession session([](Services& services) {
+    services.set_mode();
+    run_quiz(services, range_of(1, 39, 39), QuizLevel::two);
   });
   session.type("P C B ");  // type, length, aspect, each followed by its pause
   session.run();
@@ -270,9 +270,9 @@ TEST_P(FogQuestion, PlaysTheSignalOnAGreyPanelThenRevealsItsLightsAfterTheAnswer
   EXPECT_EQ(describe(stops, references), expected);
 
   // The signal has been sounded in full before the first attempt is asked.
-  HeadlessSession signal_alone([letter](Services& io) {
+  HeadlessSession signal_alone([letter](Services& services) {
     const FogItem& item = fog_item(letter);
-    play_fog_signal(io, item.signal_number, item.length_class, PlayerVariant::quiz);
+    play_fog_signal(services, item.signal_number, item.length_class, PlayerVariant::quiz);
   });
   signal_alone.finish();
   ASSERT_FALSE(stops.empty());

@@ -110,10 +110,10 @@ inline RunState range_of(int group, int first, int last) {
 // the end of the program.
 inline std::vector<QuizStop> walk_quizzes(const QuizPlan& plan, const AnswerPolicy& policy,
                                           int max_stops = 20'000) {
-  HeadlessSession session([plan](Services& io) {
-    io.set_mode();
-    io.seed(plan.seed);
-    for (const QuizLevel level : plan.levels) run_quiz(io, plan.range, level);
+  HeadlessSession session([plan](Services& services) {
+    services.set_mode();
+    services.seed(plan.seed);
+    for (const QuizLevel level : plan.levels) run_quiz(services, plan.range, level);
   });
   std::vector<QuizStop> stops;
   session.run();
@@ -133,11 +133,11 @@ enum class Outline : std::uint8_t { hidden, revealed };
 
 // The picture area as a vessel entry's picture alone, or with its outline revealed, leaves it.
 inline std::vector<Attribute> reference_picture(int entry, Outline outline) {
-  HeadlessSession session([&](Services& io) {
-    set_up_quiz_screen(io);
-    draw_vessel_picture(io, entry);
+  HeadlessSession session([&](Services& services) {
+    set_up_quiz_screen(services);
+    draw_vessel_picture(services, entry);
     if (outline == Outline::revealed) {
-      draw_outline(io, answer_block(entry).outline_number, outline_reveal_colour);
+      draw_outline(services, answer_block(entry).outline_number, outline_reveal_colour);
     }
   });
   session.finish();
@@ -148,14 +148,14 @@ inline std::vector<Attribute> reference_picture(int entry, Outline outline) {
 // lantern and black outline its reveal adds.
 inline std::vector<Attribute> reference_fog_picture(char letter, Outline outline) {
   const FogItem& item = fog_item(letter);
-  HeadlessSession session([&](Services& io) {
-    set_up_quiz_screen(io);
-    io.filled_box(picture_area_from, picture_area_to, fog_panel_colour);
-    play_fog_signal(io, item.signal_number, item.length_class, PlayerVariant::quiz);
+  HeadlessSession session([&](Services& services) {
+    set_up_quiz_screen(services);
+    services.filled_box(picture_area_from, picture_area_to, fog_panel_colour);
+    play_fog_signal(services, item.signal_number, item.length_class, PlayerVariant::quiz);
     if (outline == Outline::revealed) {
-      draw_light_code(io, item.light_code);
-      if (letter == 'I') draw_combined_lantern(io, {146, 125});
-      draw_outline(io, item.outline_number, 0);
+      draw_light_code(services, item.light_code);
+      if (letter == 'I') draw_combined_lantern(services, {146, 125});
+      draw_outline(services, item.outline_number, 0);
     }
   });
   session.finish();

@@ -26,9 +26,9 @@ using testing::us;
 using Stop = HeadlessSession::Stop;
 
 Framebuffer screen_with_score_box(const QuizCounters& counters) {
-  HeadlessSession session([&](Services& io) {
-    set_up_quiz_screen(io);
-    draw_score_box(io, counters);
+  HeadlessSession session([&](Services& services) {
+    set_up_quiz_screen(services);
+    draw_score_box(services, counters);
   });
   session.finish();
   return session.screen();
@@ -99,10 +99,10 @@ class ResultsPage : public ::testing::TestWithParam<ResultsCase> {};
 TEST_P(ResultsPage, SumsUpTheQuizWithTheRemarkOfItsBand) {
   const ResultsCase& test = GetParam();
   bool returned = false;
-  HeadlessSession session([&](Services& io) {
-    set_up_quiz_screen(io);
-    io.filled_box({15, 90}, {285, 200}, 8);  // what a quiz leaves on the screen
-    show_results(io, test.counters);
+  HeadlessSession session([&](Services& services) {
+    set_up_quiz_screen(services);
+    services.filled_box({15, 90}, {285, 200}, 8);  // what a quiz leaves on the screen
+    show_results(services, test.counters);
     returned = true;
   });
   ASSERT_EQ(session.run(), Stop::idle);

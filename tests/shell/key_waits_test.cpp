@@ -37,13 +37,13 @@ void queue(HeadlessSession& session, const std::vector<Key>& keys) {
 
 TEST(PromptMarker, ShowsAGreenMarkerThenBlanksTheCellAndLeavesForegroundZero) {
   int foreground_after = -1;
-  HeadlessSession session([&](Services& io) {
-    io.set_mode();
-    io.locate(23, 20);
-    io.set_colour(14);
-    io.print_text("Press the <SPACEBAR> to continue....");
-    prompt_marker(io, marker_cell);
-    foreground_after = io.screen().foreground();
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    services.locate(23, 20);
+    services.set_colour(14);
+    services.print_text("Press the <SPACEBAR> to continue....");
+    prompt_marker(services, marker_cell);
+    foreground_after = services.screen().foreground();
   });
 
   ASSERT_EQ(session.wait(0.05), Stop::time);
@@ -63,9 +63,9 @@ TEST(PromptMarker, ShowsAGreenMarkerThenBlanksTheCellAndLeavesForegroundZero) {
 }
 
 TEST(PromptMarker, BlinksOnAndOffEveryTenthOfASecondWhileAWaitFindsNoKey) {
-  HeadlessSession session([](Services& io) {
-    io.set_mode();
-    wait_for_space(io, marker_cell);
+  HeadlessSession session([](Services& services) {
+    services.set_mode();
+    wait_for_space(services, marker_cell);
   });
   for (int blink = 0; blink < 20; ++blink) {
     session.wait(0.05);
@@ -96,9 +96,9 @@ class YesNoWait : public ::testing::TestWithParam<YesNoCase> {};
 TEST_P(YesNoWait, TakesOneKeyPerBlinkAndAcceptsOnlyYAndNInEitherCase) {
   const YesNoCase& test = GetParam();
   std::optional<Answer> answer;
-  HeadlessSession session([&](Services& io) {
-    io.set_mode();
-    answer = wait_for_yes_no(io, marker_cell);
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    answer = wait_for_yes_no(services, marker_cell);
   });
   queue(session, test.keys);
   session.key("Y");  // left over unless the wait stops before it
@@ -118,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SpaceWait, DropsEveryOtherKeyOnePerBlink) {
   bool returned = false;
-  HeadlessSession session([&](Services& io) {
-    io.set_mode();
-    wait_for_space(io, marker_cell);
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    wait_for_space(services, marker_cell);
     returned = true;
   });
   queue(session, {"Y", "n", "\r", "_", up_key, Key{'\0', ' '}});
@@ -136,9 +136,9 @@ TEST(SpaceWait, DropsEveryOtherKeyOnePerBlink) {
 }
 
 TEST(KeyWaits, NoKeyIsNeverAcceptedAndAHeldKeyIsWorkedOffOnePerBlink) {
-  HeadlessSession session([](Services& io) {
-    io.set_mode();
-    wait_for_key_in_range(io, marker_cell, "0", "5");
+  HeadlessSession session([](Services& services) {
+    services.set_mode();
+    wait_for_key_in_range(services, marker_cell, "0", "5");
   });
   ASSERT_EQ(session.wait(10), Stop::time);
   EXPECT_FALSE(session.ended());
@@ -173,9 +173,10 @@ class RangeWait : public ::testing::TestWithParam<RangeCase> {};
 TEST_P(RangeWait, AcceptsKeysBetweenTheBoundsComparedAsText) {
   const RangeCase& test = GetParam();
   Key returned;
-  HeadlessSession session([&](Services& io) {
-    io.set_mode();
-    returned = wait_for_key_in_range(io, marker_cell, test.lowest, test.highest, test.letters);
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    returned =
+        wait_for_key_in_range(services, marker_cell, test.lowest, test.highest, test.letters);
   });
   session.key(test.key);
   session.key(test.lowest);
@@ -214,17 +215,17 @@ TEST(KeyWaits, AKeySetWithAStepOnEveryPassRunsTheStepOncePerKeyFetched) {
   };
   std::vector<std::int64_t> step_times;
   Key returned;
-  HeadlessSession session([&](Services& io) {
-    io.set_mode();
-    io.micro_timer_start();
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    services.micro_timer_start();
     const KeyWait wait = KeyWait(look_keys)
                              .blinking_at(marker_cell, BlinkOrder::blink_first)
                              .comparing(LetterCase::to_capitals)
                              .stepping([&] {
-                               step_times.push_back(io.micro_timer());
-                               io.delay(0.5);
+                               step_times.push_back(services.micro_timer());
+                               services.delay(0.5);
                              });
-    returned = wait_for_key(io, wait);
+    returned = wait_for_key(services, wait);
   });
   queue(session, {"l", "R", up_key, "1", "s"});
 
@@ -241,11 +242,11 @@ TEST(KeyWaits, AKeySetWithAStepOnEveryPassRunsTheStepOncePerKeyFetched) {
 // Without a marker a wait only polls: nothing is drawn and a waiting key is taken at once.
 TEST(KeyWaits, AWaitWithoutAMarkerTakesAWaitingKeyAtOnceAndDrawsNothing) {
   Key returned;
-  HeadlessSession session([&](Services& io) {
-    io.set_mode();
-    returned = wait_for_key(io, KeyWait([](std::string_view key) {
-                                  return key == "Q";
-                                }).comparing(LetterCase::to_capitals));
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    returned = wait_for_key(services, KeyWait([](std::string_view key) {
+                                        return key == "Q";
+                                      }).comparing(LetterCase::to_capitals));
   });
   queue(session, {"x", "q"});
 

@@ -38,23 +38,23 @@ struct MenuOutcome {
 
 // A program that shows the menu with range 7 in force and ends once a choice is confirmed.
 Program menu_program(MenuOutcome& outcome) {
-  return [&outcome](Services& io) {
+  return [&outcome](Services& services) {
     RunState state;
     put_range_in_force(state, menu_range);
-    outcome.next = main_menu(io, state);
-    outcome.random_after = io.random();
+    outcome.next = main_menu(services, state);
+    outcome.random_after = services.random();
   };
 }
 
 TEST(MainMenu, ShowsTheChoicesAndTheRangeInForceAfterAQuizPalette) {
-  HeadlessSession session([](Services& io) {
-    io.set_mode();
+  HeadlessSession session([](Services& services) {
+    services.set_mode();
     // What a quiz leaves behind: attribute 3 mapped away from cyan, foreground 0.
-    io.set_palette(3, 15);
-    io.set_colour(0);
+    services.set_palette(3, 15);
+    services.set_colour(0);
     RunState state;
     put_range_in_force(state, menu_range);
-    main_menu(io, state);
+    main_menu(services, state);
   });
   ASSERT_EQ(session.run(), Stop::idle);
   const Framebuffer& screen = session.screen();
@@ -211,13 +211,13 @@ TEST_P(MenuSeed, SeedsTheGeneratorWithTheTimeTakenToChoose) {
   const SeedCase& test = GetParam();
   double after_menu = -1;
   double from_expected_seed = -2;
-  HeadlessSession session([&](Services& io) {
+  HeadlessSession session([&](Services& services) {
     RunState state;
     put_range_in_force(state, menu_range);
-    main_menu(io, state);
-    after_menu = io.random();
-    io.seed(static_cast<std::uint64_t>(test.time_taken_us));
-    from_expected_seed = io.random();
+    main_menu(services, state);
+    after_menu = services.random();
+    services.seed(static_cast<std::uint64_t>(test.time_taken_us));
+    from_expected_seed = services.random();
   });
   session.type(test.keys);
   ASSERT_EQ(session.finish(), Stop::ended);
@@ -233,11 +233,11 @@ TEST(MainMenu, SeedsDifferentlyForADifferentPace) {
   std::vector<double> firsts;
   for (const double pause_s : {0.0, 0.5, 1.3}) {
     double first = -1;
-    HeadlessSession session([&](Services& io) {
+    HeadlessSession session([&](Services& services) {
       RunState state;
       put_range_in_force(state, menu_range);
-      main_menu(io, state);
-      first = io.random();
+      main_menu(services, state);
+      first = services.random();
     });
     ASSERT_EQ(session.run(), Stop::idle);
     session.wait(pause_s);

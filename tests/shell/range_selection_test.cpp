@@ -1,7 +1,7 @@
 // The range selection: its screen, the keys it takes, each choice put in force at once, and the
 // range the main menu shows afterwards.
-#include "data/geometry.hpp"
 #include "shell/range_selection.hpp"
+#include "data/geometry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +27,11 @@ using Stop = HeadlessSession::Stop;
 
 // The range selection as the main menu hands over to it: its window in force, range 7 chosen.
 Program selection_program(RunState& state, bool& returned) {
-  return [&state, &returned](Services& io) {
-    io.set_mode();
-    io.set_window(quiz_window);
+  return [&state, &returned](Services& services) {
+    services.set_mode();
+    services.set_window(quiz_window);
     put_range_in_force(state, quiz_range_for_key('7'));
-    returned = range_selection(io, state) == Screen::main_menu;
+    returned = range_selection(services, state) == Screen::main_menu;
   };
 }
 

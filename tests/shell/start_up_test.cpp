@@ -204,7 +204,7 @@ TEST(StartUp, PutsRangeOneInForce) {
   RunState state;
   put_range_in_force(state, quiz_range_for_key('8'));
   Screen next = Screen::start_up;
-  HeadlessSession session([&](Services& io) { next = start_up(io, state); });
+  HeadlessSession session([&](Services& services) { next = start_up(services, state); });
   session.type("y");
   ASSERT_EQ(session.finish(), Stop::ended);
 

@@ -145,10 +145,10 @@ InProcessRun run_in_process(const std::string& script, ScriptSource source,
 }
 
 // Waits for a "y", then plays for a while and ends.
-void ends_after_yes(Services& io) {
-  while (io.poll_key() != "y") io.delay(0.05);
-  io.tone(440, 18.2065);
-  io.delay(1);
+void ends_after_yes(Services& services) {
+  while (services.poll_key() != "y") services.delay(0.05);
+  services.tone(440, 18.2065);
+  services.delay(1);
 }
 
 std::string read_file(const fs::path& path) {
@@ -210,9 +210,9 @@ TEST(RunScript, NumbersOkByLineAndGoesOnQuietlyOnceTheProgramHasEnded) {
 
 TEST(RunScript, AFileWithABadLineRunsNothingWhileLiveLinesRunUpToIt) {
   bool started = false;
-  const Program program = [&](Services& io) {
+  const Program program = [&](Services& services) {
     started = true;
-    ends_after_yes(io);
+    ends_after_yes(services);
   };
   const std::string script = "type y\nrun\nwait 1\nrun later\nwait x\n";
 
@@ -233,17 +233,17 @@ TEST(RunScript, AFileWithABadLineRunsNothingWhileLiveLinesRunUpToIt) {
 
 TEST(RunScript, CapturesShowTheMomentTheyAreTaken) {
   const TempDir dir;
-  const Program program = [](Services& io) {
-    io.set_mode();
-    io.set_colour(14);
-    io.locate(2, 3);
-    io.print_text("FIRST");
-    io.tone(300, 9.10325);
-    io.delay(1);
-    io.locate(2, 3);
-    io.print_text("SECOND");
-    io.tone(600, 1);
-    for (;;) static_cast<void>(io.poll_key());
+  const Program program = [](Services& services) {
+    services.set_mode();
+    services.set_colour(14);
+    services.locate(2, 3);
+    services.print_text("FIRST");
+    services.tone(300, 9.10325);
+    services.delay(1);
+    services.locate(2, 3);
+    services.print_text("SECOND");
+    services.tone(600, 1);
+    for (;;) static_cast<void>(services.poll_key());
   };
   const std::string script = "wait 0.5\ntext " + (dir / "a.txt").string() + "\ntones " +
                              (dir / "a.csv").string() + "\nrun\ntext " + (dir / "b.txt").string() +
@@ -278,8 +278,8 @@ TEST(RunScript, FailuresAreNeverReportedAsSuccess) {
   }
 
   const InProcessRun broken =
-      run_in_process("run\nwait 2\n", ScriptSource::whole_file, [](Services& io) {
-        io.delay(1);
+      run_in_process("run\nwait 2\n", ScriptSource::whole_file, [](Services& services) {
+        services.delay(1);
         throw std::runtime_error("no such chart");
       });
   EXPECT_EQ(broken.exit, ScriptExit::failed);
