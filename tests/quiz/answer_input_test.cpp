@@ -19,15 +19,15 @@
 namespace tolvane {
 namespace {
 
-using testing::all_pixels_are;
-using testing::cells_rect;
-using testing::count_pixels;
-using testing::glyph_colour;
-using testing::pixel_rect;
-using testing::rows_rect;
-using testing::set_up_quiz_screen;
-using testing::text_at;
-using testing::us;
+using test::all_pixels_are;
+using test::cells_rect;
+using test::count_pixels;
+using test::glyph_colour;
+using test::pixel_rect;
+using test::rows_rect;
+using test::set_up_quiz_screen;
+using test::text_at;
+using test::us;
 using Stop = HeadlessSession::Stop;
 
 const Key up_key = extended_key(ExtendedKey::up);
@@ -87,8 +87,8 @@ TEST_P(AskAnswer, ScoresTheAttemptsAndShowsTheOutcome) {
   EXPECT_EQ(outcome.counters.second_try_count, counted_before.second_try_count + test.second_tries);
 
   EXPECT_EQ(text_at(screen, {19, 3}, 33), test.row_19);
-  EXPECT_EQ(testing::trimmed(text_at(screen, {20, 3}, 40)), test.row_20);
-  EXPECT_EQ(testing::trimmed(text_at(screen, {21, 3}, 40)), test.row_21);
+  EXPECT_EQ(test::trimmed(text_at(screen, {20, 3}, 40)), test.row_20);
+  EXPECT_EQ(test::trimmed(text_at(screen, {21, 3}, 40)), test.row_21);
   EXPECT_EQ(glyph_colour(screen, {19, 3}, 18), 2);
   EXPECT_EQ(glyph_colour(screen, {19, 21}, 9), 5);
   EXPECT_EQ(glyph_colour(screen, {19, 35}), 15);
@@ -361,7 +361,7 @@ TEST(PauseClearPicture, LeavesOnlyTheScoreBoxCorner) {
   const Framebuffer& screen = session.screen();
 
   EXPECT_TRUE(all_pixels_are(screen, pixel_rect(screen, score_box_from, score_box_to), 7));
-  const testing::PixelRect corner = pixel_rect(screen, {570, 0}, {639, 35});
+  const test::PixelRect corner = pixel_rect(screen, {570, 0}, {639, 35});
   ASSERT_TRUE(all_pixels_are(screen, corner, 7));
   const int corner_pixels = (corner.right - corner.left + 1) * (corner.bottom - corner.top + 1);
   const int left_over =

@@ -18,9 +18,9 @@
 namespace tolvane {
 namespace {
 
-using testing::glyph_colour;
-using testing::set_up_quiz_screen;
-using testing::text_at;
+using test::glyph_colour;
+using test::set_up_quiz_screen;
+using test::text_at;
 
 struct PageCase {
   QuestionPage page = QuestionPage::type;

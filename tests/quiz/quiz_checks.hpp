@@ -14,7 +14,7 @@
 #include "shell/screen_text.hpp"
 #include "support/world_pixels.hpp"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 
 // The screen a quiz draws on: the display selected, the quiz palette and window.
 inline void set_up_quiz_screen(Services& services) {
@@ -64,4 +64,4 @@ inline std::string trimmed(std::string text) {
   return text;
 }
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -22,15 +22,15 @@
 namespace tolvane {
 namespace {
 
-using testing::glyph_colour;
-using testing::Outline;
-using testing::QuizPlan;
-using testing::QuizStop;
-using testing::range_of;
-using testing::StopKind;
-using testing::text_at;
-using testing::trimmed;
-using testing::walk_quizzes;
+using test::glyph_colour;
+using test::Outline;
+using test::QuizPlan;
+using test::QuizStop;
+using test::range_of;
+using test::StopKind;
+using test::text_at;
+using test::trimmed;
+using test::walk_quizzes;
 
 using Picture = std::vector<Attribute>;
 
@@ -93,7 +93,7 @@ std::string answer_to(const AnswerBlock& answers, const std::string& title) {
 
 // Right at the first attempt, except the aspect: wrong first, so that the screen can be seen
 // at its second attempt, then right.
-testing::AnswerPolicy answer_entry(int entry) {
+test::AnswerPolicy answer_entry(int entry) {
   return [entry](const QuizStop& stop) {
     const AnswerBlock& answers = answer_block(entry);
     if (stop.kind == StopKind::first_attempt && stop.title == "   ASPECT") return std::string("O");
@@ -122,8 +122,8 @@ TEST_P(VesselEntry, AsksItsQuestionsInOrderAndRevealsTheOutlineAfterTheAspect) {
   const QuizPlan plan = {range_of(1, test.entry, test.entry), {test.level}};
   const std::vector<QuizStop> stops = walk_quizzes(plan, answer_entry(test.entry));
   const std::vector<std::pair<std::string, Picture>> references = {
-      {"picture", testing::reference_picture(test.entry, Outline::hidden)},
-      {"revealed", testing::reference_picture(test.entry, Outline::revealed)},
+      {"picture", test::reference_picture(test.entry, Outline::hidden)},
+      {"revealed", test::reference_picture(test.entry, Outline::revealed)},
   };
   EXPECT_EQ(describe(stops, references), test.expected);
 }
@@ -261,8 +261,8 @@ TEST_P(FogQuestion, PlaysTheSignalOnAGreyPanelThenRevealsItsLightsAfterTheAnswer
         return std::string(" ");
       });
   const std::vector<std::pair<std::string, Picture>> references = {
-      {"panel", testing::reference_fog_picture(letter, Outline::hidden)},
-      {"revealed", testing::reference_fog_picture(letter, Outline::revealed)},
+      {"panel", test::reference_fog_picture(letter, Outline::hidden)},
+      {"revealed", test::reference_fog_picture(letter, Outline::revealed)},
   };
   const std::vector<std::string> expected = {"F O G  S I G N A L [panel]",
                                              "again F O G  S I G N A L [panel]", "pause [revealed]",
@@ -385,7 +385,7 @@ class PictureIndex {
  public:
   PictureIndex() {
     for (int entry = 1; entry <= vessel_entry_count; ++entry) {
-      by_picture_.emplace(testing::reference_picture(entry, Outline::hidden), entry);
+      by_picture_.emplace(test::reference_picture(entry, Outline::hidden), entry);
     }
   }
   [[nodiscard]] std::size_t size() const { return by_picture_.size(); }
@@ -460,7 +460,7 @@ TEST_P(RandomDraw, AsksEveryPositionOfTheRangeOnce) {
   RunState state;
   put_range_in_force(state, range);
   const std::vector<std::string> asked =
-      items_asked(walk_quizzes({state, {test.level}, test.seed}, testing::wrong_twice));
+      items_asked(walk_quizzes({state, {test.level}, test.seed}, test::wrong_twice));
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back(), "results");
   const std::multiset<std::string> got(asked.begin(), asked.end() - 1);
@@ -477,7 +477,7 @@ TEST(RandomDraw, RangeFiveAsksTheTenFogSignalsInEachOfThreeQuizzes) {
   RunState state;
   put_range_in_force(state, quiz_range_for_key('5'));
   const std::vector<std::string> asked = items_asked(walk_quizzes(
-      {state, {QuizLevel::one, QuizLevel::two, QuizLevel::three}, 5}, testing::wrong_twice));
+      {state, {QuizLevel::one, QuizLevel::two, QuizLevel::three}, 5}, test::wrong_twice));
   const std::vector<std::string> letters = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
   std::vector<std::vector<std::string>> quizzes(1);
   for (const std::string& item : asked) {

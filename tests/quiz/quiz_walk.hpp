@@ -25,7 +25,7 @@
 #include "shell/run_state.hpp"
 #include "shell/shell_checks.hpp"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 
 enum class StopKind : std::uint8_t { first_attempt, second_attempt, pause, results, ended };
 
@@ -162,4 +162,4 @@ inline std::vector<Attribute> reference_fog_picture(char letter, Outline outline
   return pixels_in(session.screen(), picture_pixels(session.screen()));
 }
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -18,11 +18,11 @@
 namespace tolvane {
 namespace {
 
-using testing::glyph_colour;
-using testing::set_up_quiz_screen;
-using testing::text_at;
-using testing::trimmed;
-using testing::us;
+using test::glyph_colour;
+using test::set_up_quiz_screen;
+using test::text_at;
+using test::trimmed;
+using test::us;
 using Stop = HeadlessSession::Stop;
 
 Framebuffer screen_with_score_box(const QuizCounters& counters) {

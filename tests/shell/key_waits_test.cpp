@@ -18,10 +18,10 @@
 namespace tolvane {
 namespace {
 
-using testing::cell_is_black;
-using testing::glyph_colour;
-using testing::text_at;
-using testing::us;
+using test::cell_is_black;
+using test::glyph_colour;
+using test::text_at;
+using test::us;
 using Stop = HeadlessSession::Stop;
 
 constexpr TextCell marker_cell = {23, 53};
@@ -88,7 +88,7 @@ struct YesNoCase {
 void PrintTo(const YesNoCase& test, std::ostream* out) {
   std::string keys;
   for (const Key& key : test.keys) keys += key;
-  *out << testing::key_label(keys);
+  *out << test::key_label(keys);
 }
 
 class YesNoWait : public ::testing::TestWithParam<YesNoCase> {};
@@ -163,8 +163,8 @@ struct RangeCase {
 };
 
 void PrintTo(const RangeCase& test, std::ostream* out) {
-  *out << testing::key_label(test.lowest) << "_to_" << testing::key_label(test.highest) << "_key_"
-       << testing::key_label(test.key)
+  *out << test::key_label(test.lowest) << "_to_" << test::key_label(test.highest) << "_key_"
+       << test::key_label(test.key)
        << (test.letters == LetterCase::to_capitals ? "_folded" : "_as_typed");
 }
 

@@ -22,10 +22,10 @@
 namespace tolvane {
 namespace {
 
-using testing::glyph_colour;
-using testing::padded;
-using testing::text_at;
-using testing::us;
+using test::glyph_colour;
+using test::padded;
+using test::text_at;
+using test::us;
 using Stop = HeadlessSession::Stop;
 
 // Range 7, whose text differs from the one in force at start-up.
@@ -105,7 +105,7 @@ struct ConfirmationCase {
 };
 
 void PrintTo(const ConfirmationCase& test, std::ostream* out) {
-  *out << "choice_" << testing::key_label(test.key);
+  *out << "choice_" << test::key_label(test.key);
 }
 
 class MenuConfirmation : public ::testing::TestWithParam<ConfirmationCase> {};
@@ -202,7 +202,7 @@ struct SeedCase {
 };
 
 void PrintTo(const SeedCase& test, std::ostream* out) {
-  *out << testing::key_label(test.keys);
+  *out << test::key_label(test.keys);
 }
 
 class MenuSeed : public ::testing::TestWithParam<SeedCase> {};

@@ -15,9 +15,9 @@
 namespace tolvane {
 namespace {
 
-using testing::glyph_colour;
-using testing::text_at;
-using testing::us;
+using test::glyph_colour;
+using test::text_at;
+using test::us;
 using Stop = HeadlessSession::Stop;
 
 // Starts the program and answers the first-use question, leaving it at the main menu with

@@ -18,11 +18,11 @@
 namespace tolvane {
 namespace {
 
-using testing::glyph_colour;
-using testing::padded;
-using testing::row_text;
-using testing::text_at;
-using testing::us;
+using test::glyph_colour;
+using test::padded;
+using test::row_text;
+using test::text_at;
+using test::us;
 using Stop = HeadlessSession::Stop;
 
 // The range selection as the main menu hands over to it: its window in force, range 7 chosen.

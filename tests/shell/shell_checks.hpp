@@ -12,7 +12,7 @@
 #include "platform/framebuffer.hpp"
 #include "shell/screen_text.hpp"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 
 // A readable name for keys in test names: letters and digits as they are, anything else by code.
 inline std::string key_label(std::string_view keys) {
@@ -76,4 +76,4 @@ inline constexpr std::int64_t us(double seconds) {
   return static_cast<std::int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
 }
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

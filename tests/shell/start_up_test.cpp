@@ -18,10 +18,10 @@
 namespace tolvane {
 namespace {
 
-using testing::glyph_colour;
-using testing::row_text;
-using testing::text_at;
-using testing::us;
+using test::glyph_colour;
+using test::row_text;
+using test::text_at;
+using test::us;
 using Stop = HeadlessSession::Stop;
 
 // The title shows after 3 s, the tune takes 6 s more, then the first-use question waits.
@@ -132,7 +132,7 @@ struct FirstUseCase {
 };
 
 void PrintTo(const FirstUseCase& test, std::ostream* out) {
-  *out << testing::key_label(test.keys);
+  *out << test::key_label(test.keys);
 }
 
 class FirstUseQuestion : public ::testing::TestWithParam<FirstUseCase> {};
