@@ -8,13 +8,14 @@
 #include "quiz/quiz_layout.hpp"
 #include "quiz/score_box.hpp"
 #include "shell/key_waits.hpp"
+#include "shell/screen_colours.hpp"
 #include "shell/screen_text.hpp"
 
 namespace tolvane {
 
 namespace {
 
-constexpr int echo_colour = 15;
+constexpr int echo_colour = chosen_colour;
 constexpr int marks_first_attempt = 2;
 constexpr int marks_second_attempt = 1;
 constexpr int marks_per_question = 2;

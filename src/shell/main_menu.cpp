@@ -8,12 +8,13 @@
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "shell/key_waits.hpp"
+#include "shell/screen_colours.hpp"
 
 namespace tolvane {
 
 namespace {
 
-constexpr int frame_colour = 2;
+constexpr int frame_colour = entry_colour;
 
 // clang-format off
 constexpr std::array<TextEntry, 12> menu_texts = {{
@@ -41,7 +42,6 @@ constexpr TextEntry range_heading = {20, 10, 2, "Present range of quiz questions
 constexpr TextCell panel_first_line = {20, 10};
 constexpr TextCell panel_second_line = {21, 10};
 constexpr TextCell panel_prompt_line = {23, 10};
-constexpr int range_text_colour = 15;
 
 // clang-format off
 constexpr std::array<ColouredText, 5> choice_prompt = {{
@@ -83,9 +83,9 @@ constexpr bool choice_keys_run_from_0_to_5() {
 }
 static_assert(choice_keys_run_from_0_to_5());
 
-constexpr int confirm_colour = 2;
+constexpr int confirm_colour = entry_colour;
 // The "Y" of the question stands out when the answer would end the program.
-constexpr int leave_yes_colour = 5;
+constexpr int leave_yes_colour = quit_colour;
 
 void show_menu(Services& services) {
   services.set_mode();
@@ -105,7 +105,7 @@ void clear_panel(Services& services) {
 void show_choice_panel(Services& services, std::string_view range_text) {
   clear_panel(services);
   print_entry(services, range_heading);
-  print_at(services, panel_second_line, range_text_colour, range_text);
+  print_at(services, panel_second_line, chosen_colour, range_text);
   print_runs(services, panel_prompt_line, choice_prompt);
 }
 
@@ -120,7 +120,7 @@ void show_confirmation(Services& services, const MenuChoice& choice, std::string
                  {{choice.colour, "You have selected "}, {choice.colour, choice.confirmation}}});
   const std::string_view second_line =
       choice.second_line == SecondLine::range_text ? range_text : std::string_view{};
-  print_at(services, panel_second_line, range_text_colour, second_line);
+  print_at(services, panel_second_line, chosen_colour, second_line);
   const int yes_colour = choice.key == '5' ? leave_yes_colour : confirm_colour;
   print_runs(services, panel_prompt_line,
              std::array<ColouredText, 3>{{{confirm_colour, "Is this correct ? ("},

@@ -7,23 +7,22 @@
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "shell/key_waits.hpp"
+#include "shell/screen_colours.hpp"
 
 namespace tolvane {
 
 namespace {
 
-constexpr int frame_colour = 2;
-constexpr int heading_colour = 14;
-constexpr int menu_colour = 2;
-constexpr int range_text_colour = 15;
+constexpr int frame_colour = entry_colour;
+constexpr int title_colour = prompt_colour;
 constexpr int menu_line_column = 10;
 
-constexpr TextEntry heading = {1, 32, heading_colour, "RANGE SELECTION"};
+constexpr TextEntry heading = {1, 32, title_colour, "RANGE SELECTION"};
 constexpr TextCell present_range_cell = {2, 2};
-constexpr TextEntry range_prompt = {22, 2, heading_colour,
+constexpr TextEntry range_prompt = {22, 2, title_colour,
                                     "Select RANGE (1 to 9)                             "};
 constexpr TextCell selected_cell = {22, 2};
-constexpr TextEntry confirm_prompt = {23, 2, menu_colour, "Is this correct ? (Y/N)"};
+constexpr TextEntry confirm_prompt = {23, 2, entry_colour, "Is this correct ? (Y/N)"};
 
 // Rows 22 and 23 inside the frame.
 constexpr WorldPoint answer_rows_from = {2, 16};
@@ -36,9 +35,9 @@ void show_screen(Services& services, std::string_view present_range) {
   print_entry(services, heading);
   print_runs(services, present_range_cell,
              std::array<ColouredText, 2>{
-                 {{menu_colour, "The Present range: "}, {range_text_colour, present_range}}});
+                 {{entry_colour, "The Present range: "}, {chosen_colour, present_range}}});
   for (const QuizRange& range : quiz_ranges) {
-    print_at(services, {range.menu_row, menu_line_column}, menu_colour, range.menu_line);
+    print_at(services, {range.menu_row, menu_line_column}, entry_colour, range.menu_line);
   }
 }
 
@@ -53,8 +52,8 @@ Screen range_selection(Services& services, RunState& state) {
     // A choice is in force at once, so the one confirmed last is the one that holds.
     put_range_in_force(state, quiz_range_for_key(key.at(0)));
     print_runs(services, selected_cell,
-               std::array<ColouredText, 2>{{{heading_colour, "You have selected "},
-                                            {range_text_colour, state.range_text}}});
+               std::array<ColouredText, 2>{{{title_colour, "You have selected "},
+                                            {chosen_colour, state.range_text}}});
     print_entry(services, confirm_prompt);
     if (wait_for_yes_no(services, range_confirm_marker) == Answer::yes) return Screen::main_menu;
     services.filled_box(answer_rows_from, answer_rows_to, 0);
