@@ -124,7 +124,24 @@ constexpr std::array<TextEntry, 6> title_texts = {{
 }};
 // clang-format on
 
-constexpr int horn_hz = 200;
+// The horn tune: one long blast and two short ones, each sounding on while the next waits.
+struct HornNote {
+  double duration_ticks;
+  double delay_after_s;
+};
+
+constexpr double horn_hz = 200;
+// clang-format off
+constexpr std::array<HornNote, 3> horn_tune = {{
+    // ticks  then wait
+    {60,      4},    // about 3.3 s
+    {15,      2},    // about 0.8 s
+    {15,      0},    // still sounding when the prompt is shown
+}};
+// clang-format on
+
+// The title stands for a while before the horn sounds.
+constexpr double title_before_horn_s = 3;
 
 constexpr TextEntry first_use_question = {23, 20, 14,
                                           " Have you used this program before ? (Y/N)  "};
@@ -202,11 +219,10 @@ void draw_ship_lights(Services& services) {
 }
 
 void play_horn_tune(Services& services) {
-  services.tone(horn_hz, 60);
-  services.delay(4);
-  services.tone(horn_hz, 15);
-  services.delay(2);
-  services.tone(horn_hz, 15);
+  for (const HornNote& note : horn_tune) {
+    services.tone(horn_hz, note.duration_ticks);
+    if (note.delay_after_s > 0) services.delay(note.delay_after_s);
+  }
 }
 
 // Asks whether the user has been here before; only a newcomer gets the welcome page.
@@ -231,7 +247,7 @@ void draw_opening_picture(Services& services) {
 void show_title_screen(Services& services) {
   for (const FilledBox& box : title_boxes) services.filled_box(box.from, box.to, box.colour);
   print_entries(services, title_texts);
-  services.delay(3);
+  services.delay(title_before_horn_s);
   services.set_colour(14);
   play_horn_tune(services);
 }
