@@ -1,0 +1,46 @@
+#include "drawing/look_labels.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "data/look_labels.hpp"
+#include "platform/framebuffer.hpp"
+#include "platform/services.hpp"
+
+namespace tolvane {
+
+namespace {
+
+void show_in_box(Services& services, const LabelBox& box, std::string_view text) {
+  services.filled_box(box.blanked.from, box.blanked.to, 0);
+  services.locate(box.row, box.column);
+  services.set_colour(label_colour);
+  services.print_text(text);
+}
+
+}  // namespace
+
+void show_vessel_name(Services& services, std::string_view line_1, std::string_view line_2) {
+  services.set_colour(label_colour);
+  services.locate(vessel_name_first_row, vessel_name_column);
+  services.print_text(line_1, Framebuffer::Newline::yes);
+  services.locate(vessel_name_second_row, vessel_name_column);
+  services.print_text(line_2, Framebuffer::Newline::yes);
+}
+
+// A value outside a label table leaves its box blank.
+void show_length_label(Services& services, int length_class) {
+  const auto found = std::ranges::find(length_labels, length_class, &LengthLabel::length_class);
+  show_in_box(services, length_box, found == length_labels.end() ? "" : found->text);
+}
+
+void show_mode_label(Services& services, int mode) {
+  const auto found = std::ranges::find(mode_labels, mode, &ModeLabel::mode);
+  show_in_box(services, mode_box, found == mode_labels.end() ? "" : found->text);
+}
+
+void show_rule_label(Services& services, std::string_view rule) {
+  show_in_box(services, rule_box, rule);
+}
+
+}  // namespace tolvane
