@@ -6,28 +6,11 @@
 #include <span>
 #include <string_view>
 
+#include "data/text_layout.hpp"
+
 namespace tolvane {
 
 class Services;
-
-// A cell of the text grid; rows and columns are numbered from 1.
-struct TextCell {
-  int row = 1;
-  int column = 1;
-};
-
-struct TextEntry {
-  int row = 1;
-  int column = 1;
-  int colour = 0;
-  std::string_view text;
-};
-
-// A piece of a row that continues right after the piece before it.
-struct ColouredText {
-  int colour = 0;
-  std::string_view text;
-};
 
 // Prints the entry at its cell in its colour.
 void print_entry(Services& services, const TextEntry& entry);
