@@ -1,0 +1,67 @@
+#include "look/vessel_list.hpp"
+
+#include <span>
+#include <string_view>
+
+#include "data/look_menus.hpp"
+#include "platform/framebuffer.hpp"
+#include "platform/services.hpp"
+#include "shell/key_waits.hpp"
+#include "shell/screen_text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+bool is_vessel_list_key(std::string_view key) {
+  return key_in_range(key, "A", "L") || key == " " || key == "Q";
+}
+
+// One line a row from the first row, each ending its line.
+void print_lines(Services& services, std::span<const std::string_view> lines, int colour,
+                 int first_row) {
+  services.set_colour(colour);
+  int row = first_row;
+  for (const std::string_view line : lines) {
+    services.locate(row++, 1);
+    services.print_text(line, Framebuffer::Newline::yes);
+  }
+}
+
+}  // namespace
+
+char vessel_list(Services& services) {
+  print_lines(services, vessel_list_lines, vessel_list_colour, vessel_list_first_row);
+  print_entries(services, vessel_list_texts);
+  const Key key =
+      wait_for_key(services, KeyWait(is_vessel_list_key)
+                                 .blinking_at(vessel_list_marker, BlinkOrder::blink_first)
+                                 .comparing(LetterCase::to_capitals));
+  return key.front();
+}
+
+void option_menu(Services& services, char category) {
+  services.filled_box(option_menu_area.from, option_menu_area.to, 0);
+  const bool aground = category == 'G';
+  services.locate(option_menu_first_row, 1);
+  services.set_colour(option_heading_colour);
+  services.print_text(aground ? aground_length_heading : length_and_speed_heading,
+                      Framebuffer::Newline::yes);
+  print_lines(services, aground ? aground_length_lines : length_and_speed_lines,
+              option_entry_colour, option_menu_first_row + 1);
+  if (category == 'L') {
+    print_entries(services, towing_menu_texts);
+  } else {
+    print_entry(services, speed_bar_heading);
+  }
+  if (category == 'D') print_entry(services, trawler_menu_text);
+  print_entries(services, common_menu_texts);
+  if (category == 'C' || category == 'L') print_entry(services, additional_signals_heading);
+  if (category == 'L') print_entry(services, hampered_tow_line);
+  if (category == 'C') {
+    print_entry(services, purse_seining_line);
+    print_entry(services, outlying_gear_line);
+  }
+}
+
+}  // namespace tolvane

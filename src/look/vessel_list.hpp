@@ -1,0 +1,18 @@
+// Look's menus: the lettered list of vessel categories, and the option menu of lengths,
+// speeds (or tows), signals and further information for the category chosen.
+#pragma once
+
+namespace tolvane {
+
+class Services;
+
+// Shows the list in the menu area and waits for "A" to "L" (lower case folded), the space bar
+// or "Q"; returns the key's character.
+char vessel_list(Services& services);
+
+// Clears the menu area and prints the option menu of the category letter: the aground vessel
+// without speeds, the towing vessel with its tows and hampered tow, the trawler with its
+// additional signals, the fishing vessel with purse seining and outlying gear.
+void option_menu(Services& services, char category);
+
+}  // namespace tolvane
