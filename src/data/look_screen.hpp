@@ -40,38 +40,38 @@ using SilhouettePart = std::variant<Polygon<3, Role>, Polygon<5, Role>, Polygon<
 
 // From astern, on the left, centre x 35. In the order drawn.
 inline constexpr auto astern_view = std::to_array<SilhouettePart>({
-    // geometry                                                                         fill         colour
+    // geometry                                                                            fill       colour
     Polygon<6, Role>{{{{20, 155}, {25, 150}, {45, 150}, {50, 155}, {50, 167}, {20, 167}}}, {30, 155}, H},  // hull
-    RoleBox{{{25, 168}, {45, 186}}, S},                                                                    // superstructure
-    RoleBox{{{20, 180}, {50, 183}}, S},
-    RoleLine{{{35, 185}, {35, 215}}, S},                                                                   // mast
-    RoleLine{{{27, 205}, {43, 205}}, S},                                                                   // yard
+    RoleBox{{{25, 168}, {45, 186}},                                                                   S},  // superstructure
+    RoleBox{{{20, 180}, {50, 183}},                                                                   S},
+    RoleLine{{{35, 185}, {35, 215}},                                                                  S},  // mast
+    RoleLine{{{27, 205}, {43, 205}},                                                                  S},  // yard
 });
 
 // From the starboard beam, in the middle, bow to the right: bridge and mainmast aft, the
 // foremast forward. In the order drawn.
 inline constexpr auto beam_view = std::to_array<SilhouettePart>({
-    // geometry                                                                                    fill         colour
-    Polygon<5, Role>{{{{90, 150}, {85, 160}, {85, 165}, {235, 175}, {220, 150}}}, {166, 155}, H},                       // hull
+    // geometry                                                                                            fill        colour
+    Polygon<5, Role>{{{{90, 150}, {85, 160}, {85, 165}, {235, 175}, {220, 150}}},                          {166, 155}, H},  // hull
     Polygon<7, Role>{{{{90, 166}, {90, 170}, {100, 171}, {100, 180}, {110, 183}, {125, 183}, {125, 168}}}, {110, 175}, S},  // bridge block
-    RoleLine{{{90, 166}, {110, 166}}, S},
-    RoleBox{{{128, 180}, {125, 176}}, S},
-    Polygon<3, Role>{{{{210, 174}, {210, 205}, {205, 173}}}, {208, 180}, S},                                           // foremast
-    RoleLine{{{210, 173}, {205, 173}}, H},                                                                              // foremast foot
-    Polygon<3, Role>{{{{118, 180}, {118, 215}, {115, 180}}}, {117, 190}, S},                                           // mainmast
-    RoleLine{{{110, 205}, {122, 205}}, S},                                                                              // yards
-    RoleLine{{{203, 195}, {217, 195}}, S},
+    RoleLine{{{90, 166}, {110, 166}},                                                                                  S},
+    RoleBox{{{128, 180}, {125, 176}},                                                                                  S},
+    Polygon<3, Role>{{{{210, 174}, {210, 205}, {205, 173}}},                                               {208, 180}, S},  // foremast
+    RoleLine{{{210, 173}, {205, 173}},                                                                                 H},  // foremast foot
+    Polygon<3, Role>{{{{118, 180}, {118, 215}, {115, 180}}},                                               {117, 190}, S},  // mainmast
+    RoleLine{{{110, 205}, {122, 205}},                                                                                 S},  // yards
+    RoleLine{{{203, 195}, {217, 195}},                                                                                 S},
 });
 
 // From ahead, on the right, centre x 285. In the order drawn.
 inline constexpr auto ahead_view = std::to_array<SilhouettePart>({
-    // geometry                                                                                     fill         colour
+    // geometry                                                                                  fill        colour
     Polygon<6, Role>{{{{272, 154}, {270, 167}, {285, 175}, {300, 167}, {298, 154}, {285, 150}}}, {285, 160}, H},  // hull
-    Polygon<5, Role>{{{{275, 170}, {275, 185}, {295, 185}, {295, 170}, {285, 175}}}, {285, 180}, S},             // superstructure
-    RoleBox{{{270, 180}, {300, 183}}, S},
-    RoleLine{{{285, 185}, {285, 215}}, S},                                                                        // mast
-    RoleLine{{{277, 205}, {293, 205}}, S},                                                                        // yards
-    RoleLine{{{277, 198}, {293, 198}}, S},
+    Polygon<5, Role>{{{{275, 170}, {275, 185}, {295, 185}, {295, 170}, {285, 175}}},             {285, 180}, S},  // superstructure
+    RoleBox{{{270, 180}, {300, 183}},                                                                        S},
+    RoleLine{{{285, 185}, {285, 215}},                                                                       S},  // mast
+    RoleLine{{{277, 205}, {293, 205}},                                                                       S},  // yards
+    RoleLine{{{277, 198}, {293, 198}},                                                                       S},
 });
 
 // clang-format on

@@ -1,5 +1,7 @@
 #include "look/look_screen.hpp"
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <variant>
 
