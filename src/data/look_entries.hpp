@@ -1,0 +1,101 @@
+// What each Look category's entry picture writes into the information bar: the vessel's two
+// name lines, the mode label and the rule. The entry picture shows a vessel of 50 m or more
+// making way (aground, for "G"), the state Look's main loop starts from.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace tolvane {
+
+// The mode labels the entries use: no state shown, making way, a tow of 200 m or less.
+inline constexpr int entry_mode_none = 0;
+inline constexpr int entry_mode_making_way = 1;
+inline constexpr int entry_mode_short_tow = 9;
+
+// The entry picture's length class: 50 m or more.
+inline constexpr int entry_length_class = 50;
+
+struct LookEntry {
+  char key = 'A';
+  std::string_view name_line_1;
+  std::string_view name_line_2;
+  int mode = entry_mode_making_way;
+  // Written as it stands: the leading blanks place the rule in its box.
+  std::string_view rule;
+};
+
+// clang-format off
+// The light steps of each entry, in order:
+// A: draw_wake (1); set_side_lights (2); set_masthead_lights (2)
+// C: draw_wake (1); draw_fishing_lights (4), red over white; set_side_lights (2)
+// D: draw_wake (1); draw_fishing_lights (2), green over white; set_side_lights (2);
+//    set_masthead_lights (5), the trawler's masthead light
+// E: draw_wake (1); draw_mine_clearance_discs (2), the three green lights; show_power_driven_lights
+// F: draw_wake (1); draw_pilot_lights (4), white over red; set_side_lights (2)
+// G: draw_nuc_lights (2), two red all-round lights; set_anchor_lights (3)
+// H: set_side_lights (2); set_masthead_lights (2); draw_draught_lights (2), three red
+//    all-round lights; draw_wake (1)
+// I: draw_wake (1); draw_dredger_lights; show_power_driven_lights
+// J: draw_wake (1); draw_ram_lights (2), red-white-red; show_power_driven_lights
+// K: draw_nuc_lights (2), two red all-round lights; set_side_lights (2); draw_wake (1)
+// L: draw_wake (1); show_power_driven_lights; towing_lights (2, 50), a tow of 200 m or less
+inline constexpr std::array<LookEntry, 11> look_entries = {{
+    // key  name line 1                     name line 2              mode                    rule
+    {'A',   "Power Driven",                 "",                      entry_mode_making_way,  " 23"},
+    {'C',   "FISHING other",                "than trawling",         entry_mode_making_way,  " 26c"},
+    {'D',   "  TRAWLER",                    "",                      entry_mode_making_way,  " 26b"},
+    {'E',   "Engaged in",                   "MINECLEARANCE",         entry_mode_making_way,  "27f"},
+    {'F',   "Engaged on",                   "PILOTAGE duty.",        entry_mode_making_way,  " 29"},
+    {'G',   " Vessel Aground",              "",                      entry_mode_none,        " 31d"},
+    {'H',   " Constrained by",              " Draught",              entry_mode_making_way,  " 28"},
+    {'I',   "Engaged in Dredging",          "or Underwater Ops.",    entry_mode_making_way,  " 27"},
+    {'J',   " Restricted in her Ability",   " to Manoeuvre.",        entry_mode_making_way,  "   27"},
+    {'K',   "Not Under Command",            "",                      entry_mode_making_way,  "   27"},
+    {'L',   "Vessel engaged  in",           "Towing (or Pushing)",   entry_mode_short_tow,   "   24"},
+}};
+// clang-format on
+
+// The entry of a category letter; the sailing vessel ("B") has a page of its own instead.
+[[nodiscard]] constexpr std::optional<LookEntry> look_entry_for(char category) {
+  for (const LookEntry& entry : look_entries) {
+    if (entry.key == category) return entry;
+  }
+  return std::nullopt;
+}
+
+// The name lines start at column 10 and must stay inside the vessel box, which ends in
+// column 38; the rule starts at column 71 and must end by column 79.
+inline constexpr std::size_t name_line_width = 29;
+inline constexpr std::size_t rule_width = 9;
+
+namespace look_entry_checks {
+
+constexpr bool keys_run_a_then_c_to_l() {
+  char expected = 'A';
+  for (const LookEntry& entry : look_entries) {
+    if (entry.key != expected) return false;
+    expected = expected == 'A' ? 'C' : static_cast<char>(expected + 1);
+  }
+  return expected == 'M';
+}
+
+constexpr bool texts_fit_their_boxes() {
+  for (const LookEntry& entry : look_entries) {
+    if (entry.name_line_1.size() > name_line_width || entry.name_line_2.size() > name_line_width ||
+        entry.rule.size() > rule_width) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace look_entry_checks
+
+static_assert(look_entry_checks::keys_run_a_then_c_to_l());
+static_assert(look_entry_checks::texts_fit_their_boxes());
+static_assert(!look_entry_for('B').has_value());
+
+}  // namespace tolvane

@@ -1,0 +1,17 @@
+// The towing vessel's extra masthead lights and its towing light, on the night silhouettes of
+// the Look picture strip.
+#pragma once
+
+#include "data/towing_lights.hpp"
+
+namespace tolvane {
+
+class Services;
+
+// Draws the four extra masthead lights in both the beam and the ahead view, shown or put out
+// for the tow state and the vessel's length class (100, 50, 49 or 20), mends the ahead mast
+// where a light was put out over it, and shows or hides the towing light. Every light is
+// drawn every time, so a change of state leaves nothing of the one before.
+void towing_lights(Services& services, TowState tow_state, int length);
+
+}  // namespace tolvane
