@@ -24,9 +24,9 @@ namespace tolvane {
 namespace {
 
 using test::attribute_at;
-using testing::glyph_colour;
-using testing::padded;
-using testing::text_at;
+using test::glyph_colour;
+using test::padded;
+using test::text_at;
 
 constexpr int black = 0;
 constexpr int night_sky = 1;
