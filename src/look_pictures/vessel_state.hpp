@@ -1,0 +1,28 @@
+// One speed state of a Look vessel applied to the whole picture: labels, wake, sidelights and
+// sternlight, masthead and anchor lights, and the lights of the categories whose signals
+// change with the state.
+#pragma once
+
+#include "data/look_lights.hpp"
+
+namespace tolvane {
+
+class Services;
+
+struct VesselState {
+  int masthead_code = 0;
+  int side_light_code = 0;
+  int length_class = 50;
+  int mode = 1;
+  // 2 shows the state-dependent category lights, 1 puts them out.
+  int extra = 2;
+  int anchor_code = 0;
+};
+
+// In this order: the length and mode labels, the wake, the side, masthead and anchor lights,
+// then the draught lights ("H"), the not-under-command lights ("K") or the dredger's lights
+// ("I"), as the category letter asks.
+void show_vessel_state(Services& services, char category, const VesselState& state,
+                       AnchorLightsShown& anchor_lights_shown);
+
+}  // namespace tolvane
