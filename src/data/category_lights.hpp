@@ -69,8 +69,8 @@ inline constexpr int state_out = 1;
 using ThreeViews = std::array<P, 3>;
 
 // clang-format off
-//                                                   astern     beam        ahead
 // The standard column positions, each beside its view's mast.
+//                                                    astern      beam        ahead
 inline constexpr ThreeViews standard_columns       {{{ 42, 202}, {110, 202}, {278, 202}}};
 
 inline constexpr ThreeViews dredger_ram_columns    {{{ 35, 230}, {117, 230}, {285, 230}}};
