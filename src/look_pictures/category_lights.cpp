@@ -1,0 +1,91 @@
+#include "look_pictures/category_lights.hpp"
+
+#include <cstddef>
+
+#include "data/category_lights.hpp"
+#include "drawing/lights_and_shapes.hpp"
+#include "platform/services.hpp"
+
+namespace tolvane {
+
+namespace {
+
+namespace table = category_light_tables;
+
+void draw_lights(Services& services, const table::ThreeViews& places, int colour) {
+  for (const Point at : places) draw_all_round_light(services, at, colour);
+}
+
+void draw_columns(Services& services, const table::ThreeViews& places, int code) {
+  for (const Point top : places) draw_light_column(services, top, code);
+}
+
+// The standard columns for a two-state signal: shown in its code, or put out.
+void draw_state_columns(Services& services, int state, int shown_code) {
+  if (state == table::state_shown) {
+    draw_columns(services, table::standard_columns, shown_code);
+  } else if (state == table::state_out) {
+    draw_columns(services, table::standard_columns, table::column_out);
+  }
+}
+
+}  // namespace
+
+void draw_light_column(Services& services, WorldPoint top, int code) {
+  if (!table::checks::valid_column_code(code)) return;
+  const table::LightColumn& column = table::light_columns[static_cast<std::size_t>(code)];
+  const double pitch = table::light_column_pitch;
+  draw_all_round_light(services, top, column.top);
+  draw_all_round_light(services, {top.x, top.y - pitch}, column.middle);
+  draw_all_round_light(services, {top.x, top.y - (2 * pitch)}, column.bottom);
+}
+
+void draw_ram_lights(Services& services, int code) {
+  draw_columns(services, table::standard_columns, code);
+}
+
+void draw_nuc_lights(Services& services, int state) {
+  draw_state_columns(services, state, table::nuc_column);
+}
+
+void draw_draught_lights(Services& services, int state) {
+  draw_state_columns(services, state, table::draught_column);
+}
+
+void draw_dredger_lights(Services& services) {
+  for (const table::ColumnGroup& group : table::dredger_columns) {
+    draw_columns(services, group.at, group.code);
+  }
+}
+
+void draw_pilot_lights(Services& services, int colour) {
+  draw_lights(services, table::pilot_lower, colour);
+  draw_lights(services, table::pilot_upper, colour == table::red ? table::white : colour);
+}
+
+void draw_fishing_lights(Services& services, int colour) {
+  draw_lights(services, table::fishing_upper, colour);
+  draw_lights(services, table::fishing_lower,
+              colour == table::lights_out ? table::lights_out : table::white);
+}
+
+void draw_gear_light(Services& services, int colour) {
+  draw_lights(services, table::outlying_gear, colour);
+}
+
+void draw_purse_seine_lights(Services& services, int colour) {
+  draw_lights(services, table::purse_seiner_upper, colour);
+  draw_lights(services, table::purse_seiner_lower, colour);
+}
+
+void flash_purse_seine_lights(Services& services, FlashPhase& phase) {
+  const bool lower_next = phase == FlashPhase::lower_next;
+  const int upper = lower_next ? table::lights_out : table::yellow;
+  const int lower = lower_next ? table::yellow : table::lights_out;
+  phase = lower_next ? FlashPhase::upper_next : FlashPhase::lower_next;
+  services.delay(table::flash_delay_s);
+  draw_lights(services, table::purse_seiner_upper, upper);
+  draw_lights(services, table::purse_seiner_lower, lower);
+}
+
+}  // namespace tolvane

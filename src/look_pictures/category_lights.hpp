@@ -1,0 +1,43 @@
+// The special categories' all-round lights on the three views of Look's picture strip: light
+// columns, the dredger's columns, the pilot's, fishing vessel's and purse seiner's pairs and
+// the light toward outlying gear. Colour 1 puts a light out on the night sky; colour 0 draws
+// black balls. Needs the Look window in force. A code or state that no table holds draws
+// nothing.
+#pragma once
+
+#include "data/category_lights.hpp"
+#include "platform/framebuffer.hpp"
+
+namespace tolvane {
+
+class Services;
+
+// Three discs from the top point down, 6 apart, in the colours of a light-column code 0-7.
+void draw_light_column(Services& services, WorldPoint top, int code);
+
+// A light column of the code at the standard position of each view: 2 red-white-red, 5 out.
+void draw_ram_lights(Services& services, int code);
+// Two reds at the standard positions for state 2, put out for state 1.
+void draw_nuc_lights(Services& services, int state);
+// Three reds at the standard positions for state 2, put out for state 1.
+void draw_draught_lights(Services& services, int state);
+// The red-white-red columns over the masts, the obstructed side's two reds and the passing
+// side's two greens, in that order.
+void draw_dredger_lights(Services& services);
+
+// The lower lights in the colour, then the upper ones in white when the colour is red and in
+// the colour itself otherwise.
+void draw_pilot_lights(Services& services, int colour);
+// The upper lights in the colour, then the lower ones in white, or put out with the upper
+// ones when the colour is 1.
+void draw_fishing_lights(Services& services, int colour);
+// The light toward outlying gear: 15 shows it, 1 puts it out.
+void draw_gear_light(Services& services, int colour);
+// All six purse-seiner lights in the colour, the upper ones first.
+void draw_purse_seine_lights(Services& services, int colour);
+
+// One tick of the purse seiner's flashing yellow lights: waits half a second, then lights the
+// pair's light that the phase names and puts the other out, and moves the phase on.
+void flash_purse_seine_lights(Services& services, FlashPhase& phase);
+
+}  // namespace tolvane
