@@ -1,5 +1,6 @@
 #include "shell/program.hpp"
 
+#include "look/look.hpp"
 #include "platform/services.hpp"
 #include "quiz/quiz_driver.hpp"
 #include "shell/end_screen.hpp"
@@ -21,8 +22,7 @@ Screen run_screen(Screen screen, Services& services, RunState& state) {
     case Screen::main_menu:
       return main_menu(services, state);
     case Screen::look:
-      // Look is not part of the program yet: its choice comes straight back to the menu.
-      return Screen::main_menu;
+      return look_start(services);
     case Screen::quiz_level_1:
       return run_quiz(services, state, QuizLevel::one);
     case Screen::quiz_level_2:

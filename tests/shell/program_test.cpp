@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,23 +33,31 @@ void reach_main_menu(HeadlessSession& session) {
 TEST(ScreenStateLoop, ManyRoundsOfTheMenuLeaveNothingBehind) {
   HeadlessSession session(run_program);
   reach_main_menu(session);
-  // A quiz leaves its palette in force (the menu gives back only attribute 3's cyan), so the
-  // menu every round must come back to is the one shown after a first quiz.
+  // A quiz and Look leave their palettes in force (the menu gives back only attribute 3's
+  // cyan), so every round must come back to the menu shown after a first quiz, in the same
+  // display colours for every attribute the menu shows.
   session.type("1YQ");
   ASSERT_EQ(session.run(), Stop::idle);
   const std::vector<Attribute> menu = session.screen().attributes();
-  const Palette palette = session.screen().palette();
+  const auto shown_colours = [&menu](const Palette& palette) {
+    std::map<Attribute, DisplayColour> colours;
+    for (const Attribute a : menu) colours[a] = palette.at(a);
+    return colours;
+  };
+  const auto colours = shown_colours(session.screen().palette());
 
   // Each quiz is left with "Q" at its first question; each range selection confirms range 1,
-  // the range already in force.
-  const std::vector<std::string> rounds = {"0Y", "1YQ", "2yq", "3YQ", "4Y1Y",
-                                           "1N", "5n",  "0N",  "4y1y"};
+  // the range already in force; Look is left from its vessel list, or from a vessel after
+  // another ship ("S") was asked for.
+  const std::vector<std::string> rounds = {"0YQ", "1YQ", "2yq",  "3YQ",      "4Y1Y",    "1N",
+                                           "5n",  "0N",  "4y1y", "0ycbegsQ", "0yLeFsKq"};
   for (int round = 0; round < 500; ++round) {
     const std::string& keys = rounds[static_cast<std::size_t>(round) % rounds.size()];
     session.type(keys);
     ASSERT_EQ(session.run(), Stop::idle) << "round " << round << ": " << keys;
     ASSERT_EQ(session.screen().attributes(), menu) << "round " << round << ": " << keys;
-    ASSERT_EQ(session.screen().palette(), palette) << "round " << round << ": " << keys;
+    ASSERT_EQ(shown_colours(session.screen().palette()), colours)
+        << "round " << round << ": " << keys;
   }
   EXPECT_EQ(session.tones().size(), 3U) << "only the title's tune has sounded";
 

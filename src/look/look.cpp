@@ -1,0 +1,26 @@
+#include "look/look.hpp"
+
+#include <optional>
+
+#include "look/look_loop.hpp"
+#include "look/look_screen.hpp"
+#include "look/vessel_list.hpp"
+#include "look_pictures/entry_pictures.hpp"
+
+namespace tolvane {
+
+Screen look_start(Services& services) {
+  draw_look_screen(services);
+  for (;;) {
+    const char key = vessel_list(services);
+    if (key == 'Q') return Screen::main_menu;
+    // The sailing vessel's page and the getting-started pages come in a later release: until
+    // then "B" and the space bar show the list again.
+    const std::optional<LookTable> table = draw_entry_picture(services, key);
+    if (!table) continue;
+    option_menu(services, key);
+    return look_loop(services, key, *table);
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,245 @@
+#include "look/look_loop.hpp"
+
+#include <string_view>
+
+#include "data/look_labels.hpp"
+#include "data/look_menus.hpp"
+#include "drawing/fog_signal.hpp"
+#include "drawing/look_labels.hpp"
+#include "drawing/look_lights.hpp"
+#include "look/look_screen.hpp"
+#include "look/towing_signals.hpp"
+#include "look_pictures/category_lights.hpp"
+#include "look_pictures/towing_lights.hpp"
+#include "look_pictures/vessel_state.hpp"
+#include "platform/services.hpp"
+#include "shell/key_waits.hpp"
+#include "shell/screen_colours.hpp"
+#include "shell/screen_text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int making_way = 2;
+constexpr int stopped = 1;
+constexpr int at_anchor = 0;
+constexpr int aground = 4;
+
+constexpr int pair_trawling = 4;
+
+// Lights switched by the codes the loop passes.
+constexpr int lights_shown = 2;
+constexpr int lights_out = 1;
+constexpr int red_over_white = 4;
+constexpr int green_over_white = 2;
+constexpr int white_over_red = 4;
+constexpr int green_lights = 2;
+constexpr int red_white_red = 2;
+constexpr int light_column_out = 5;
+constexpr int gear_light_on = 15;
+constexpr int gear_light_off = 1;
+constexpr int purse_seine_lights_out = 1;
+constexpr int trawler_masthead_on = 5;
+constexpr int trawler_masthead_off = 8;
+
+// The tow codes: 7 + the speed state; a tow of any length sounds signal 6, a vessel alongside
+// or pushing signal 3.
+constexpr int first_tow_code = 7;
+constexpr int towing_fog_signal = 6;
+constexpr int pushing_fog_signal = 3;
+
+// The fog line at the top of the picture strip, cleared before each redraw.
+constexpr Box fog_line = {{0, 235}, {320, 250}};
+constexpr int night_sky = 1;
+
+bool is_length_key(char key) {
+  return key >= 'A' && key <= 'D';
+}
+
+void select_length(LookLoopState& state, char key) {
+  const auto index = static_cast<std::size_t>(key - 'A');
+  state.length = look_length_classes.at(index);
+  state.codes = state.table.light_codes.at(index);
+  state.fog_codes = state.table.fog_numbers.at(index);
+}
+
+int toggle_line_colour(bool on) {
+  return on ? chosen_colour : entry_colour;
+}
+
+void toggle_purse_seining(Services& services, LookLoopState& state) {
+  const bool on = state.purse_seining == PurseSeining::off;
+  state.purse_seining = on ? PurseSeining::on : PurseSeining::off;
+  if (!on) draw_purse_seine_lights(services, purse_seine_lights_out);
+  print_at(services, purse_seining_cell, toggle_line_colour(on), purse_seining_text);
+}
+
+void toggle_gear(Services& services, LookLoopState& state) {
+  state.gear_shown = !state.gear_shown;
+  draw_gear_light(services, state.gear_shown ? gear_light_on : gear_light_off);
+  print_at(services, outlying_gear_cell, toggle_line_colour(state.gear_shown), outlying_gear_text);
+}
+
+void toggle_hampered(Services& services, LookLoopState& state) {
+  state.hampered = !state.hampered;
+  print_at(services, hampered_tow_cell, toggle_line_colour(state.hampered), hampered_tow_text);
+  draw_ram_lights(services, state.hampered ? red_white_red : light_column_out);
+}
+
+// The lights of the categories that show them whatever the length and speed.
+void draw_category_lights(Services& services, const LookLoopState& state) {
+  switch (state.category) {
+    case 'E':
+      draw_mine_clearance_discs(services, green_lights);
+      break;
+    case 'C':
+      draw_fishing_lights(services, red_over_white);
+      if (state.gear_shown) draw_gear_light(services, gear_light_on);
+      break;
+    case 'D':
+      if (state.trawler_signal != pair_trawling) draw_fishing_lights(services, green_over_white);
+      break;
+    case 'F':
+      draw_pilot_lights(services, white_over_red);
+      break;
+    case 'J':
+      draw_ram_lights(services, red_white_red);
+      break;
+    default:
+      break;
+  }
+}
+
+FlashStep purse_seine_flash(Services& services, LookLoopState& state) {
+  if (state.purse_seining != PurseSeining::on) return {};
+  return [&services, &state] { flash_purse_seine_lights(services, state.flash_phase); };
+}
+
+void sound_fog_signal(Services& services, LookLoopState& state) {
+  play_fog_signal(services, state.fog_code, state.length, PlayerVariant::look,
+                  purse_seine_flash(services, state));
+}
+
+// The vessel for its speed state; returns once the state is drawn.
+void draw_speed_state(Services& services, LookLoopState& state) {
+  switch (state.speed_state) {
+    case making_way:
+      show_vessel_state(services, state.category,
+                        {state.codes.masthead_under_way, state.codes.side_lights_under_way,
+                         state.length, look_mode::making_way, lights_shown, 0},
+                        state.anchor_lights_shown);
+      state.fog_code = state.fog_codes.making_way;
+      break;
+    case stopped:
+      show_vessel_state(services, state.category,
+                        {state.codes.masthead_stopped, state.codes.side_lights_stopped,
+                         state.length, look_mode::stopped, lights_shown, 0},
+                        state.anchor_lights_shown);
+      state.fog_code = state.fog_codes.stopped;
+      break;
+    case at_anchor:
+      show_vessel_state(services, state.category,
+                        {0, 0, state.length, look_mode::at_anchor, lights_out, state.codes.anchor},
+                        state.anchor_lights_shown);
+      state.fog_code = state.fog_codes.at_anchor;
+      break;
+    default:
+      break;
+  }
+}
+
+void draw_aground(Services& services, LookLoopState& state) {
+  draw_nuc_lights(services, lights_shown);
+  show_length_label(services, state.length);
+  set_anchor_lights(services, state.codes.anchor, state.anchor_lights_shown);
+  state.fog_code = state.fog_codes.making_way;
+}
+
+void draw_towing(Services& services, LookLoopState& state) {
+  towing_lights(services, static_cast<TowState>(state.speed_state), state.length);
+  state.tow_code = first_tow_code + state.speed_state;
+  state.fog_code = state.tow_code > first_tow_code ? towing_fog_signal : pushing_fog_signal;
+  towing_redraw(services, state.codes.masthead_under_way, state.codes.side_lights_under_way,
+                state.length, state.tow_code);
+}
+
+}  // namespace
+
+LookLoopState start_look_loop(char category, const LookTable& table) {
+  LookLoopState state;
+  state.category = category;
+  state.table = table;
+  select_length(state, 'B');
+  state.fog_code = state.fog_codes.making_way;
+  return state;
+}
+
+bool look_loop_accepts(const LookLoopState& state, char key) {
+  if (state.category == 'D' && state.trawler_page_open) {
+    return is_length_key(key) || key == 'H' || key == 'K';
+  }
+  return (key >= 'A' && key <= 'K') || key == ' ' || key == 'S' || key == 'Q';
+}
+
+std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, char key) {
+  // The space bar and "H" open pages of their own in a later release; until then they redraw
+  // the vessel like any other key.
+  set_night_palette(services);
+  if (key == 'S') return Screen::look;
+  if (key == 'Q') return Screen::main_menu;
+  if (state.purse_seining == PurseSeining::paused) state.purse_seining = PurseSeining::on;
+
+  state.tow_code = 0;
+  if (state.day_view_shown) {
+    draw_picture_background(services, night_sky);
+    state.day_view_shown = false;
+  }
+  if (key == 'I') set_fog_palette(services);
+  if (state.category == 'L' && state.hampered) draw_ram_lights(services, red_white_red);
+  services.filled_box(fog_line.from, fog_line.to, night_sky);
+
+  draw_category_lights(services, state);
+  if (!state.trawler_page_open) {
+    if (is_length_key(key)) select_length(state, key);
+    if (state.category == 'C' && key == 'J') toggle_purse_seining(services, state);
+    if (state.category == 'C' && key == 'K') toggle_gear(services, state);
+  }
+  if (key == 'E') state.speed_state = making_way;
+  if (key == 'F') state.speed_state = stopped;
+  if (key == 'G') state.speed_state = at_anchor;
+  if (state.category == 'L' && key == 'K') toggle_hampered(services, state);
+  if (state.category == 'G') state.speed_state = aground;
+  if (state.category == 'D' && state.trawler_signal != pair_trawling) {
+    set_masthead_lights(services, state.length > 49 ? trawler_masthead_on : trawler_masthead_off);
+  }
+  if (state.category == 'D' && state.trawler_signal == pair_trawling) return std::nullopt;
+
+  if (state.speed_state == aground) draw_aground(services, state);
+  if (state.category == 'L') {
+    draw_towing(services, state);
+  } else {
+    draw_speed_state(services, state);
+  }
+  if (key == 'I') sound_fog_signal(services, state);
+  return std::nullopt;
+}
+
+Screen look_loop(Services& services, char category, const LookTable& table) {
+  LookLoopState state = start_look_loop(category, table);
+  for (;;) {
+    const auto accepts = [&state](std::string_view key) {
+      return key.size() == 1 && look_loop_accepts(state, key.front());
+    };
+    const Key key =
+        wait_for_key(services, KeyWait(accepts)
+                                   .blinking_at(option_menu_marker, BlinkOrder::blink_first)
+                                   .comparing(LetterCase::to_capitals)
+                                   .stepping(purse_seine_flash(services, state)));
+    if (const std::optional<Screen> next = act_on_look_key(services, state, key.front())) {
+      return *next;
+    }
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,61 @@
+// Look's main loop for every category but the sailing vessel: after the entry picture and the
+// option menu it answers keys, redrawing the vessel's lights for each length and speed,
+// sounding its fog signal and switching the category's additional signals.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "data/category_lights.hpp"
+#include "data/look_lights.hpp"
+#include "data/look_tables.hpp"
+#include "shell/screen.hpp"
+
+namespace tolvane {
+
+class Services;
+
+enum class PurseSeining : std::uint8_t {
+  off,
+  on,      // the lights flash while the loop waits
+  paused,  // on, but not flashing while the day view is shown
+};
+
+// What one Look visit keeps between keys. Numbers are as the option menu names them: lengths
+// 100, 50, 49 (under 50 m) and 20 (under 20 m); speed states 2 making way, 1 stopped, 0 at
+// anchor, 4 aground (for the towing vessel 2 a tow of 200 m or less, 1 over 200 m, 0
+// alongside or pushing).
+struct LookLoopState {
+  char category = 'A';
+  LookTable table;
+  int length = 50;
+  LightCodes codes;
+  FogNumbers fog_codes;
+  int fog_code = 0;
+  int speed_state = 2;
+  int tow_code = 0;
+  bool day_view_shown = false;
+  PurseSeining purse_seining = PurseSeining::off;
+  bool gear_shown = false;
+  bool hampered = false;
+  bool trawler_page_open = false;
+  int trawler_signal = 0;
+  FlashPhase flash_phase = FlashPhase::lower_next;
+  AnchorLightsShown anchor_lights_shown = AnchorLightsShown::no;
+};
+
+// The state a visit starts in: 50 m or more, making way, the table's rows for that length.
+[[nodiscard]] LookLoopState start_look_loop(char category, const LookTable& table);
+
+// Whether the loop takes the key (already in capitals) in this state: "A" to "K", the space
+// bar, "S" and "Q"; with the trawler's page open only "A" to "D", "H" and "K".
+[[nodiscard]] bool look_loop_accepts(const LookLoopState& state, char key);
+
+// Acts on one accepted key. Returns the screen to hand over to ("S": Look afresh, "Q": the
+// main menu), or nothing when the loop waits for the next key.
+std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, char key);
+
+// Waits for keys and acts on them until "S" or "Q".
+Screen look_loop(Services& services, char category, const LookTable& table);
+
+}  // namespace tolvane

@@ -1,0 +1,17 @@
+#include "look/towing_signals.hpp"
+
+#include "drawing/look_labels.hpp"
+#include "drawing/look_lights.hpp"
+
+namespace tolvane {
+
+void towing_redraw(Services& services, int masthead_code, int side_light_code, int length_class,
+                   int tow_code) {
+  show_length_label(services, length_class);
+  show_mode_label(services, tow_code);
+  draw_wake(services, tow_code);
+  set_side_lights(services, side_light_code);
+  set_masthead_lights(services, masthead_code);
+}
+
+}  // namespace tolvane

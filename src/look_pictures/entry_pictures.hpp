@@ -1,0 +1,18 @@
+// The picture each Look category opens with: its name, length, mode and rule in the
+// information bar and the night lights of a vessel of 50 m or more making way (aground, for
+// "G") on the black silhouettes.
+#pragma once
+
+#include <optional>
+
+#include "data/look_tables.hpp"
+
+namespace tolvane {
+
+class Services;
+
+// Draws the entry picture of "A" or "C" to "L" and returns the category's Look table, which
+// the main loop reads; any other letter draws nothing and returns no table.
+std::optional<LookTable> draw_entry_picture(Services& services, char category);
+
+}  // namespace tolvane
