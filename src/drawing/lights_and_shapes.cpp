@@ -78,8 +78,15 @@ void draw_sectored_light(Services& services, WorldPoint at, int colour) {
 }
 
 void draw_all_round_light(Services& services, WorldPoint centre, int colour) {
-  services.circle(centre, all_round_light_radius, colour);
-  services.paint(centre, colour, colour);
+  // A fill stops at its own colour, so a disc drawn over an old one of the same colour would
+  // fill nothing and keep what has been drawn into it since (a dotted deck line, a mast
+  // repair) as specks in the light. The disc is first filled in another colour, which covers
+  // the old one, so the light always comes out whole.
+  const int other = colour == 0 ? 1 : 0;
+  for (const int fill : {other, colour}) {
+    services.circle(centre, all_round_light_radius, fill);
+    services.paint(centre, fill, fill);
+  }
 }
 
 void draw_balls(Services& services, WorldPoint top, int count) {

@@ -1,0 +1,367 @@
+// Look's main loop at night: for every category, length and speed, the lights on the three
+// views, the labels and the fog signal; switching states leaving nothing behind; the fishing
+// and towing toggles; and "S" and "Q" handing over without drawing.
+#include "look/look_loop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "data/look_tables.hpp"
+#include "drawing/fog_signal.hpp"
+#include "look/look_screen.hpp"
+#include "look/vessel_list.hpp"
+#include "look_pictures/entry_pictures.hpp"
+#include "platform/headless.hpp"
+#include "platform/services.hpp"
+#include "shell/shell_checks.hpp"
+#include "support/world_pixels.hpp"
+
+namespace tolvane {
+namespace {
+
+using test::attribute_at;
+using test::text_at;
+
+constexpr int black = 0;
+constexpr int sky = 1;
+constexpr int green = 2;
+constexpr int red = 4;
+constexpr int yellow = 14;
+constexpr int white = 15;
+
+// ---------------------------------------------------------------------------------------------
+// Running keys through the loop, as look_start leaves it: the Look screen, the entry picture
+// of the category and its option menu.
+
+struct Visit {
+  std::vector<Framebuffer> screens;  // after the entry picture, then after each key
+  std::vector<ToneRecord> tones;
+  std::vector<std::optional<Screen>> results;
+  LookLoopState state;
+};
+
+Visit visit(char category, std::string_view keys) {
+  Visit result;
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    draw_look_screen(services);
+    const std::optional<LookTable> table = draw_entry_picture(services, category);
+    ASSERT_TRUE(table.has_value());
+    option_menu(services, category);
+    result.state = start_look_loop(category, *table);
+    result.screens.push_back(services.screen());
+    for (const char key : keys) {
+      result.results.push_back(act_on_look_key(services, result.state, key));
+      result.screens.push_back(services.screen());
+    }
+  });
+  EXPECT_EQ(session.finish(), HeadlessSession::Stop::ended);
+  result.tones = session.tones();
+  return result;
+}
+
+Framebuffer after(char category, std::string_view keys) {
+  return visit(category, keys).screens.back();
+}
+
+// Centre of a square light drawn from its lower left corner.
+WorldPoint square(double x, double y) {
+  return {x + 1.5, y + 1.5};
+}
+
+int colour_at(const Framebuffer& screen, WorldPoint p) {
+  return attribute_at(screen, p);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the lights on the screen say, read at the light positions.
+
+enum class Sidelights : std::uint8_t { none, lantern, separate, mixed };
+
+struct SeenLights {
+  int masthead_lights = 0;  // white squares on the beam view's foremast and mainmast
+  Sidelights sidelights = Sidelights::mixed;
+  int anchor_lights = 0;  // white discs at the astern view's stern and beside the foremast
+  bool deck_lights = false;
+  friend bool operator==(const SeenLights&, const SeenLights&) = default;
+};
+
+void PrintTo(const SeenLights& lights, std::ostream* out) {
+  *out << "{masthead " << lights.masthead_lights << ", sidelights "
+       << static_cast<int>(lights.sidelights) << ", anchor " << lights.anchor_lights << ", deck "
+       << lights.deck_lights << "}";
+}
+
+Sidelights sidelights_seen(const Framebuffer& screen) {
+  const int stern = colour_at(screen, square(33, 167));
+  const int beam = colour_at(screen, square(107, 178));
+  const int left = colour_at(screen, square(270, 180));
+  const int right = colour_at(screen, square(297, 180));
+  const int lantern = colour_at(screen, square(211, 181));
+  const int ahead_lantern_left = colour_at(screen, {282.5, 182.5});
+  const int ahead_lantern_right = colour_at(screen, {287, 182.5});
+  if (stern == black && beam == black && left == black && right == black && lantern == sky) {
+    return Sidelights::none;
+  }
+  if (stern == white && beam == black && left == black && right == black && lantern == green &&
+      ahead_lantern_left == green && ahead_lantern_right == red) {
+    return Sidelights::lantern;
+  }
+  if (stern == white && beam == green && left == green && right == red && lantern == sky) {
+    return Sidelights::separate;
+  }
+  return Sidelights::mixed;
+}
+
+bool has_colour_near(const Framebuffer& screen, WorldPoint centre, int colour) {
+  const test::PixelRect rect =
+      test::pixel_rect(screen, {centre.x - 1.5, centre.y - 1.5}, {centre.x + 1.5, centre.y + 1.5});
+  for (int y = rect.top; y <= rect.bottom; ++y) {
+    for (int x = rect.left; x <= rect.right; ++x) {
+      if (screen.attribute_at(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+SeenLights lights_seen(const Framebuffer& screen) {
+  SeenLights seen;
+  // The ahead view's masthead squares must agree with the beam view's.
+  const bool forward = colour_at(screen, square(211, 191)) == white;
+  const bool after = colour_at(screen, square(119, 207)) == white;
+  EXPECT_EQ(colour_at(screen, square(284, 191)) == white, forward);
+  EXPECT_EQ(colour_at(screen, square(284, 207)) == white, after);
+  seen.masthead_lights = (forward ? 1 : 0) + (after ? 1 : 0);
+  seen.sidelights = sidelights_seen(screen);
+  const bool astern = colour_at(screen, {34, 173}) == white;
+  const bool forward_anchor = colour_at(screen, {215, 188}) == white;
+  EXPECT_EQ(colour_at(screen, {285, 188}) == white, forward_anchor);
+  EXPECT_EQ(colour_at(screen, {87, 173}) == white, astern);
+  seen.anchor_lights = (astern ? 1 : 0) + (forward_anchor ? 1 : 0);
+  seen.deck_lights = has_colour_near(screen, {160, 175}, yellow);
+  return seen;
+}
+
+// What the codes of a Look table mean on the screen.
+SeenLights lights_of(int masthead_code, int side_light_code, int anchor_code) {
+  SeenLights lights;
+  lights.masthead_lights = masthead_code == 0 ? 0 : masthead_code == 1 ? 1 : 2;
+  lights.sidelights = side_light_code == 0   ? Sidelights::none
+                      : side_light_code == 1 ? Sidelights::lantern
+                                             : Sidelights::separate;
+  lights.anchor_lights = anchor_code == 0 ? 0 : anchor_code <= 2 ? 1 : 2;
+  lights.deck_lights = anchor_code == 4;
+  return lights;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every category, length and speed: the lights the table gives, the labels and the fog signal.
+
+constexpr std::string_view look_categories = "ACDEFGHIJKL";
+constexpr std::string_view length_keys = "ABCD";
+constexpr std::string_view speed_keys = "EFG";
+
+struct StateCase {
+  char category;
+  char length_key;
+  char speed_key;
+};
+
+std::string case_name(const StateCase& c) {
+  return std::string{c.category, '_', c.length_key, c.speed_key};
+}
+
+void PrintTo(const StateCase& c, std::ostream* out) {
+  *out << case_name(c);
+}
+
+std::vector<StateCase> every_state() {
+  std::vector<StateCase> cases;
+  for (const char category : look_categories) {
+    for (const char length : length_keys) {
+      for (const char speed : speed_keys) cases.push_back({category, length, speed});
+    }
+  }
+  return cases;
+}
+
+LookTable table_of(char category) {
+  return look_table_for(category).value();
+}
+
+int length_of(char length_key) {
+  return look_length_classes.at(static_cast<std::size_t>(length_key - 'A'));
+}
+
+// The lights the table gives for the state: the under-way codes making way, the stopped codes
+// stopped, the anchor code alone at anchor. The vessel aground always shows her anchor lights;
+// the towing vessel always shows the under-way codes and never anchor lights.
+SeenLights expected_lights(const StateCase& c) {
+  const LightCodes codes = light_codes_for(table_of(c.category), length_of(c.length_key));
+  if (c.category == 'G') return lights_of(0, 0, codes.anchor);
+  if (c.category == 'L') return lights_of(codes.masthead_under_way, codes.side_lights_under_way, 0);
+  switch (c.speed_key) {
+    case 'E':
+      return lights_of(codes.masthead_under_way, codes.side_lights_under_way, 0);
+    case 'F':
+      return lights_of(codes.masthead_stopped, codes.side_lights_stopped, 0);
+    default:
+      return lights_of(0, 0, codes.anchor);
+  }
+}
+
+std::string expected_length_label(char length_key) {
+  switch (length_key) {
+    case 'A':
+      return ">=100m";
+    case 'B':
+      return ">=50m ";
+    case 'C':
+      return "< 50m ";
+    default:
+      return "< 20m ";
+  }
+}
+
+std::string expected_mode_label(const StateCase& c) {
+  if (c.category == 'G') return "           ";  // the entry's empty box stays
+  if (c.category == 'L') {
+    return c.speed_key == 'E' ? " <200m     " : c.speed_key == 'F' ? " >200m     " : "Alongside  ";
+  }
+  return c.speed_key == 'E' ? " Making way" : c.speed_key == 'F' ? " Stopped   " : " At Anchor ";
+}
+
+int expected_fog_signal(const StateCase& c) {
+  const FogNumbers fog = fog_numbers_for(table_of(c.category), length_of(c.length_key));
+  if (c.category == 'L') return c.speed_key == 'G' ? 3 : 6;
+  if (c.category == 'G') return fog.making_way;
+  return c.speed_key == 'E' ? fog.making_way : c.speed_key == 'F' ? fog.stopped : fog.at_anchor;
+}
+
+class EveryState : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(EveryState, ShowsTheTablesLightsAndLabels) {
+  const StateCase& c = GetParam();
+  const Framebuffer screen = after(c.category, std::string{c.length_key, c.speed_key});
+  EXPECT_EQ(lights_seen(screen), expected_lights(c));
+  EXPECT_EQ(text_at(screen, {13, 44}, 6), expected_length_label(c.length_key));
+  EXPECT_EQ(text_at(screen, {13, 56}, 11), expected_mode_label(c));
+}
+
+// The fog signal "I" sounds is the one a fresh player sounds for the state's signal and
+// length, tone for tone, with the interval line and the fog palette while it sounds.
+TEST_P(EveryState, FogKeySoundsTheStatesSignal) {
+  const StateCase& c = GetParam();
+  const Visit look = visit(c.category, std::string{c.length_key, c.speed_key, 'I'});
+  EXPECT_EQ(look.state.fog_code, expected_fog_signal(c));
+
+  std::vector<ToneRecord> player_tones;
+  std::int64_t start_us = 0;
+  HeadlessSession player([&](Services& services) {
+    services.set_mode();
+    services.set_window(look_window);
+    // The loop's keys before "I" took no time: the player starts where it did.
+    start_us = services.micro_timer();
+    play_fog_signal(services, expected_fog_signal(c), length_of(c.length_key), PlayerVariant::look);
+  });
+  ASSERT_EQ(player.finish(), HeadlessSession::Stop::ended);
+  player_tones = player.tones();
+  ASSERT_FALSE(look.tones.empty());
+  EXPECT_EQ(look.tones, player_tones);
+  EXPECT_EQ(start_us, 0);
+
+  // The interval line stays at the top of the strip; the night palette is back.
+  const Framebuffer& screen = look.screens.back();
+  const std::string line = std::string("FOG SIGNAL - Interval: ") +
+                           (expected_fog_signal(c) < 7 ? " <= 2 minutes." : " <= 1 minute.");
+  EXPECT_EQ(text_at(screen, {1, 1}, line.size()), line);
+  EXPECT_EQ(screen.palette().at(1), 1);
+  EXPECT_EQ(screen.palette().at(12), 72 & 63);
+}
+
+INSTANTIATE_TEST_SUITE_P(Look, EveryState, ::testing::ValuesIn(every_state()),
+                         [](const auto& info) { return case_name(info.param); });
+
+// ---------------------------------------------------------------------------------------------
+// Switching states back and forth leaves nothing behind: every state looks the same whatever
+// state came before it.
+
+// The pixels where two screens differ, as "(x, y) a/b", for a failure message.
+std::vector<std::string> differing_pixels(const Framebuffer& a, const Framebuffer& b) {
+  std::vector<std::string> found;
+  for (int y = 0; y < Framebuffer::height; ++y) {
+    for (int x = 0; x < Framebuffer::width; ++x) {
+      if (a.attribute_at(x, y) == b.attribute_at(x, y)) continue;
+      if (found.size() < 8) {
+        found.push_back("(" + std::to_string(x) + ", " + std::to_string(y) + ") " +
+                        std::to_string(a.attribute_at(x, y)) + "/" +
+                        std::to_string(b.attribute_at(x, y)));
+      }
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> states_of_one_category() {
+  std::vector<std::string> states;
+  for (const char length : length_keys) {
+    for (const char speed : speed_keys) states.push_back(std::string{length, speed});
+  }
+  return states;
+}
+
+class EveryCategory : public ::testing::TestWithParam<char> {};
+
+TEST_P(EveryCategory, EachStateLooksTheSameAfterEveryOtherState) {
+  const char category = GetParam();
+  const std::vector<std::string> states = states_of_one_category();
+  std::vector<Framebuffer> fresh;
+  for (const std::string& state : states) fresh.push_back(after(category, state));
+
+  // One visit through every pair of states: each state after each other one.
+  std::string keys;
+  std::vector<std::size_t> reached;
+  for (std::size_t to = 0; to < states.size(); ++to) {
+    for (std::size_t from = 0; from < states.size(); ++from) {
+      keys += states[from] + states[to];
+      reached.push_back(to);
+    }
+  }
+  const Visit look = visit(category, keys);
+  for (std::size_t pair = 0; pair < reached.size(); ++pair) {
+    const std::size_t to = reached[pair];
+    const Framebuffer& screen = look.screens.at(4 * (pair + 1));
+    ASSERT_EQ(differing_pixels(screen, fresh[to]), std::vector<std::string>{})
+        << category << ": " << states[to] << " after " << states[pair % states.size()];
+  }
+}
+
+// The entry picture is the loop's starting state, 50 m or more making way (aground for "G"),
+// but for two pixels the loop's redraw changes and the entry never touches: the speed box's
+// blanking takes the bottom pixel row of the "Speed:" heading above it (the descender of its
+// "p"; the aground vessel's loop writes no mode, and "Tow:" has no descender), and the ahead
+// mast's repair at (285, 211) bites the foot of the fishing vessel's and
+// the trawler's upper light, which the loop draws before the masthead lights.
+TEST_P(EveryCategory, TheEntryPictureIsTheStartingStateDrawnByTheLoop) {
+  const char category = GetParam();
+  const Visit look = visit(category, "BE");
+  std::vector<std::string> expected;
+  if (category != 'G' && category != 'L') expected.emplace_back("(433, 167) 3/0");
+  if (category == 'C') expected.insert(expected.begin(), "(571, 53) 4/0");
+  if (category == 'D') expected.insert(expected.begin(), "(571, 53) 2/0");
+  EXPECT_EQ(differing_pixels(look.screens.front(), look.screens.back()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Look, EveryCategory,
+                         ::testing::ValuesIn(std::vector<char>(look_categories.begin(),
+                                                               look_categories.end())),
+                         [](const auto& info) { return std::string(1, info.param); });
+
+}  // namespace
+}  // namespace tolvane
