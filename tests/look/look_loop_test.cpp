@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "data/look_tables.hpp"
+#include "drawing/blast_pattern.hpp"
 #include "drawing/fog_signal.hpp"
+#include "look/look.hpp"
 #include "look/look_screen.hpp"
 #include "look/vessel_list.hpp"
 #include "look_pictures/entry_pictures.hpp"
@@ -26,6 +29,7 @@ namespace tolvane {
 namespace {
 
 using test::attribute_at;
+using test::glyph_colour;
 using test::text_at;
 
 constexpr int black = 0;
@@ -362,6 +366,228 @@ INSTANTIATE_TEST_SUITE_P(Look, EveryCategory,
                          ::testing::ValuesIn(std::vector<char>(look_categories.begin(),
                                                                look_categories.end())),
                          [](const auto& info) { return std::string(1, info.param); });
+
+// ---------------------------------------------------------------------------------------------
+// "S" and "Q" hand over without drawing anything.
+
+TEST(LookLoopKeys, SAndQHandOverWithoutDrawing) {
+  for (const char key : {'S', 'Q'}) {
+    const Visit look = visit('C', std::string{'D', 'F', 'J', key});
+    EXPECT_EQ(look.results.back(), key == 'S' ? Screen::look : Screen::main_menu);
+    EXPECT_EQ(look.screens[look.screens.size() - 2].attributes(), look.screens.back().attributes())
+        << key;
+    for (std::size_t i = 0; i + 1 < look.results.size(); ++i) {
+      EXPECT_EQ(look.results[i], std::nullopt);
+    }
+  }
+}
+
+TEST(LookLoopKeys, AcceptsAToKTheSpaceBarSAndQ) {
+  LookLoopState state = start_look_loop('A', look_table_for('A').value());
+  for (char key = ' '; key <= '~'; ++key) {
+    const bool expected = (key >= 'A' && key <= 'K') || key == ' ' || key == 'S' || key == 'Q';
+    EXPECT_EQ(look_loop_accepts(state, key), expected) << key;
+  }
+  // The trawler's additional-signals page takes only the lengths, "H" and "K".
+  state = start_look_loop('D', look_table_for('D').value());
+  state.trawler_page_open = true;
+  for (char key = ' '; key <= '~'; ++key) {
+    const bool expected = (key >= 'A' && key <= 'D') || key == 'H' || key == 'K';
+    EXPECT_EQ(look_loop_accepts(state, key), expected) << key;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The fishing vessel's toggles and the towing vessel's hampered tow.
+
+constexpr WorldPoint gear_light_ahead = {275, 195};
+constexpr WorldPoint purse_upper_astern = {27, 200};
+constexpr WorldPoint purse_lower_astern = {27, 190};
+constexpr WorldPoint ram_middle_beam = {110, 196};
+
+TEST(FishingToggles, LinesTurnWhiteWhenOnAndTheLightsSurviveLengthAndSpeedChanges) {
+  const Visit look = visit('C', "KJCFEJK");
+  const auto& screens = look.screens;
+  // "K": the gear light on, its line white with "MORE".
+  EXPECT_EQ(colour_at(screens[1], gear_light_ahead), white);
+  EXPECT_EQ(text_at(screens[1], {22, 1}, 34), " K. Gear extending MORE than 150m.");
+  EXPECT_EQ(glyph_colour(screens[1], {22, 2}, 33), white);
+  // "J": purse seining on, its line white.
+  EXPECT_EQ(glyph_colour(screens[2], {21, 2}, 17), white);
+  // A length and a speed later the gear light still shows, and the stopped lights are the
+  // table's own: a fishing vessel not making way shows no sidelights.
+  EXPECT_EQ(colour_at(screens[4], gear_light_ahead), white);
+  EXPECT_EQ(lights_seen(screens[4]), lights_seen(after('C', "CF")));
+  EXPECT_EQ(lights_seen(screens[4]), lights_of(0, 0, 0));
+  // "J" again: the purse-seine lights out, the line green; "K": the gear light out, green.
+  EXPECT_EQ(glyph_colour(screens[6], {21, 2}, 17), green);
+  EXPECT_EQ(colour_at(screens[6], purse_upper_astern), sky);
+  EXPECT_EQ(colour_at(screens[6], purse_lower_astern), sky);
+  EXPECT_EQ(colour_at(screens[7], gear_light_ahead), sky);
+  EXPECT_EQ(glyph_colour(screens[7], {22, 2}, 33), green);
+  EXPECT_EQ(look.state.purse_seining, PurseSeining::off);
+  EXPECT_FALSE(look.state.gear_shown);
+}
+
+TEST(FishingToggles, JAndKOnlyRedrawForOtherCategories) {
+  const Visit look = visit('A', "EJK");
+  EXPECT_EQ(look.state.purse_seining, PurseSeining::off);
+  EXPECT_FALSE(look.state.gear_shown);
+  EXPECT_EQ(look.screens[1].attributes(), look.screens[2].attributes());
+  EXPECT_EQ(look.screens[1].attributes(), look.screens[3].attributes());
+}
+
+TEST(HamperedTow, KShowsAndPutsOutRedWhiteRedAndRecoloursItsLine) {
+  const Visit look = visit('L', "KFK");
+  EXPECT_EQ(colour_at(look.screens[1], ram_middle_beam), white);
+  EXPECT_EQ(colour_at(look.screens[1], {110, 202}), red);
+  EXPECT_EQ(text_at(look.screens[1], {21, 2}, 19), "K. Hampered by Tow.");
+  EXPECT_EQ(glyph_colour(look.screens[1], {21, 2}, 19), white);
+  // The lights stay through a change of tow, and go out with the next "K".
+  EXPECT_EQ(colour_at(look.screens[2], ram_middle_beam), white);
+  EXPECT_EQ(colour_at(look.screens[3], ram_middle_beam), sky);
+  EXPECT_EQ(colour_at(look.screens[3], {110, 202}), sky);
+  EXPECT_EQ(glyph_colour(look.screens[3], {21, 2}, 19), green);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The towing vessel's extra masthead lights for each tow and length.
+
+// With the forward masthead light, F1 makes the two lights of a short tow or of a vessel
+// alongside; F1 and F2 make three on the foremast of a vessel under 50 m with a long tow; A1
+// and A2 three on the mainmast of a larger one.
+struct TowCase {
+  char length_key;
+  char tow_key;
+  bool f1;
+  bool f2;
+  bool mainmast_pair;
+  int towing_light;
+};
+
+class TowingState : public ::testing::TestWithParam<TowCase> {};
+
+TEST_P(TowingState, ShowsTheMastheadLightsInAVerticalLineForTheTow) {
+  const TowCase& c = GetParam();
+  const Framebuffer screen = after('L', std::string{c.length_key, c.tow_key});
+  EXPECT_EQ(colour_at(screen, square(211, 197)) == white, c.f1);
+  EXPECT_EQ(colour_at(screen, square(284, 197)) == white, c.f1);
+  EXPECT_EQ(colour_at(screen, square(211, 202)) == white, c.f2);
+  EXPECT_EQ(colour_at(screen, square(119, 215)) == white, c.mainmast_pair);
+  EXPECT_EQ(colour_at(screen, square(119, 223)) == white, c.mainmast_pair);
+  EXPECT_EQ(colour_at(screen, square(284, 223)) == white, c.mainmast_pair);
+  EXPECT_EQ(colour_at(screen, square(33, 172)), c.towing_light);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tows, TowingState,
+                         ::testing::Values(TowCase{'A', 'E', true, false, false, yellow},
+                                           TowCase{'B', 'E', true, false, false, yellow},
+                                           TowCase{'C', 'E', true, false, false, yellow},
+                                           TowCase{'D', 'E', true, false, false, yellow},
+                                           TowCase{'A', 'F', false, false, true, yellow},
+                                           TowCase{'B', 'F', false, false, true, yellow},
+                                           TowCase{'C', 'F', true, true, false, yellow},
+                                           TowCase{'D', 'F', true, true, false, yellow},
+                                           TowCase{'A', 'G', true, false, false, black},
+                                           TowCase{'D', 'G', true, false, false, black}),
+                         [](const auto& info) {
+                           std::string name(1, info.param.length_key);
+                           name += info.param.tow_key;
+                           return name;
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// The whole loop on the virtual clock: the purse-seine lights flashing while it waits, and the
+// fog signal in its fog colours.
+
+using Stop = HeadlessSession::Stop;
+using test::us;
+
+// Look from its start, the category chosen; the session stops at the option menu's first
+// empty poll.
+struct LookSession {
+  explicit LookSession(char category)
+      : session([this](Services& services) {
+          services.set_mode();
+          next = look_start(services);
+        }) {
+    session.type(std::string(1, category));
+    EXPECT_EQ(session.run(), Stop::idle);
+  }
+  std::optional<Screen> next;
+  HeadlessSession session;
+};
+
+TEST(PurseSeining, TheLightsFlashOnEveryPassOfTheWaitAndPaceIt) {
+  LookSession look('C');
+  look.session.type("J");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  // Stopped at the first poll after "J": a blink has passed since.
+  const std::int64_t poll_us = look.session.now_us();
+  const Framebuffer& screen = look.session.screen();
+
+  // The first tick ends half a second after the poll: lower lights yellow, upper ones out.
+  ASSERT_EQ(look.session.wait(0.499), Stop::time);
+  EXPECT_EQ(colour_at(screen, purse_lower_astern), sky);
+  ASSERT_EQ(look.session.wait(0.002), Stop::time);
+  EXPECT_EQ(colour_at(screen, purse_lower_astern), yellow);
+  EXPECT_EQ(colour_at(screen, purse_upper_astern), sky);
+  // A blink and a tick later they change over.
+  ASSERT_EQ(look.session.wait(0.7), Stop::time);
+  EXPECT_EQ(colour_at(screen, purse_lower_astern), sky);
+  EXPECT_EQ(colour_at(screen, purse_upper_astern), yellow);
+  EXPECT_EQ(colour_at(screen, {125, 200}), yellow);
+  EXPECT_EQ(colour_at(screen, {293, 200}), yellow);
+
+  // A key typed after an empty poll waits for that pass's tick and the next blink, and is
+  // answered only after the tick of the pass that fetches it: 1.2 s later.
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  EXPECT_EQ(look.session.now_us(), poll_us + us(1.4));
+  look.session.type("F");
+  ASSERT_EQ(look.session.wait(1.199), Stop::time);
+  EXPECT_EQ(text_at(screen, {13, 56}, 11), " Making way");
+  ASSERT_EQ(look.session.wait(0.002), Stop::time);
+  EXPECT_EQ(text_at(screen, {13, 56}, 8), " Stopped");
+}
+
+TEST(PurseSeining, TheLightsFlashWhileTheFogSignalSounds) {
+  LookSession look('C');
+  look.session.type("J");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  look.session.type("I");
+  // Answered 1.2 s later (a tick, a blink, the tick of the pass that fetched it); then the
+  // signal, three blasts for a fishing vessel, with flash ticks between its waits.
+  ASSERT_EQ(look.session.wait(1.21), Stop::time);
+  const Framebuffer& screen = look.session.screen();
+  EXPECT_EQ(screen.palette().at(1), 56);
+  EXPECT_EQ(screen.palette().at(12), 56);
+  std::vector<int> lower_colours;
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(look.session.wait(0.5), Stop::time);
+    lower_colours.push_back(colour_at(screen, purse_lower_astern));
+  }
+  EXPECT_NE(std::ranges::count(lower_colours, yellow), 0);
+  EXPECT_NE(std::ranges::count(lower_colours, sky), 0);
+}
+
+TEST(FogSignal, TheFirstKeyAfterTheEntrySoundsTheMakingWaySignalOfA50mVessel) {
+  LookSession look('A');
+  const std::int64_t start_us = look.session.now_us();
+  look.session.type("I");
+  ASSERT_EQ(look.session.wait(0.3), Stop::time);
+  // The fog colours while it sounds: sky and sea in the grey of fog.
+  const Framebuffer& screen = look.session.screen();
+  EXPECT_EQ(screen.palette().at(1), 56);
+  EXPECT_EQ(screen.palette().at(12), 56);
+  EXPECT_EQ(text_at(screen, {1, 1}, 37), "FOG SIGNAL - Interval:  <= 2 minutes.");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  // Signal 1, one prolonged blast, at the pitch of a vessel of 50 m or more.
+  ASSERT_FALSE(look.session.tones().empty());
+  EXPECT_GT(look.session.tones().front().start_us, start_us);
+  EXPECT_EQ(look.session.tones().front().frequency_hz, whistle_pitch_hz(50));
+  EXPECT_EQ(screen.palette().at(1), 1);
+  EXPECT_EQ(screen.palette().at(12), 72 & 63);
+}
 
 }  // namespace
 }  // namespace tolvane
