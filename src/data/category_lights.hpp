@@ -23,6 +23,7 @@ namespace tolvane::category_light_tables {
 using P = Point;
 
 inline constexpr int lights_out = 1;
+inline constexpr int black = 0;
 inline constexpr int red = 4;
 inline constexpr int white = 15;
 inline constexpr int yellow = 14;
@@ -103,6 +104,13 @@ inline constexpr auto dredger_columns = std::to_array<ColumnGroup>({
 inline constexpr double flash_delay_s = 0.5;
 
 // ---------------------------------------------------------------------------------------------
+
+// The ahead view's lower yard, which the standard column's middle light and the purse
+// seiner's upper light stand on. Where one of them is put out, the stretch of yard under it
+// is drawn again in black, half a disc's width either side of its centre.
+inline constexpr Segment ahead_lower_yard = {{277, 198}, {293, 198}};
+inline constexpr int yard_mend_half_width = 2;
+inline constexpr int yard_mend_reach_y = 3;
 
 namespace checks {
 

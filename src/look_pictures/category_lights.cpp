@@ -1,5 +1,7 @@
 #include "look_pictures/category_lights.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "data/category_lights.hpp"
@@ -12,8 +14,24 @@ namespace {
 
 namespace table = category_light_tables;
 
+// Puts the light in the sky colour and, where the disc lay across the ahead view's lower yard,
+// draws that stretch of the yard again in the silhouette's black.
+void draw_category_light(Services& services, WorldPoint at, int colour) {
+  draw_all_round_light(services, at, colour);
+  const Segment& yard = table::ahead_lower_yard;
+  if (colour != table::lights_out || std::abs(at.y - yard.from.y) > table::yard_mend_reach_y ||
+      at.x + table::yard_mend_half_width < yard.from.x ||
+      at.x - table::yard_mend_half_width > yard.to.x) {
+    return;
+  }
+  const double from_x = std::max<double>(yard.from.x, at.x - table::yard_mend_half_width);
+  const double to_x = std::min<double>(yard.to.x, at.x + table::yard_mend_half_width);
+  services.line({from_x, static_cast<double>(yard.from.y)}, {to_x, static_cast<double>(yard.to.y)},
+                table::black);
+}
+
 void draw_lights(Services& services, const table::ThreeViews& places, int colour) {
-  for (const Point at : places) draw_all_round_light(services, at, colour);
+  for (const Point at : places) draw_category_light(services, at, colour);
 }
 
 void draw_columns(Services& services, const table::ThreeViews& places, int code) {
@@ -35,9 +53,9 @@ void draw_light_column(Services& services, WorldPoint top, int code) {
   if (!table::checks::valid_column_code(code)) return;
   const table::LightColumn& column = table::light_columns[static_cast<std::size_t>(code)];
   const double pitch = table::light_column_pitch;
-  draw_all_round_light(services, top, column.top);
-  draw_all_round_light(services, {top.x, top.y - pitch}, column.middle);
-  draw_all_round_light(services, {top.x, top.y - (2 * pitch)}, column.bottom);
+  draw_category_light(services, top, column.top);
+  draw_category_light(services, {top.x, top.y - pitch}, column.middle);
+  draw_category_light(services, {top.x, top.y - (2 * pitch)}, column.bottom);
 }
 
 void draw_ram_lights(Services& services, int code) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,14 @@ class RandomKeys {
     if (kind < 14) return single(static_cast<char>(pick(32, 126)));
     if (kind < 17) return extended[static_cast<std::size_t>(pick(0, extended.size() - 1))];
     return single(controls[static_cast<std::size_t>(pick(0, controls.size() - 1))]);
+  }
+
+  // A key that Look's screens take, or that leads to Look from the menu, more often than the
+  // rest: random keys alone seldom stay in Look long enough to switch its toggles.
+  Key next_for_look() {
+    static constexpr std::string_view look_keys = "ABCDEFGHIJKLSQ abcdefghijklsq IJK JK JK 0Yy";
+    if (pick(0, 9) < 2) return next();
+    return single(look_keys[static_cast<std::size_t>(pick(0, look_keys.size() - 1))]);
   }
 
   // Mostly single keys, sometimes a burst far longer than any keyboard queue holds.
@@ -74,11 +83,13 @@ std::size_t heap_in_use() {
 // How often each screen was seen, by a heading or a prompt it shows.
 using ScreensSeen = std::map<std::string, int>;
 
-// The headings and prompts looked for: (row, column, text).
+// The headings and prompts looked for: (row, column, text), and the one colour the text must
+// be in where that tells a state apart (0: any colour).
 struct ScreenMark {
   std::size_t row;
   std::size_t column;
   std::string_view text;
+  int colour = 0;
 };
 constexpr std::array<ScreenMark, 11> screen_marks = {{
     {2, 32, "M E N U"},
@@ -94,6 +105,27 @@ constexpr std::array<ScreenMark, 11> screen_marks = {{
     {2, 25, "H O W    Y O U    S C O R E D"},
 }};
 
+// Look: the vessel list, every category's name in the bar, the fog signal's line, the fishing
+// vessel's two toggles and the hampered tow switched on.
+constexpr std::array<ScreenMark, 16> look_marks = {{
+    {22, 21, "Enter letter to LOOK at a vessel"},
+    {12, 10, "Power Driven"},
+    {12, 10, "FISHING other"},
+    {12, 10, "  TRAWLER"},
+    {12, 10, "Engaged in"},
+    {12, 10, "Engaged on"},
+    {12, 10, " Vessel Aground"},
+    {12, 10, " Constrained by"},
+    {12, 10, "Engaged in Dredging"},
+    {12, 10, " Restricted in her Ability"},
+    {12, 10, "Not Under Command"},
+    {12, 10, "Vessel engaged  in"},
+    {1, 1, "FOG SIGNAL - Interval:"},
+    {21, 1, " J. Purse Seining.", 15},
+    {22, 1, " K. Gear extending MORE than 150m.", 15},
+    {21, 2, "K. Hampered by Tow.", 15},
+}};
+
 // Whether the cells show the text, each character's glyph in one colour on black. Cheaper than
 // reading back the whole grid, and stops at the first cell that differs.
 bool shows_text(const tolvane::Framebuffer& screen, const ScreenMark& mark) {
@@ -102,7 +134,7 @@ bool shows_text(const tolvane::Framebuffer& screen, const ScreenMark& mark) {
     const tolvane::Glyph& glyph = tolvane::glyph_for(static_cast<unsigned char>(mark.text[i]));
     const int left = static_cast<int>(mark.column - 1 + i) * Framebuffer::cell_width;
     const int top = static_cast<int>(mark.row - 1) * Framebuffer::cell_height;
-    int ink = 0;
+    int ink = mark.colour;
     for (int r = 0; r < Framebuffer::cell_height; ++r) {
       for (int c = 0; c < Framebuffer::cell_width; ++c) {
         const int attribute = screen.attribute_at(left + c, top + r);
@@ -115,21 +147,30 @@ bool shows_text(const tolvane::Framebuffer& screen, const ScreenMark& mark) {
   return true;
 }
 
-void note_screen(const tolvane::Framebuffer& screen, ScreensSeen& seen) {
-  for (const ScreenMark& mark : screen_marks) {
+void note_marks(const tolvane::Framebuffer& screen, std::span<const ScreenMark> marks,
+                ScreensSeen& seen) {
+  for (const ScreenMark& mark : marks) {
     if (shows_text(screen, mark)) ++seen[std::string(mark.text)];
   }
 }
 
+void note_screen(const tolvane::Framebuffer& screen, ScreensSeen& seen) {
+  note_marks(screen, screen_marks, seen);
+  note_marks(screen, look_marks, seen);
+}
+
 // Feeds `count` keys, starting a new run whenever the program ends (choice "5" confirmed), and
 // looks at every screen the keys lead to. Returns how many runs it took.
-int feed_random_keys(RandomKeys& keys, int count, ScreensSeen& seen) {
+// Which kind of keys to feed.
+using KeyKind = Key (RandomKeys::*)();
+
+int feed_random_keys(RandomKeys& keys, KeyKind kind, int count, ScreensSeen& seen) {
   int runs = 0;
   auto session = std::make_unique<HeadlessSession>(tolvane::run_program);
   ++runs;
   for (int fed = 0; fed < count;) {
     const int burst = keys.burst_length();
-    for (int i = 0; i < burst; ++i) session->key(keys.next());
+    for (int i = 0; i < burst; ++i) session->key((keys.*kind)());
     fed += burst;
     if (session->run() == HeadlessSession::Stop::ended) {
       session = std::make_unique<HeadlessSession>(tolvane::run_program);
@@ -144,10 +185,10 @@ int feed_random_keys(RandomKeys& keys, int count, ScreensSeen& seen) {
 TEST(RandomInput, HundredThousandKeysThroughEveryScreen) {
   RandomKeys keys(20261222);
   ScreensSeen seen;
-  feed_random_keys(keys, 10'000, seen);
+  feed_random_keys(keys, &RandomKeys::next, 10'000, seen);
   const std::size_t heap_after_warm_up = heap_in_use();
 
-  const int runs = feed_random_keys(keys, 100'000, seen);
+  const int runs = feed_random_keys(keys, &RandomKeys::next, 100'000, seen);
   RecordProperty("runs", runs);
   // The keys reach every screen: the quizzes at every level, with their pauses, fog signals
   // and results pages, and the range selection.
@@ -160,6 +201,18 @@ TEST(RandomInput, HundredThousandKeysThroughEveryScreen) {
     const auto growth =
         static_cast<long long>(heap_in_use()) - static_cast<long long>(heap_after_warm_up);
     EXPECT_LT(growth, 256 * 1024) << "heap grew by " << growth << " bytes";
+  }
+}
+
+// Keys weighted toward Look's: every category, the lengths and speeds, the fog signal, the
+// toggles, another ship and the way back to the menu, with random keys of every kind among
+// them.
+TEST(RandomInput, LookKeysThroughEveryLookScreen) {
+  RandomKeys keys(20261223);
+  ScreensSeen seen;
+  feed_random_keys(keys, &RandomKeys::next_for_look, 30'000, seen);
+  for (const ScreenMark& mark : look_marks) {
+    EXPECT_GT(seen[std::string(mark.text)], 0) << "never saw \"" << mark.text << '"';
   }
 }
 
