@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build="${1:-build}"
 "$build/tools/tolvane-script" docs/screens/shell.script >/dev/null
-for sheet in picture fog pool quiz; do
+for sheet in picture fog pool quiz look; do
   "$build/tools/tolvane-$sheet-sheet" >/dev/null
 done

@@ -1,0 +1,266 @@
+// Contact sheets of Look at night, each picture taken from a real Look visit on the headless
+// backend: for every category with an entry picture, the entry and the twelve length and speed
+// (or tow) states, each reached from the entry by a length key and then a speed key; the
+// screen while the fog signal sounds for a few categories; the towing vessel's tows and
+// hampered tow; the fishing vessel's purse-seine flashes and gear light. Also one whole Look
+// screen.
+//
+//   tolvane-look-sheet [output directory]   (default docs/screens/look)
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contact_sheet.hpp"
+#include "data/geometry.hpp"
+#include "look/look.hpp"
+#include "platform/framebuffer.hpp"
+#include "platform/headless.hpp"
+#include "platform/services.hpp"
+#include "shell/key_waits.hpp"
+
+namespace {
+
+using tolvane::Framebuffer;
+using tolvane::HeadlessSession;
+using tolvane::Services;
+using tolvane::sheet::Crop;
+
+// The picture strip and the information bar down to its lower frame line.
+Crop picture_and_bar_crop() {
+  Framebuffer screen;
+  screen.set_mode();
+  screen.set_window(tolvane::look_window);
+  const auto frame_bottom = screen.to_pixel({0, 119});
+  return {0, 0, Framebuffer::width - 1, frame_bottom.y};
+}
+
+// One blink of the prompt marker: the time a key waits in the queue before the loop takes it.
+constexpr double blink_s = 2 * tolvane::marker_half_blink_s;
+
+// One Look visit, driven key by key like a user at the keyboard.
+class LookVisit {
+ public:
+  // Starts Look and chooses the category from the vessel list: the entry picture and the
+  // option menu are on screen and the main loop waits for its first key.
+  explicit LookVisit(char category)
+      : session_([](Services& services) { tolvane::look_start(services); }) {
+    session_.run();
+    press(category);
+  }
+
+  // Each key is taken on the loop's next pass and acted on; returns when the loop waits again.
+  void press(char key) {
+    session_.type(std::string(1, key));
+    session_.run();
+  }
+  void press(std::string_view keys) {
+    for (const char key : keys) press(key);
+  }
+
+  // Types the key and lets the program run that long after the loop has taken it. The loop
+  // takes it after one blink, so this holds while purse seining is off.
+  void press_and_wait(char key, double seconds) {
+    session_.type(std::string(1, key));
+    session_.wait(blink_s + seconds);
+  }
+
+  void wait(double seconds) { session_.wait(seconds); }
+
+  [[nodiscard]] const Framebuffer& screen() const { return session_.screen(); }
+
+ private:
+  HeadlessSession session_;
+};
+
+struct Shot {
+  std::string label;
+  std::optional<Framebuffer> screen;  // none: an empty cell
+};
+
+bool write_sheet(const std::vector<Shot>& shots, int columns, const std::filesystem::path& path) {
+  const Crop crop = picture_and_bar_crop();
+  const tolvane::sheet::Grid grid = {
+      .columns = columns, .picture_width = crop.width(), .picture_height = crop.height()};
+  const int count = static_cast<int>(shots.size());
+  tolvane::sheet::Canvas canvas = grid.canvas(count, 32);
+  for (int i = 0; i < count; ++i) {
+    const Shot& shot = shots[static_cast<std::size_t>(i)];
+    if (!shot.screen) continue;
+    const int x = grid.x_of(i);
+    const int y = grid.y_of(i);
+    const int label_columns =
+        std::min(static_cast<int>(shot.label.size()), crop.width() / Framebuffer::cell_width);
+    tolvane::sheet::blit_label(canvas, tolvane::sheet::label_screen(shot.label), label_columns, x,
+                               y);
+    canvas.blit(*shot.screen, crop, x, y + Framebuffer::cell_height);
+  }
+  return tolvane::sheet::report_written(canvas.write(path), path);
+}
+
+struct Category {
+  char letter;
+  std::string_view file;
+};
+
+constexpr std::array<Category, 11> categories = {{
+    {'A', "A-power-driven.png"},
+    {'C', "C-fishing.png"},
+    {'D', "D-trawler.png"},
+    {'E', "E-mine-clearance.png"},
+    {'F', "F-pilot.png"},
+    {'G', "G-aground.png"},
+    {'H', "H-constrained-by-draught.png"},
+    {'I', "I-dredging.png"},
+    {'J', "J-restricted-in-ability.png"},
+    {'K', "K-not-under-command.png"},
+    {'L', "L-towing.png"},
+}};
+
+constexpr std::array<std::string_view, 4> length_names = {"100m", "50m", "<50m", "<20m"};
+constexpr std::array<std::string_view, 3> speed_names = {"making way", "stopped", "at anchor"};
+constexpr std::array<std::string_view, 3> tow_names = {"tow <=200m", "tow >200m", "alongside"};
+// The vessel aground stays aground whatever speed key is pressed.
+constexpr std::array<std::string_view, 3> aground_names = {"(aground)", "(aground)", "(aground)"};
+
+const std::array<std::string_view, 3>& speed_names_of(char category) {
+  if (category == 'L') return tow_names;
+  if (category == 'G') return aground_names;
+  return speed_names;
+}
+
+constexpr std::string_view length_keys = "ABCD";
+constexpr std::string_view speed_keys = "EFG";
+
+// "B/E 50m making way": the length key, then the speed key, pressed on the entry picture.
+std::string state_label(char category, std::size_t length, std::size_t speed) {
+  return std::string(1, length_keys[length]) + "/" + std::string(1, speed_keys[speed]) + " " +
+         std::string(length_names.at(length)) + " " +
+         std::string(speed_names_of(category).at(speed));
+}
+
+Framebuffer state_screen(char category, std::size_t length, std::size_t speed) {
+  LookVisit visit(category);
+  visit.press(length_keys[length]);
+  visit.press(speed_keys[speed]);
+  return visit.screen();
+}
+
+// The entry alone on the first row, then one row per length with the three speeds across.
+std::vector<Shot> category_shots(char category) {
+  std::vector<Shot> shots;
+  shots.push_back({std::string(1, category) + " entry picture", LookVisit(category).screen()});
+  shots.push_back({});
+  shots.push_back({});
+  for (std::size_t length = 0; length < length_keys.size(); ++length) {
+    for (std::size_t speed = 0; speed < speed_keys.size(); ++speed) {
+      shots.push_back(
+          {state_label(category, length, speed), state_screen(category, length, speed)});
+    }
+  }
+  return shots;
+}
+
+// Half a second into the signal: the fog palette is in force and the interval line written.
+constexpr double into_fog_signal_s = 0.5;
+
+Framebuffer fog_screen(char category, std::string_view keys) {
+  LookVisit visit(category);
+  visit.press(keys);
+  visit.press_and_wait('I', into_fog_signal_s);
+  return visit.screen();
+}
+
+std::vector<Shot> fog_shots() {
+  struct Fog {
+    char category;
+    std::string_view keys;
+    std::string_view label;
+  };
+  constexpr std::array<Fog, 8> fogs = {{
+      {'A', "", "A entry, I: 50m making way"},
+      {'A', "AF", "A/F, I: 100m stopped"},
+      {'A', "AG", "A/G, I: 100m at anchor"},
+      {'D', "", "D entry, I: trawler"},
+      {'F', "BG", "F B/G, I: pilot at anchor"},
+      {'G', "A", "G A, I: 100m aground"},
+      {'K', "", "K entry, I: not under command"},
+      {'L', "F", "L F, I: tow >200m"},
+  }};
+  std::vector<Shot> shots;
+  for (const Fog& fog : fogs) {
+    shots.push_back({std::string(fog.label), fog_screen(fog.category, fog.keys)});
+  }
+  return shots;
+}
+
+Framebuffer after_keys(char category, std::string_view keys) {
+  LookVisit visit(category);
+  visit.press(keys);
+  return visit.screen();
+}
+
+// One row per tow with the four lengths across, then the hampered tow.
+std::vector<Shot> towing_shots() {
+  std::vector<Shot> shots;
+  for (std::size_t speed = 0; speed < speed_keys.size(); ++speed) {
+    for (std::size_t length = 0; length < length_keys.size(); ++length) {
+      shots.push_back({state_label('L', length, speed), state_screen('L', length, speed)});
+    }
+  }
+  shots.push_back({"L entry, K: hampered on", after_keys('L', "K")});
+  shots.push_back({"L K, A F: hampered, 100m tow >200m", after_keys('L', "KAF")});
+  shots.push_back({"L K, D G: hampered, <20m alongside", after_keys('L', "KDG")});
+  shots.push_back({"L K, K: hampered off", after_keys('L', "KK")});
+  return shots;
+}
+
+// With purse seining on, each pass of the loop's wait blinks the marker and then runs a flash
+// tick, which waits half a second before it draws.
+constexpr double flash_tick_s = 0.5;
+constexpr double pass_s = blink_s + flash_tick_s;
+
+Framebuffer purse_seine_screen(std::string_view keys, int flash_ticks) {
+  LookVisit visit('C');
+  visit.press(keys);
+  // The loop now waits at the poll of its first pass, before that pass's tick.
+  visit.wait(flash_tick_s + ((flash_ticks - 1) * pass_s) + 0.05);
+  return visit.screen();
+}
+
+std::vector<Shot> fishing_shots() {
+  return {
+      {"C J: purse seining on, 1st tick", purse_seine_screen("J", 1)},
+      {"C J: purse seining on, 2nd tick", purse_seine_screen("J", 2)},
+      {"C K: gear light on", after_keys('C', "K")},
+      {"C J K: both on, 1st tick", purse_seine_screen("JK", 1)},
+      {"C J K, A G: both on, 100m at anchor", purse_seine_screen("JKAG", 2)},
+      {"C J J K K: both off again", after_keys('C', "JJKK")},
+  };
+}
+
+// The power-driven vessel's entry picture and option menu while the prompt marker shows.
+Framebuffer whole_look_screen() {
+  LookVisit visit('A');
+  visit.wait(0.05);
+  return visit.screen();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path directory = argc > 1 ? argv[1] : "docs/screens/look";
+  if (!tolvane::sheet::create_output_directory(directory)) return 1;
+  bool written = true;
+  for (const Category& category : categories) {
+    written = write_sheet(category_shots(category.letter), 3, directory / category.file) && written;
+  }
+  written = write_sheet(fog_shots(), 2, directory / "fog.png") && written;
+  written = write_sheet(towing_shots(), 4, directory / "towing.png") && written;
+  written = write_sheet(fishing_shots(), 2, directory / "fishing.png") && written;
+  written = tolvane::sheet::write_screen(whole_look_screen(), directory / "look.png") && written;
+  return written ? 0 : 1;
+}
