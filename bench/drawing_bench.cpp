@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "data/look_tables.hpp"
+#include "look/look_loop.hpp"
+#include "look/look_screen.hpp"
+#include "look/vessel_list.hpp"
+#include "look_pictures/entry_pictures.hpp"
+#include "platform/backend.hpp"
 #include "platform/framebuffer.hpp"
+#include "platform/services.hpp"
 
 namespace {
 
@@ -79,6 +86,64 @@ void row_of_80_characters(benchmark::State& state) {
   }
 }
 BENCHMARK(row_of_80_characters);
+
+// A backend that answers at once: no keys, no waits, no sound. Look's redraws wait for
+// nothing but the fog signal, which these figures leave out.
+class StillBackend final : public tolvane::Backend {
+ public:
+  tolvane::Key poll_key() override { return {}; }
+  void delay(double /*seconds*/) override {}
+  void tone(double /*frequency_hz*/, double /*duration_ticks*/) override {}
+  std::int64_t micros() override { return ++now_us_; }
+
+ private:
+  std::int64_t now_us_ = 0;
+};
+
+// The Look screen of a category after its entry picture and option menu, ready for keys.
+struct LookScreen {
+  explicit LookScreen(char category) : services(screen, backend) {
+    services.set_mode();
+    tolvane::draw_look_screen(services);
+    const auto table = tolvane::draw_entry_picture(services, category);
+    tolvane::option_menu(services, category);
+    state = tolvane::start_look_loop(category, table.value());
+  }
+  Framebuffer screen;
+  StillBackend backend;
+  tolvane::Services services;
+  tolvane::LookLoopState state;
+};
+
+// A key's whole redraw: category lights, labels, wake, side, masthead and anchor lights. The
+// two keys alternate so each round changes the picture.
+void look_keys(benchmark::State& state, char category, char first, char second) {
+  LookScreen look(category);
+  bool flip = false;
+  while (state.KeepRunning()) {
+    tolvane::act_on_look_key(look.services, look.state, flip ? first : second);
+    flip = !flip;
+    benchmark::DoNotOptimize(look.screen.attributes().data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK_CAPTURE(look_keys, length_key_power_driven, 'A', 'A', 'D');
+BENCHMARK_CAPTURE(look_keys, speed_key_power_driven, 'A', 'E', 'G');
+BENCHMARK_CAPTURE(look_keys, speed_key_dredger, 'I', 'E', 'G');
+BENCHMARK_CAPTURE(look_keys, tow_key_towing, 'L', 'E', 'F');
+
+// "S" draws nothing itself; what it costs is the fresh Look screen it hands over to, with the
+// next vessel's entry picture and option menu.
+void look_another_ship(benchmark::State& state) {
+  LookScreen look('A');
+  while (state.KeepRunning()) {
+    tolvane::draw_look_screen(look.services);
+    benchmark::DoNotOptimize(tolvane::draw_entry_picture(look.services, 'C'));
+    tolvane::option_menu(look.services, 'C');
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(look_another_ship);
 
 }  // namespace
 

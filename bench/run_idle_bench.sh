@@ -76,3 +76,43 @@ measure_wait() {
 echo "== The program waiting for a key (goal: under 1 % of one core)"
 measure_wait "no sound device" SDL_AUDIODRIVER=none
 measure_wait "dummy sound device" SDL_AUDIODRIVER=dummy
+
+# type_keys WINDOW KEYS...: each key in turn, slower than the prompt's blink takes them.
+type_keys() {
+  local window=$1
+  shift
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  for key in "$@"; do
+    xdotool key --clearmodifiers "$key"
+    sleep 0.5
+  done
+  sleep 2
+}
+
+# measure_look LABEL [VAR=VALUE ...]: CPU share while Look waits for a key, plain and with the
+# purse-seine lights flashing.
+measure_look() {
+  local label=$1
+  shift
+  env "$@" "$program" 2>/dev/null &
+  program_pid=$!
+  sleep "$settle_s"
+  local window
+  window=$(xdotool search --onlyvisible --name '^Tolvane$' 2>/dev/null | head -n 1)
+  if [ -z "$window" ]; then
+    echo "$label: no window"
+    stop_program
+    return
+  fi
+  type_keys "$window" y 0 y a
+  echo "$label, Look waiting at the power-driven vessel's option menu:"
+  "$bench" cpu "$program_pid" "$measure_s"
+  type_keys "$window" s c j
+  echo "$label, Look waiting with the purse-seine lights flashing:"
+  "$bench" cpu "$program_pid" "$measure_s"
+  stop_program
+}
+
+echo "== Look waiting for a key (goal: under 1 % of one core)"
+measure_look "no sound device" SDL_AUDIODRIVER=none
+measure_look "dummy sound device" SDL_AUDIODRIVER=dummy
