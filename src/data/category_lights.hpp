@@ -24,6 +24,7 @@ using P = Point;
 
 inline constexpr int lights_out = 1;
 inline constexpr int black = 0;
+inline constexpr int green = 2;
 inline constexpr int red = 4;
 inline constexpr int white = 15;
 inline constexpr int yellow = 14;

@@ -329,4 +329,11 @@ static_assert([] {
 
 }  // namespace checks
 
+// The codes the entry pictures and the main loop pass by name.
+inline constexpr int separate_sidelights = 2;
+inline constexpr int forward_and_after_masthead = 2;
+inline constexpr int trawler_masthead_on = 5;
+inline constexpr int trawler_masthead_off = 8;
+inline constexpr int forward_and_after_anchor = 3;
+
 }  // namespace tolvane::look_light_tables

@@ -28,20 +28,14 @@ constexpr int aground = 4;
 
 constexpr int pair_trawling = 4;
 
-// Lights switched by the codes the loop passes.
-constexpr int lights_shown = 2;
-constexpr int lights_out = 1;
-constexpr int red_over_white = 4;
-constexpr int green_over_white = 2;
-constexpr int white_over_red = 4;
-constexpr int green_lights = 2;
-constexpr int red_white_red = 2;
-constexpr int light_column_out = 5;
-constexpr int gear_light_on = 15;
-constexpr int gear_light_off = 1;
-constexpr int purse_seine_lights_out = 1;
-constexpr int trawler_masthead_on = 5;
-constexpr int trawler_masthead_off = 8;
+namespace sets = look_light_tables;
+namespace all_round = category_light_tables;
+
+// The colour of a fishing vessel's or trawler's upper light over the white lower one, and of
+// the pilot's lower light under the white upper one.
+constexpr int red_over_white = all_round::red;
+constexpr int green_over_white = all_round::green;
+constexpr int white_over_red = all_round::red;
 
 // The tow codes: 7 + the speed state; a tow of any length sounds signal 6, a vessel alongside
 // or pushing signal 3.
@@ -71,31 +65,31 @@ int toggle_line_colour(bool on) {
 void toggle_purse_seining(Services& services, LookLoopState& state) {
   const bool on = state.purse_seining == PurseSeining::off;
   state.purse_seining = on ? PurseSeining::on : PurseSeining::off;
-  if (!on) draw_purse_seine_lights(services, purse_seine_lights_out);
+  if (!on) draw_purse_seine_lights(services, all_round::lights_out);
   print_at(services, purse_seining_cell, toggle_line_colour(on), purse_seining_text);
 }
 
 void toggle_gear(Services& services, LookLoopState& state) {
   state.gear_shown = !state.gear_shown;
-  draw_gear_light(services, state.gear_shown ? gear_light_on : gear_light_off);
+  draw_gear_light(services, state.gear_shown ? all_round::white : all_round::lights_out);
   print_at(services, outlying_gear_cell, toggle_line_colour(state.gear_shown), outlying_gear_text);
 }
 
 void toggle_hampered(Services& services, LookLoopState& state) {
   state.hampered = !state.hampered;
   print_at(services, hampered_tow_cell, toggle_line_colour(state.hampered), hampered_tow_text);
-  draw_ram_lights(services, state.hampered ? red_white_red : light_column_out);
+  draw_ram_lights(services, state.hampered ? all_round::ram_column : all_round::column_out);
 }
 
 // The lights of the categories that show them whatever the length and speed.
 void draw_category_lights(Services& services, const LookLoopState& state) {
   switch (state.category) {
     case 'E':
-      draw_mine_clearance_discs(services, green_lights);
+      draw_mine_clearance_discs(services, all_round::green);
       break;
     case 'C':
       draw_fishing_lights(services, red_over_white);
-      if (state.gear_shown) draw_gear_light(services, gear_light_on);
+      if (state.gear_shown) draw_gear_light(services, all_round::white);
       break;
     case 'D':
       if (state.trawler_signal != pair_trawling) draw_fishing_lights(services, green_over_white);
@@ -104,7 +98,7 @@ void draw_category_lights(Services& services, const LookLoopState& state) {
       draw_pilot_lights(services, white_over_red);
       break;
     case 'J':
-      draw_ram_lights(services, red_white_red);
+      draw_ram_lights(services, all_round::ram_column);
       break;
     default:
       break;
@@ -121,36 +115,38 @@ void sound_fog_signal(Services& services, LookLoopState& state) {
                   purse_seine_flash(services, state));
 }
 
-// The vessel for its speed state; returns once the state is drawn.
+// The vessel for its speed state: making way and stopped with the table's codes for each,
+// at anchor with the anchor code alone; the fog code follows the state.
 void draw_speed_state(Services& services, LookLoopState& state) {
+  const LightCodes& codes = state.codes;
+  VesselState vessel{.length_class = state.length, .extra = all_round::state_shown};
   switch (state.speed_state) {
     case making_way:
-      show_vessel_state(services, state.category,
-                        {state.codes.masthead_under_way, state.codes.side_lights_under_way,
-                         state.length, look_mode::making_way, lights_shown, 0},
-                        state.anchor_lights_shown);
+      vessel.masthead_code = codes.masthead_under_way;
+      vessel.side_light_code = codes.side_lights_under_way;
+      vessel.mode = look_mode::making_way;
       state.fog_code = state.fog_codes.making_way;
       break;
     case stopped:
-      show_vessel_state(services, state.category,
-                        {state.codes.masthead_stopped, state.codes.side_lights_stopped,
-                         state.length, look_mode::stopped, lights_shown, 0},
-                        state.anchor_lights_shown);
+      vessel.masthead_code = codes.masthead_stopped;
+      vessel.side_light_code = codes.side_lights_stopped;
+      vessel.mode = look_mode::stopped;
       state.fog_code = state.fog_codes.stopped;
       break;
     case at_anchor:
-      show_vessel_state(services, state.category,
-                        {0, 0, state.length, look_mode::at_anchor, lights_out, state.codes.anchor},
-                        state.anchor_lights_shown);
+      vessel.mode = look_mode::at_anchor;
+      vessel.extra = all_round::state_out;
+      vessel.anchor_code = codes.anchor;
       state.fog_code = state.fog_codes.at_anchor;
       break;
     default:
-      break;
+      return;
   }
+  show_vessel_state(services, state.category, vessel, state.anchor_lights_shown);
 }
 
 void draw_aground(Services& services, LookLoopState& state) {
-  draw_nuc_lights(services, lights_shown);
+  draw_nuc_lights(services, all_round::state_shown);
   show_length_label(services, state.length);
   set_anchor_lights(services, state.codes.anchor, state.anchor_lights_shown);
   state.fog_code = state.fog_codes.making_way;
@@ -196,7 +192,7 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
     state.day_view_shown = false;
   }
   if (key == 'I') set_fog_palette(services);
-  if (state.category == 'L' && state.hampered) draw_ram_lights(services, red_white_red);
+  if (state.category == 'L' && state.hampered) draw_ram_lights(services, all_round::ram_column);
   services.filled_box(fog_line.from, fog_line.to, night_sky);
 
   draw_category_lights(services, state);
@@ -211,7 +207,8 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
   if (state.category == 'L' && key == 'K') toggle_hampered(services, state);
   if (state.category == 'G') state.speed_state = aground;
   if (state.category == 'D' && state.trawler_signal != pair_trawling) {
-    set_masthead_lights(services, state.length > 49 ? trawler_masthead_on : trawler_masthead_off);
+    set_masthead_lights(services,
+                        state.length > 49 ? sets::trawler_masthead_on : sets::trawler_masthead_off);
   }
   if (state.category == 'D' && state.trawler_signal == pair_trawling) return std::nullopt;
 

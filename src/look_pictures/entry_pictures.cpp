@@ -1,7 +1,9 @@
 #include "look_pictures/entry_pictures.hpp"
 
+#include "data/category_lights.hpp"
 #include "data/look_entries.hpp"
 #include "data/look_labels.hpp"
+#include "data/look_lights.hpp"
 #include "drawing/look_labels.hpp"
 #include "drawing/look_lights.hpp"
 #include "look_pictures/category_lights.hpp"
@@ -11,57 +13,54 @@ namespace tolvane {
 
 namespace {
 
-// The codes the entries pass, named as the lights they show.
-constexpr int separate_sidelights = 2;
-constexpr int forward_and_after_masthead = 2;
-constexpr int trawler_masthead_on = 5;
-constexpr int forward_and_after_anchor = 3;
-constexpr int lights_shown = 2;
-constexpr int red_over_white = 4;
-constexpr int green_over_white = 2;
-constexpr int white_over_red = 4;
-constexpr int green_lights = 2;
-constexpr int red_white_red = 2;
+namespace sets = look_light_tables;
+namespace all_round = category_light_tables;
+
+// The colour of a fishing vessel's or trawler's upper light over the white lower one, and of
+// the pilot's lower light under the white upper one.
+constexpr int red_over_white = all_round::red;
+constexpr int green_over_white = all_round::green;
+constexpr int white_over_red = all_round::red;
 
 void draw_entry_lights(Services& services, char category) {
   switch (category) {
     case 'A':
       draw_wake(services, look_mode::making_way);
-      set_side_lights(services, separate_sidelights);
-      set_masthead_lights(services, forward_and_after_masthead);
+      set_side_lights(services, sets::separate_sidelights);
+      set_masthead_lights(services, sets::forward_and_after_masthead);
       return;
     case 'C':
       draw_wake(services, look_mode::making_way);
       draw_fishing_lights(services, red_over_white);
-      set_side_lights(services, separate_sidelights);
+      set_side_lights(services, sets::separate_sidelights);
       return;
     case 'D':
       draw_wake(services, look_mode::making_way);
       draw_fishing_lights(services, green_over_white);
-      set_side_lights(services, separate_sidelights);
-      set_masthead_lights(services, trawler_masthead_on);
+      set_side_lights(services, sets::separate_sidelights);
+      set_masthead_lights(services, sets::trawler_masthead_on);
       return;
     case 'E':
       draw_wake(services, look_mode::making_way);
-      draw_mine_clearance_discs(services, green_lights);
+      draw_mine_clearance_discs(services, all_round::green);
       show_power_driven_lights(services);
       return;
     case 'F':
       draw_wake(services, look_mode::making_way);
       draw_pilot_lights(services, white_over_red);
-      set_side_lights(services, separate_sidelights);
+      set_side_lights(services, sets::separate_sidelights);
       return;
     case 'G': {
-      draw_nuc_lights(services, lights_shown);
+      draw_nuc_lights(services, all_round::state_shown);
       // The main loop starts with the flag cleared, whatever the entry drew.
       AnchorLightsShown shown = AnchorLightsShown::no;
-      set_anchor_lights(services, forward_and_after_anchor, shown);
+      set_anchor_lights(services, sets::forward_and_after_anchor, shown);
       return;
     }
     case 'H':
-      set_side_lights(services, separate_sidelights);
-      set_masthead_lights(services, forward_and_after_masthead);
-      draw_draught_lights(services, lights_shown);
+      set_side_lights(services, sets::separate_sidelights);
+      set_masthead_lights(services, sets::forward_and_after_masthead);
+      draw_draught_lights(services, all_round::state_shown);
       draw_wake(services, look_mode::making_way);
       return;
     case 'I':
@@ -71,12 +70,12 @@ void draw_entry_lights(Services& services, char category) {
       return;
     case 'J':
       draw_wake(services, look_mode::making_way);
-      draw_ram_lights(services, red_white_red);
+      draw_ram_lights(services, all_round::ram_column);
       show_power_driven_lights(services);
       return;
     case 'K':
-      draw_nuc_lights(services, lights_shown);
-      set_side_lights(services, separate_sidelights);
+      draw_nuc_lights(services, all_round::state_shown);
+      set_side_lights(services, sets::separate_sidelights);
       draw_wake(services, look_mode::making_way);
       return;
     case 'L':
