@@ -228,7 +228,9 @@ void Framebuffer::clear_screen() {
   touch();
 }
 
-void Framebuffer::set_window(WorldWindow window) { window_ = window; }
+void Framebuffer::set_window(WorldWindow window) {
+  window_ = window;
+}
 
 void Framebuffer::set_colour(int foreground, std::optional<int> background) {
   foreground_ = foreground & 15;

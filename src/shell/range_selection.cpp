@@ -52,8 +52,8 @@ Screen range_selection(Services& services, RunState& state) {
     // A choice is in force at once, so the one confirmed last is the one that holds.
     put_range_in_force(state, quiz_range_for_key(key.at(0)));
     print_runs(services, selected_cell,
-               std::array<ColouredText, 2>{{{title_colour, "You have selected "},
-                                            {chosen_colour, state.range_text}}});
+               std::array<ColouredText, 2>{
+                   {{title_colour, "You have selected "}, {chosen_colour, state.range_text}}});
     print_entry(services, confirm_prompt);
     if (wait_for_yes_no(services, range_confirm_marker) == Answer::yes) return Screen::main_menu;
     services.filled_box(answer_rows_from, answer_rows_to, 0);
