@@ -1,0 +1,283 @@
+// The further-information pages of Look: seven lines of text on each category (on each mode
+// for the sailing vessel), printed in the menu area from row 15 under the picture strip.
+// Doubled and trailing blanks are part of the texts.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "data/geometry.hpp"
+#include "data/text_layout.hpp"
+#include "platform/framebuffer.hpp"
+
+namespace tolvane {
+
+inline constexpr std::size_t further_information_line_count = 7;
+
+// The mode key of the block a category shows by itself.
+inline constexpr char no_mode_key = ' ';
+// Most blocks start at column 25; the categories with longer lines start at column 15.
+inline constexpr int short_line_column = 25;
+inline constexpr int long_line_column = 15;
+
+// A block of text, chosen by the category letter and, for the sailing vessel and the two
+// fishing extras, a mode key.
+struct FurtherInformationBlock {
+  char category = 'A';
+  char mode_key = no_mode_key;
+  int column = short_line_column;
+  // An empty line prints nothing.
+  std::array<std::string_view, further_information_line_count> lines;
+};
+
+inline constexpr Box further_information_area = {{0, 0}, {320, 114}};
+inline constexpr int further_information_first_row = 15;
+inline constexpr int further_information_colour = 2;
+inline constexpr TextEntry further_information_prompt = {23, 25, 14,
+                                                         "   PRESS <SPACEBAR> TO CONTINUE  ..."};
+// In the gap before the prompt's dots.
+inline constexpr TextCell further_information_marker = {23, 57};
+
+// The first block of a category is the one it shows for any mode key it has no block of: the
+// sailing text before a mode is chosen, the general fishing text.
+// clang-format off
+inline constexpr auto further_information_blocks = std::to_array<FurtherInformationBlock>({
+    // category  mode key     column
+    {'A',        no_mode_key, short_line_column, {
+        "The term POWER DRIVEN  VESSEL  means",
+        "any vessel powered by machinery.",
+        "An air-cushion vessel when  operating",
+        "in the non  displacement  mode  shall",
+        "in addition to the above lights  show",
+        "an all round  flashing  yellow  light",
+        "(See Rule 23(b).",
+    }},
+    // Sailing.
+    {'B',        'J',         short_line_column, {
+        "The term SAILING  VESSEL  means  any",
+        "any vessel under sail provided  that",
+        "propelling machinery, if  fitted  is",
+        "NOT being used.",
+        "She may show  additional  all  round",
+        "red & green lights if she  is  using",
+        "sidelights & not a combined lantern.",
+    }},
+    // Motor sailing.
+    {'B',        'K',         short_line_column, {
+        "A vessel proceeding under sail  when",
+        "also being  propelled  by  machinery",
+        "shall exhibit  forward where it  can",
+        "best be seen a  conical  shape, apex",
+        "downwards.     (Rule 25e)",
+        "At night she shall show  the  lights",
+        "for a power driven vessel of her size.",
+    }},
+    // Under power.
+    {'B',        'L',         short_line_column, {
+        "A sailing vessel with her sails  down",
+        "being  propelled  by   machinery   is",
+        "is considered a POWER  DRIVEN  vessel",
+        "and shall show the lights for a power",
+        "driven vessel of her size.",
+        "",
+        "",
+    }},
+    // At anchor.
+    {'B',        'M',         short_line_column, {
+        "A sailing vessel at anchor shall show",
+        "the lights for a vessel of  her  size ",
+        "at anchor. (Rule 30).",
+        "",
+        "",
+        "",
+        "",
+    }},
+    {'C',        no_mode_key, short_line_column, {
+        "Fishing vessel other than  a  trawler",
+        "fishing  with  nets  or  lines  which",
+        "restrict manoeuvrability,",
+        "but does not include a vessel fishing",
+        "with trolling lines or other  fishing",
+        "apparatus  which  does  not  restrict",
+        "manoeuvrability.",
+    }},
+    // Purse seining: the key of the purse-seining toggle.
+    {'C',        'J',         short_line_column, {
+        "        SIGNALS FOR PURSE SEINERS",
+        "ANNEX 2 of the Regulations gives  additional",
+        "signals for fishing vessels FISHING IN CLOSE",
+        "PROXIMITY. Vessels engaged in  fishing  with",
+        "purse  seine  gear  MAY  show   the   yellow",
+        "flashing lights but only  when  hampered  by",
+        "their fishing gear.",
+    }},
+    // Outlying gear: the key of the gear toggle.
+    {'C',        'K',         short_line_column, {
+        "When there is outlying gear extending more",
+        "than  150  metres  horizontally  from   the",
+        "vessel, an all-round white light or a  cone",
+        "apex upwards  shall  be  exhibited  in  the",
+        "direction of the gear.   (See Rule 26c(ii))",
+        "Annex 1 (4a) gives the positioning  of  the",
+        "above light.",
+    }},
+    {'D',        no_mode_key, short_line_column, {
+        "A vessel when engaged in TRAWLING, by",
+        "which is meant the  dragging  through ",
+        "the water  of a dredge  net  or other",
+        "apparatus   which   will    restrict ",
+        "manoeuvrability.",
+        "",
+        "",
+    }},
+    {'E',        no_mode_key, short_line_column, {
+        "The lights & shapes  exhibited  by  a",
+        "vessel   engaged   in   MINECLEARANCE",
+        "indicate  that  it is  dangerous  for",
+        "for another vessel to approach within",
+        "1000 metres.",
+        "",
+        "",
+    }},
+    {'F',        no_mode_key, short_line_column, {
+        "A vessel engaged on pilotage duty will",
+        "show the required  lights -  when  off",
+        "duty she shall exhibit the  lights  or",
+        "shapes prescribed for a similar vessel",
+        "of her length.",
+        "",
+        "In fog when on duty she  may  sound  4",
+    }},
+    {'G',        no_mode_key, long_line_column, {
+        "In addition to the bell (& gong for a vessel over",
+        "100m)  a  vessel  aground ,  may  also  sound  an",
+        "an appropriate whistle signal.",
+        "Annex 1(2i & 6) gives spacing of lights & shapes.",
+        "",
+        "",
+        "",
+    }},
+    {'H',        no_mode_key, short_line_column, {
+        "A power driven vessel which  because  of",
+        "her draught in relation to the available",
+        "depth of  water is  severely  restricted",
+        "in  her  ability  to  deviate  from  the ",
+        "course she is following.",
+        "",
+        "",
+    }},
+    {'I',        no_mode_key, short_line_column, {
+        "A vessel engaged in dredging,surveying",
+        "or underwater operations. To  indicate",
+        "the side on which  another vessel  may",
+        "pass she shows two green lights or two",
+        "diamonds, and  two  red lights or  two ",
+        "balls on the obstructed side.",
+        "",
+    }},
+    {'J',        no_mode_key, long_line_column, {
+        "A vessel RESTRICTED IN  HER  ABILITY  TO  MANOEUVRE",
+        "is a vessel which from the nature of  her  work  is",
+        "restricted in her ability to manoeuvre as  required",
+        "by the Rules and is therefore unable to keep out of",
+        "the  way  of  another  vessel.",
+        "RULE  3(g)  gives  definition  &  examples. ",
+        "Annex 1(2i,3c & 6) gives spacing of lights & shapes.",
+    }},
+    {'K',        no_mode_key, long_line_column, {
+        "The term VESSEL  NOT  UNDER  COMMAND  means  a  vessel",
+        "which through some exceptional circumstance is  unable",
+        "to manoeuvre as required by the Rules and is therefore",
+        "unable to keep out  of  the  way  of  another  vessel.",
+        "Rule  3(f) gives the definition. Annex 1(2i & 6) gives",
+        "the spacing of lights and shapes.",
+        "",
+    }},
+    {'L',        no_mode_key, long_line_column, {
+        "Rule 27(c) gives  details  of  the  additional  lights",
+        "and shapes required by a  vessel  severely  restricted",
+        "by  her  tow.  Rule 24(e,f,g)  give  lights  &  shapes",
+        "required by the object or vessel being towed or pushed.",
+        "Rule 24 (h) gives details for a  vessel  not  normally",
+        "engaged in towing operations  and  unable  to  display",
+        "the prescribed lights.",
+    }},
+});
+// clang-format on
+
+// The block for the category and mode key: the category's block of that mode key if it has
+// one, else its first block; nothing for a letter outside "A" to "L".
+[[nodiscard]] constexpr std::optional<FurtherInformationBlock> further_information_block(
+    char category, char mode_key) {
+  std::optional<FurtherInformationBlock> first;
+  for (const FurtherInformationBlock& block : further_information_blocks) {
+    if (block.category != category) continue;
+    if (block.mode_key == mode_key) return block;
+    if (!first) first = block;
+  }
+  return first;
+}
+
+namespace further_information_checks {
+
+[[nodiscard]] constexpr bool uses_long_lines(char category) {
+  return category == 'G' || category == 'J' || category == 'K' || category == 'L';
+}
+
+// Every line ends on the screen, and the column is the one its category's lines need.
+[[nodiscard]] constexpr bool blocks_fit_their_columns() {
+  for (const FurtherInformationBlock& block : further_information_blocks) {
+    const int column = uses_long_lines(block.category) ? long_line_column : short_line_column;
+    if (block.column != column) return false;
+    for (const std::string_view line : block.lines) {
+      if (block.column + static_cast<int>(line.size()) - 1 > Framebuffer::text_columns) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// No two blocks answer to the same category and mode key.
+[[nodiscard]] constexpr bool blocks_are_unique() {
+  for (std::size_t i = 0; i < further_information_blocks.size(); ++i) {
+    for (std::size_t j = i + 1; j < further_information_blocks.size(); ++j) {
+      const FurtherInformationBlock& a = further_information_blocks[i];
+      const FurtherInformationBlock& b = further_information_blocks[j];
+      if (a.category == b.category && a.mode_key == b.mode_key) return false;
+    }
+  }
+  return true;
+}
+
+[[nodiscard]] constexpr bool every_category_has_a_block() {
+  for (char category = 'A'; category <= 'L'; ++category) {
+    if (!further_information_block(category, no_mode_key)) return false;
+  }
+  return true;
+}
+
+// The shown block's mode key, so a check can tell which block a lookup found.
+[[nodiscard]] constexpr char mode_shown(char category, char mode_key) {
+  return further_information_block(category, mode_key).value().mode_key;
+}
+
+}  // namespace further_information_checks
+
+static_assert(further_information_checks::blocks_fit_their_columns());
+static_assert(further_information_checks::blocks_are_unique());
+static_assert(further_information_checks::every_category_has_a_block());
+static_assert(further_information_checks::mode_shown('B', no_mode_key) == 'J',
+              "the sailing text until a mode is chosen");
+static_assert(further_information_checks::mode_shown('B', 'M') == 'M');
+static_assert(further_information_checks::mode_shown('C', no_mode_key) == no_mode_key,
+              "the general fishing text on the space bar");
+static_assert(further_information_checks::mode_shown('C', 'K') == 'K');
+static_assert(!further_information_block('M', no_mode_key).has_value());
+static_assert(further_information_prompt.text[static_cast<std::size_t>(
+                  further_information_marker.column - further_information_prompt.column)] == ' ',
+              "the marker blinks in a blank of the prompt");
+
+}  // namespace tolvane

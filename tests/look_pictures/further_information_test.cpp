@@ -1,0 +1,249 @@
+// Look's further-information page: each category's and mode's block read back from the screen
+// at its column over what the option menu left, the prompt and its marker, the space-bar wait
+// and the step it runs on every pass.
+#include "look_pictures/further_information.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/category_lights.hpp"
+#include "data/further_information.hpp"
+#include "look/look_screen.hpp"
+#include "look/vessel_list.hpp"
+#include "look_pictures/category_lights.hpp"
+#include "look_pictures/entry_pictures.hpp"
+#include "platform/headless.hpp"
+#include "platform/keys.hpp"
+#include "platform/services.hpp"
+#include "shell/shell_checks.hpp"
+#include "support/world_pixels.hpp"
+
+namespace tolvane {
+namespace {
+
+using test::attribute_at;
+using test::glyph_colour;
+using test::padded;
+using test::row_text;
+using test::us;
+using Stop = HeadlessSession::Stop;
+
+// The Look screen with the category's entry picture under the fishing vessel's option menu,
+// whose lines reach from row 15 to row 23, then the page.
+Program page_over_menu(char category, char mode_key, FlashStep each_pass = {}) {
+  return [=](Services& services) {
+    services.set_mode();
+    draw_look_screen(services);
+    static_cast<void>(draw_entry_picture(services, category));
+    option_menu(services, 'C');
+    further_information(services, category, mode_key, each_pass);
+  };
+}
+
+// The pixels from the top of the screen down to the information bar's lower edge.
+std::vector<Attribute> above_menu_area(const Framebuffer& screen) {
+  const test::PixelRect rect = test::pixel_rect(screen, {0, 119}, {319, 249});
+  std::vector<Attribute> pixels;
+  for (int y = rect.top; y <= rect.bottom; ++y) {
+    for (int x = 0; x < Framebuffer::width; ++x) pixels.push_back(screen.attribute_at(x, y));
+  }
+  return pixels;
+}
+
+struct BlockCase {
+  char category;
+  char mode_key;
+  int column;
+  // Which block the page shows, told by its first line.
+  std::string first_line;
+};
+
+void PrintTo(const BlockCase& c, std::ostream* out) {
+  *out << c.category << " mode '" << c.mode_key << "'";
+}
+
+class FurtherInformationPage : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(FurtherInformationPage, PrintsItsSevenLinesAtItsColumnInGreenOverTheClearedMenuArea) {
+  const BlockCase& c = GetParam();
+  const std::optional<FurtherInformationBlock> block =
+      further_information_block(c.category, c.mode_key);
+  ASSERT_TRUE(block.has_value());
+  ASSERT_EQ(block->lines.front(), c.first_line);
+
+  std::vector<Attribute> upper_before;
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    draw_look_screen(services);
+    static_cast<void>(draw_entry_picture(services, c.category));
+    option_menu(services, 'C');
+    upper_before = above_menu_area(services.screen());
+    further_information(services, c.category, c.mode_key, {});
+  });
+  // Half way through the first blink of the marker.
+  ASSERT_EQ(session.wait(0.05), Stop::time);
+  const Framebuffer& screen = session.screen();
+
+  for (std::size_t i = 0; i < block->lines.size(); ++i) {
+    const int row = further_information_first_row + static_cast<int>(i);
+    const std::string line(block->lines[i]);
+    EXPECT_EQ(row_text(screen, row),
+              padded(std::string(static_cast<std::size_t>(c.column - 1), ' ') + line, 80))
+        << "row " << row;
+    if (line.find_first_not_of(' ') != std::string::npos) {
+      EXPECT_EQ(glyph_colour(screen, {row, c.column}, line.size()), 2) << "row " << row;
+    }
+  }
+  EXPECT_EQ(row_text(screen, 22), std::string(80, ' '));
+  EXPECT_EQ(row_text(screen, 23),
+            padded(std::string(24, ' ') + "   PRESS <SPACEBAR> TO CONTINUE >...", 80));
+  EXPECT_EQ(glyph_colour(screen, {23, 28}, 29), 14);
+  EXPECT_EQ(glyph_colour(screen, {23, 57}), 2);
+  EXPECT_EQ(above_menu_area(screen), upper_before) << "the picture and the bar stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, FurtherInformationPage,
+    ::testing::Values(
+        BlockCase{'A', ' ', 25, "The term POWER DRIVEN  VESSEL  means"},
+        // Other categories have one block, whatever the mode key.
+        BlockCase{'A', 'K', 25, "The term POWER DRIVEN  VESSEL  means"},
+        // The sailing vessel: the sailing text until a mode has been chosen.
+        BlockCase{'B', ' ', 25, "The term SAILING  VESSEL  means  any"},
+        BlockCase{'B', 'J', 25, "The term SAILING  VESSEL  means  any"},
+        BlockCase{'B', 'K', 25, "A vessel proceeding under sail  when"},
+        BlockCase{'B', 'L', 25, "A sailing vessel with her sails  down"},
+        BlockCase{'B', 'M', 25, "A sailing vessel at anchor shall show"},
+        BlockCase{'C', ' ', 25, "Fishing vessel other than  a  trawler"},
+        // The fishing vessel's extras, by the keys of its two toggles.
+        BlockCase{'C', 'J', 25, "        SIGNALS FOR PURSE SEINERS"},
+        BlockCase{'C', 'K', 25, "When there is outlying gear extending more"},
+        BlockCase{'C', 'M', 25, "Fishing vessel other than  a  trawler"},
+        BlockCase{'D', ' ', 25, "A vessel when engaged in TRAWLING, by"},
+        BlockCase{'E', ' ', 25, "The lights & shapes  exhibited  by  a"},
+        BlockCase{'F', ' ', 25, "A vessel engaged on pilotage duty will"},
+        BlockCase{'G', ' ', 15, "In addition to the bell (& gong for a vessel over"},
+        BlockCase{'H', ' ', 25, "A power driven vessel which  because  of"},
+        BlockCase{'I', ' ', 25, "A vessel engaged in dredging,surveying"},
+        BlockCase{'J', ' ', 15, "A vessel RESTRICTED IN  HER  ABILITY  TO  MANOEUVRE"},
+        BlockCase{'K', ' ', 15, "The term VESSEL  NOT  UNDER  COMMAND  means  a  vessel"},
+        BlockCase{'L', ' ', 15, "Rule 27(c) gives  details  of  the  additional  lights"}),
+    [](const auto& info) {
+      std::string name(1, info.param.category);
+      if (info.param.mode_key != ' ') name += std::string("_mode_") + info.param.mode_key;
+      return name;
+    });
+
+// Lines whose doubled, inner and leading blanks must come out as they are, read straight from
+// the screen.
+TEST(FurtherInformationPage, KeepsTheBlanksOfItsLines) {
+  HeadlessSession sailing(page_over_menu('B', 'K'));
+  ASSERT_EQ(sailing.wait(0.05), Stop::time);
+  EXPECT_EQ(test::text_at(sailing.screen(), {19, 25}, 25), "downwards.     (Rule 25e)");
+  EXPECT_EQ(test::text_at(sailing.screen(), {21, 25}, 38),
+            "for a power driven vessel of her size.");
+
+  HeadlessSession purse_seiners(page_over_menu('C', 'J'));
+  ASSERT_EQ(purse_seiners.wait(0.05), Stop::time);
+  EXPECT_EQ(test::text_at(purse_seiners.screen(), {15, 25}, 33),
+            "        SIGNALS FOR PURSE SEINERS");
+
+  HeadlessSession ram(page_over_menu('J', ' '));
+  ASSERT_EQ(ram.wait(0.05), Stop::time);
+  EXPECT_EQ(test::text_at(ram.screen(), {21, 15}, 52),
+            "Annex 1(2i,3c & 6) gives spacing of lights & shapes.");
+}
+
+// Keys are fetched before each blink, one per pass; only the space bar ends the page, and the
+// keys after it stay queued.
+TEST(FurtherInformationWait, OnlyTheSpaceBarEndsItAndEveryOtherKeyIsDropped) {
+  HeadlessSession session(page_over_menu('A', ' '));
+  for (const Key& key : std::vector<Key>{"x", "J", "S", "Q", "\r", "\x1b",
+                                         extended_key(ExtendedKey::f1), Key{'\0', ' '}}) {
+    session.key(key);
+  }
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_FALSE(session.ended());
+  EXPECT_EQ(session.keys_waiting(), 0U);
+  const std::int64_t idle_us = session.now_us();
+  EXPECT_EQ(idle_us, us(0.2 * 8));
+
+  // The pass that found no key blinks once more; the next one takes the space.
+  session.type("  ");
+  ASSERT_EQ(session.finish(), Stop::ended);
+  EXPECT_EQ(session.now_us(), idle_us + us(0.4));
+  EXPECT_EQ(session.keys_waiting(), 1U);
+}
+
+TEST(FurtherInformationWait, RunsTheStepOnceOnEveryPassAfterTheBlink) {
+  int steps = 0;
+  std::vector<std::int64_t> step_times_us;
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    draw_look_screen(services);
+    services.micro_timer_start();
+    further_information(services, 'C', ' ', [&] {
+      ++steps;
+      step_times_us.push_back(services.micro_timer());
+      services.delay(0.5);
+    });
+  });
+  // Four passes of 0.7 s have begun; the fourth is in its step.
+  ASSERT_EQ(session.wait(2.79), Stop::time);
+  EXPECT_EQ(steps, 4);
+  session.type("a ");
+  ASSERT_EQ(session.finish(), Stop::ended);
+  EXPECT_EQ(steps, 6);
+  EXPECT_EQ(session.now_us(), us(6 * 0.7));
+  EXPECT_EQ(step_times_us,
+            (std::vector<std::int64_t>{us(0.2), us(0.9), us(1.6), us(2.3), us(3.0), us(3.7)}));
+}
+
+// The purse-seine lights go on flashing while the page waits, each pass a blink and a tick.
+TEST(FurtherInformationWait, KeepsThePurseSeineLightsFlashing) {
+  // The astern view's pair.
+  const WorldPoint upper_astern = to_world(category_light_tables::purse_seiner_upper[0]);
+  const WorldPoint lower_astern = to_world(category_light_tables::purse_seiner_lower[0]);
+  FlashPhase phase = FlashPhase::lower_next;
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    draw_look_screen(services);
+    static_cast<void>(draw_entry_picture(services, 'C'));
+    option_menu(services, 'C');
+    further_information(services, 'C', ' ', [&] { flash_purse_seine_lights(services, phase); });
+  });
+  const Framebuffer& screen = session.screen();
+  std::vector<std::pair<int, int>> lights;
+  for (int pass = 0; pass < 4; ++pass) {
+    // Just after the pass's tick.
+    ASSERT_EQ(session.wait(pass == 0 ? 0.71 : 0.7), Stop::time);
+    lights.emplace_back(attribute_at(screen, lower_astern), attribute_at(screen, upper_astern));
+  }
+  constexpr int yellow = 14;
+  constexpr int sky = 1;
+  EXPECT_EQ(lights, (std::vector<std::pair<int, int>>{
+                        {yellow, sky}, {sky, yellow}, {yellow, sky}, {sky, yellow}}));
+  // The fifth pass found no key at 2.8 s; the sixth takes the space.
+  session.type(" ");
+  ASSERT_EQ(session.finish(), Stop::ended);
+  EXPECT_EQ(session.now_us(), us(6 * 0.7));
+}
+
+TEST(FurtherInformationWait, ALetterWithoutABlockDrawsNothingAndDoesNotWait) {
+  std::vector<Attribute> before;
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    draw_look_screen(services);
+    before = services.screen().attributes();
+    further_information(services, 'M', ' ', {});
+  });
+  ASSERT_EQ(session.finish(), Stop::ended);
+  EXPECT_EQ(session.now_us(), 0);
+  EXPECT_EQ(session.screen().attributes(), before);
+}
+
+}  // namespace
+}  // namespace tolvane
