@@ -43,14 +43,9 @@ Program page_over_menu(char category, char mode_key, FlashStep each_pass = {}) {
   };
 }
 
-// The pixels from the top of the screen down to the information bar's lower edge.
+// The picture strip and the information bar, down to the bar's lower edge.
 std::vector<Attribute> above_menu_area(const Framebuffer& screen) {
-  const test::PixelRect rect = test::pixel_rect(screen, {0, 119}, {319, 249});
-  std::vector<Attribute> pixels;
-  for (int y = rect.top; y <= rect.bottom; ++y) {
-    for (int x = 0; x < Framebuffer::width; ++x) pixels.push_back(screen.attribute_at(x, y));
-  }
-  return pixels;
+  return test::pixel_rows_down_to(screen, 119);
 }
 
 struct BlockCase {

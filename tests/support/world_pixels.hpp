@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/framebuffer.hpp"
 
@@ -29,6 +30,17 @@ inline PixelRect pixel_rect(const Framebuffer& screen, WorldPoint p1, WorldPoint
   const PixelPoint a = screen.to_pixel(p1);
   const PixelPoint b = screen.to_pixel(p2);
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// Every pixel of the full-width rows from the top of the screen down to the row of world y, row
+// by row.
+inline std::vector<Attribute> pixel_rows_down_to(const Framebuffer& screen, double y) {
+  std::vector<Attribute> pixels;
+  const int last_row = screen.to_pixel({0, y}).y;
+  for (int row = 0; row <= last_row; ++row) {
+    for (int x = 0; x < Framebuffer::width; ++x) pixels.push_back(screen.attribute_at(x, row));
+  }
+  return pixels;
 }
 
 }  // namespace tolvane::test
