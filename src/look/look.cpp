@@ -14,8 +14,8 @@ Screen look_start(Services& services) {
   for (;;) {
     const char key = vessel_list(services);
     if (key == 'Q') return Screen::main_menu;
-    // The sailing vessel's page and the getting-started pages come in a later release: until
-    // then "B" and the space bar show the list again.
+    if (key == ' ') return Screen::getting_started;
+    // The sailing vessel's page comes in a later release: until then "B" shows the list again.
     const std::optional<LookTable> table = draw_entry_picture(services, key);
     if (!table) continue;
     option_menu(services, key);

@@ -8,8 +8,8 @@ namespace tolvane {
 
 class Services;
 
-// One visit to Look, from a fresh screen. Returns Look again for another ship ("S") or the
-// main menu ("Q").
+// One visit to Look, from a fresh screen. Returns Look again for another ship ("S"), the main
+// menu ("Q"), or the getting-started pages (the space bar in the vessel list).
 Screen look_start(Services& services);
 
 }  // namespace tolvane

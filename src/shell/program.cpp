@@ -4,6 +4,7 @@
 #include "platform/services.hpp"
 #include "quiz/quiz_driver.hpp"
 #include "shell/end_screen.hpp"
+#include "shell/getting_started.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/range_selection.hpp"
 #include "shell/run_state.hpp"
@@ -23,6 +24,8 @@ Screen run_screen(Screen screen, Services& services, RunState& state) {
       return main_menu(services, state);
     case Screen::look:
       return look_start(services);
+    case Screen::getting_started:
+      return getting_started(services);
     case Screen::quiz_level_1:
       return run_quiz(services, state, QuizLevel::one);
     case Screen::quiz_level_2:

@@ -10,6 +10,7 @@ enum class Screen : std::uint8_t {
   start_up,
   main_menu,
   look,
+  getting_started,
   quiz_level_1,
   quiz_level_2,
   quiz_level_3,

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "look/look.hpp"
@@ -94,24 +95,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ListKeyCase{extended_key(ExtendedKey::f1), std::nullopt},
                       ListKeyCase{Key{'\0', 'A'}, std::nullopt}));
 
-// Until the sailing page and the getting-started pages are part of Look, "B" and the space
-// bar show the list again; "Q" leaves for the main menu without drawing anything more.
-TEST(LookStart, SailingAndHelpShowTheListAgainAndQLeavesForTheMainMenu) {
-  std::optional<Screen> next;
-  HeadlessSession session([&](Services& services) {
-    services.set_mode();
-    next = look_start(services);
-  });
-  session.type("b");
-  session.key(" ");
-  ASSERT_EQ(session.run(), Stop::idle);
-  EXPECT_FALSE(session.ended());
-  EXPECT_EQ(text_at(session.screen(), {22, 21}, 32), "Enter letter to LOOK at a vessel");
-  const std::vector<Attribute> list = session.screen().attributes();
-  session.type("Q");
-  ASSERT_EQ(session.finish(), Stop::ended);
-  EXPECT_EQ(next, Screen::main_menu);
-  EXPECT_EQ(session.screen().attributes(), list);
+// Until the sailing page is part of Look, "B" shows the list again. The space bar hands over
+// to the getting-started pages and "Q" to the main menu, neither drawing anything more.
+TEST(LookStart, SailingShowsTheListAgainAndTheSpaceBarAndQHandOver) {
+  for (const auto& [key, expected] :
+       {std::pair{" ", Screen::getting_started}, std::pair{"q", Screen::main_menu}}) {
+    std::optional<Screen> next;
+    HeadlessSession session([&](Services& services) {
+      services.set_mode();
+      next = look_start(services);
+    });
+    session.type("b");
+    ASSERT_EQ(session.run(), Stop::idle);
+    EXPECT_FALSE(session.ended());
+    EXPECT_EQ(text_at(session.screen(), {22, 21}, 32), "Enter letter to LOOK at a vessel");
+    const std::vector<Attribute> list = session.screen().attributes();
+    session.type(key);
+    ASSERT_EQ(session.finish(), Stop::ended) << "key '" << key << "'";
+    EXPECT_EQ(next, expected) << "key '" << key << "'";
+    EXPECT_EQ(session.screen().attributes(), list) << "key '" << key << "'";
+  }
 }
 
 // The option menu's four variants, row by row from 15 to 23, and the bar's heading.

@@ -48,9 +48,10 @@ TEST(ScreenStateLoop, ManyRoundsOfTheMenuLeaveNothingBehind) {
 
   // Each quiz is left with "Q" at its first question; each range selection confirms range 1,
   // the range already in force; Look is left from its vessel list, or from a vessel after
-  // another ship ("S") was asked for.
-  const std::vector<std::string> rounds = {"0YQ", "1YQ", "2yq",  "3YQ",      "4Y1Y",    "1N",
-                                           "5n",  "0N",  "4y1y", "0ycbegsQ", "0yLeFsKq"};
+  // another ship ("S") was asked for, or after the four getting-started pages.
+  const std::vector<std::string> rounds = {"0YQ",  "1YQ",      "2yq",      "3YQ",
+                                           "4Y1Y", "1N",       "5n",       "0N",
+                                           "4y1y", "0ycbegsQ", "0yLeFsKq", "0y     q"};
   for (int round = 0; round < 500; ++round) {
     const std::string& keys = rounds[static_cast<std::size_t>(round) % rounds.size()];
     session.type(keys);

@@ -1,0 +1,15 @@
+// The getting-started pages: four help pages on Look, shown under Look's picture strip and
+// turned with the space bar, after which Look starts afresh.
+#pragma once
+
+#include "shell/screen.hpp"
+
+namespace tolvane {
+
+class Services;
+
+// Shows the four pages in turn, each until the space bar is pressed (other keys are read and
+// dropped), on the Look screen as the vessel list leaves it. Returns Look.
+Screen getting_started(Services& services);
+
+}  // namespace tolvane
