@@ -9,7 +9,9 @@
 #include "drawing/look_lights.hpp"
 #include "look/look_screen.hpp"
 #include "look/towing_signals.hpp"
+#include "look/vessel_list.hpp"
 #include "look_pictures/category_lights.hpp"
+#include "look_pictures/further_information.hpp"
 #include "look_pictures/towing_lights.hpp"
 #include "look_pictures/vessel_state.hpp"
 #include "platform/services.hpp"
@@ -160,6 +162,18 @@ void draw_towing(Services& services, LookLoopState& state) {
                 state.length, state.tow_code);
 }
 
+// The category's page of further information over the menu area, then the option menu again
+// with the fishing toggle lines that are on in white.
+void show_further_information(Services& services, LookLoopState& state) {
+  // The purse-seine lights go on flashing while the page waits.
+  further_information(services, state.category, ' ', purse_seine_flash(services, state));
+  option_menu(services, state.category);
+  if (state.purse_seining == PurseSeining::on) {
+    print_at(services, purse_seining_cell, chosen_colour, purse_seining_text);
+  }
+  if (state.gear_shown) print_at(services, outlying_gear_cell, chosen_colour, outlying_gear_text);
+}
+
 }  // namespace
 
 LookLoopState start_look_loop(char category, const LookTable& table) {
@@ -179,8 +193,11 @@ bool look_loop_accepts(const LookLoopState& state, char key) {
 }
 
 std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, char key) {
-  // The space bar and "H" open pages of their own in a later release; until then they redraw
-  // the vessel like any other key.
+  if (key == ' ') {
+    show_further_information(services, state);
+    return std::nullopt;
+  }
+  // "H" shows the day view in a later release; until then it redraws like any other key.
   set_night_palette(services);
   if (key == 'S') return Screen::look;
   if (key == 'Q') return Screen::main_menu;

@@ -589,5 +589,40 @@ TEST(FogSignal, TheFirstKeyAfterTheEntrySoundsTheMakingWaySignalOfA50mVessel) {
   EXPECT_EQ(screen.palette().at(12), 72 & 63);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The space bar's further information, and the menu that comes back after it.
+
+TEST(FurtherInformation, TheSpaceBarShowsThePageAndBringsBackTheMenuWithTheTogglesThatAreOn) {
+  LookSession look('C');
+  look.session.type("JK ");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  const Framebuffer& screen = look.session.screen();
+  EXPECT_EQ(text_at(screen, {15, 25}, 37), "Fishing vessel other than  a  trawler");
+  EXPECT_EQ(text_at(screen, {23, 25}, 36), "   PRESS <SPACEBAR> TO CONTINUE  ...");
+  // The lights go on flashing while the page waits: a blink, then a tick of 0.5 s.
+  const int lower_before = colour_at(screen, purse_lower_astern);
+  ASSERT_EQ(look.session.wait(0.71), Stop::time);
+  EXPECT_NE(colour_at(screen, purse_lower_astern), lower_before);
+
+  look.session.type(" ");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  EXPECT_EQ(text_at(screen, {15, 1}, 7), "LENGTH:");
+  EXPECT_EQ(glyph_colour(screen, {21, 2}, 17), white);
+  EXPECT_EQ(text_at(screen, {22, 1}, 34), " K. Gear extending MORE than 150m.");
+  EXPECT_EQ(glyph_colour(screen, {22, 2}, 33), white);
+  EXPECT_FALSE(look.session.ended());
+}
+
+TEST(FurtherInformation, TheHamperedTowLineComesBackGreenWhileTheFlagIsSet) {
+  LookSession look('L');
+  look.session.type("K  ");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  const Framebuffer& screen = look.session.screen();
+  EXPECT_EQ(text_at(screen, {21, 1}, 20), " K. Hampered by Tow.");
+  EXPECT_EQ(glyph_colour(screen, {21, 2}, 19), green);
+  // The lights of the hampered tow stay.
+  EXPECT_EQ(colour_at(screen, ram_middle_beam), white);
+}
+
 }  // namespace
 }  // namespace tolvane
