@@ -210,7 +210,7 @@ TEST(RandomInput, HundredThousandKeysThroughEveryScreen) {
 TEST(RandomInput, LookKeysThroughEveryLookScreen) {
   RandomKeys keys(20261223);
   ScreensSeen seen;
-  feed_random_keys(keys, &RandomKeys::next_for_look, 30'000, seen);
+  feed_random_keys(keys, &RandomKeys::next_for_look, 60'000, seen);
   for (const ScreenMark& mark : look_marks) {
     EXPECT_GT(seen[std::string(mark.text)], 0) << "never saw \"" << mark.text << '"';
   }
