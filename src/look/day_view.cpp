@@ -13,7 +13,6 @@
 #include "look_pictures/day_shapes.hpp"
 #include "look_pictures/pair_trawling.hpp"
 #include "look_pictures/towing_lights.hpp"
-#include "platform/services.hpp"
 
 namespace tolvane {
 

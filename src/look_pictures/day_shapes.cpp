@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <span>
 
-#include "data/category_lights.hpp"
 #include "data/look_day_shapes.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "look_pictures/category_lights.hpp"
