@@ -133,45 +133,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The ram diamond stands between the balls: its top at 198, its bottom at 192.
         ColumnCase{"ram_ball_diamond_ball",
-                   [](Services& s) { draw_ram_shapes(s); },
+                   [](Services& services) { draw_ram_shapes(services); },
                    {{mast_columns, {{Kind::ball, 202}, {Kind::diamond, 196}, {Kind::ball, 188}}}}},
         ColumnCase{"not_under_command_two_balls",
-                   [](Services& s) { draw_nuc_shapes(s); },
+                   [](Services& services) { draw_nuc_shapes(services); },
                    {{mast_columns, {{Kind::ball, 202}, {Kind::ball, 196}}}}},
         ColumnCase{"aground_three_balls",
-                   [](Services& s) { draw_aground_shapes(s); },
+                   [](Services& services) { draw_aground_shapes(services); },
                    {{mast_columns, {{Kind::ball, 202}, {Kind::ball, 196}, {Kind::ball, 190}}}}},
         ColumnCase{"dredger",
-                   [](Services& s) { draw_dredger_shapes(s); },
+                   [](Services& services) { draw_dredger_shapes(services); },
                    {{{35, 117, 285}, {{Kind::ball, 230}, {Kind::diamond, 224}, {Kind::ball, 216}}},
                     {{28, 125, 292}, {{Kind::ball, 202}, {Kind::ball, 196}}},
                     {mast_columns, {{Kind::diamond, 202}, {Kind::diamond, 194}}}}},
         ColumnCase{"tow_over_200m_diamonds",
-                   [](Services& s) { towing_diamonds(s); },
+                   [](Services& services) { towing_diamonds(services); },
                    {{{28, 122, 292}, {{Kind::diamond, 200}}}}},
         // After the diamond the column goes on at the ball pitch.
         ColumnCase{
             "four_with_diamond",
-            [](Services& s) {
-              draw_ball_column(s, {160, 230}, 4, true);
+            [](Services& services) {
+              draw_ball_column(services, {160, 230}, 4, true);
             },
             {{{160},
               {{Kind::ball, 230}, {Kind::diamond, 224}, {Kind::ball, 216}, {Kind::ball, 210}}}}},
         ColumnCase{"one_with_diamond_is_a_ball",
-                   [](Services& s) {
-                     draw_ball_column(s, {160, 230}, 1, true);
+                   [](Services& services) {
+                     draw_ball_column(services, {160, 230}, 1, true);
                    },
                    {{{160}, {{Kind::ball, 230}}}}},
         ColumnCase{"three_without_diamond",
-                   [](Services& s) {
-                     draw_ball_column(s, {160, 230}, 3, false);
+                   [](Services& services) {
+                     draw_ball_column(services, {160, 230}, 3, false);
                    },
                    {{{160}, {{Kind::ball, 230}, {Kind::ball, 224}, {Kind::ball, 218}}}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ShapeColumns, ACountOfNoneDrawsNothing) {
-  const Framebuffer screen = on_day_sky([](Services& s) {
-    draw_ball_column(s, {160, 230}, 0, true);
+  const Framebuffer screen = on_day_sky([](Services& services) {
+    draw_ball_column(services, {160, 230}, 0, true);
   });
   EXPECT_EQ(test::count_pixels(screen, sky), Framebuffer::width * Framebuffer::height);
 }
@@ -180,7 +180,7 @@ TEST(ShapeColumns, ACountOfNoneDrawsNothing) {
 // The cylinder and the cones.
 
 TEST(DraughtShape, BlackCylinderOverAHoistThatShowsAboveAndBelow) {
-  const Framebuffer screen = on_day_sky([](Services& s) { draw_draught_shape(s); });
+  const Framebuffer screen = on_day_sky([](Services& services) { draw_draught_shape(services); });
   for (const double x : {41.0, 110.0, 278.0}) {
     SCOPED_TRACE("x " + std::to_string(x));
     const std::vector<Span> body = spans_down(screen, x, black);
@@ -243,13 +243,13 @@ TEST(FishingShapes, TwoConesOver20mInTheColourAndABlackBasketAt20m) {
                                          {red, 20, basket}}) {
     SCOPED_TRACE("colour " + std::to_string(c.colour) + ", length " + std::to_string(c.length));
     const Framebuffer screen =
-        on_day_sky([&](Services& s) { draw_fishing_shapes(s, c.colour, c.length); });
+        on_day_sky([&](Services& services) { draw_fishing_shapes(services, c.colour, c.length); });
     for (const WorldPoint at : fishing_places) expect_samples(screen, at, c.samples);
   }
 }
 
 TEST(GearCone, ApexUpwardsAtTheOutlyingGearPlaces) {
-  const Framebuffer screen = on_day_sky([](Services& s) { draw_gear_cone(s); });
+  const Framebuffer screen = on_day_sky([](Services& services) { draw_gear_cone(services); });
   const std::vector<Sample> cone_up = {{0, -3, black},  {-1.5, -4.5, black}, {1.5, -4.5, black},
                                        {-1.5, -1, sky}, {1.5, -1, sky},      {0, 1.5, sky},
                                        {0, -6.5, sky}};
@@ -327,26 +327,26 @@ INSTANTIATE_TEST_SUITE_P(
     Day, Flags,
     ::testing::Values(
         FlagCase{"pilot_white_over_red",
-                 [](Services& s) { draw_pilot_flags(s); },
+                 [](Services& services) { draw_pilot_flags(services); },
                  {{4, -1, white}, {4, -4, red}},
                  {{4, -1, white}, {4, -4, red}},
                  {0, 18, yellow},
                  {8, 20, yellow}},
         FlagCase{"hauling_yellow_with_blue_stripes",
-                 [](Services& s) { draw_flag_hauling(s); },
+                 [](Services& services) { draw_flag_hauling(services); },
                  {{2, -3, yellow}, {3, -3, blue}, {4, -3, yellow}, {5, -3, blue}},
                  {{2, -3, yellow}, {3, -3, blue}, {4, -3, yellow}, {5, -3, blue}},
                  {-1, 18, white},
                  {8, 18, white}},
         FlagCase{"nets_fast_blue_with_white_centre",
-                 [](Services& s) { draw_flag_nets_fast(s); },
+                 [](Services& services) { draw_flag_nets_fast(services); },
                  {{1, -1, blue}, {4, -3, white}, {7, -6, blue}},
                  {{1, -1, blue}, {4, -3, white}, {7, -6, blue}},
                  {-1, 18, white},
                  {9, 20, white}},
         // The black triangle is on the staff's side: left astern, right beam and ahead.
         FlagCase{"shooting_black_on_the_staff_side",
-                 [](Services& s) { draw_flag_shooting(s); },
+                 [](Services& services) { draw_flag_shooting(services); },
                  shooting_astern,
                  shooting_beam_and_ahead,
                  {-1, 18, white},
