@@ -335,5 +335,6 @@ inline constexpr int forward_and_after_masthead = 2;
 inline constexpr int trawler_masthead_on = 5;
 inline constexpr int trawler_masthead_off = 8;
 inline constexpr int forward_and_after_anchor = 3;
+inline constexpr int day_anchor_ball = 5;
 
 }  // namespace tolvane::look_light_tables

@@ -105,6 +105,11 @@ inline constexpr int towing_light_shown = 14;
 // The black of the night silhouette.
 inline constexpr int towing_light_out = 0;
 
+// By day a tow over 200 m shows a diamond: astern, beside the beam view's mainmast, ahead.
+// clang-format off
+inline constexpr std::array<Point, 3> tow_diamonds = {{{28, 200}, {122, 200}, {292, 200}}};
+// clang-format on
+
 // The colours of a tow state and length: the first row that matches.
 [[nodiscard]] constexpr std::array<int, 4> colours_for(TowState tow_state, int length) {
   for (const ExtraMastheadColours& row : extra_masthead_colours) {

@@ -6,6 +6,7 @@
 #include "data/towing_lights.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "drawing/polyline.hpp"
+#include "look_pictures/day_shapes.hpp"
 #include "platform/services.hpp"
 
 namespace tolvane {
@@ -48,6 +49,10 @@ void towing_lights(Services& services, TowState tow_state, int length) {
   draw_pair(services, colours, tow::a1);
   mend_ahead_mast(services, colours);
   draw_sectored_light(services, tow::towing_light, towing_light_colour(tow_state));
+}
+
+void towing_diamonds(Services& services) {
+  for (const Point at : tow::tow_diamonds) draw_diamond(services, at);
 }
 
 }  // namespace tolvane

@@ -1,5 +1,5 @@
 // The towing vessel's extra masthead lights and its towing light, on the night silhouettes of
-// the Look picture strip.
+// the Look picture strip, and its diamond by day.
 #pragma once
 
 #include "data/towing_lights.hpp"
@@ -13,5 +13,8 @@ class Services;
 // where a light was put out over it, and shows or hides the towing light. Every light is
 // drawn every time, so a change of state leaves nothing of the one before.
 void towing_lights(Services& services, TowState tow_state, int length);
+
+// The day shape of a tow over 200 m: a black diamond in each view.
+void towing_diamonds(Services& services);
 
 }  // namespace tolvane

@@ -1,0 +1,289 @@
+// Look's day shapes and signal flags on the three views of the picture strip (astern, beam,
+// ahead), in world coordinates of the Look window. A shape is given as offsets from the point
+// it is drawn at; a flag as offsets from its top left corner. Every shape is black unless a
+// colour is given.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "data/category_lights.hpp"
+#include "data/geometry.hpp"
+#include "data/look_screen.hpp"
+
+namespace tolvane::look_day_shape_tables {
+
+using P = Point;
+using ThreeViews = category_light_tables::ThreeViews;
+
+inline constexpr int black = 0;
+inline constexpr int blue = 1;
+inline constexpr int red = 4;
+inline constexpr int yellow = 14;
+inline constexpr int white = 15;
+
+// ---------------------------------------------------------------------------------------------
+// Shapes at a point. A filled shape is flood-filled in its colour, bounded by that colour.
+
+// clang-format off
+
+// A diamond: top, right, bottom, left corner and back to the top.
+inline constexpr auto diamond_outline = std::to_array<P>({{0, 2}, {2, -1}, {0, -4}, {-2, -1}, {0, 2}});
+inline constexpr P    diamond_fill    = {0, 0};
+
+// A cylinder: its yellow hoist line first, then the black body over it.
+inline constexpr Segment cylinder_hoist = {{0, 2}, {0, -17}};
+inline constexpr Box     cylinder_body  = {{-2, 0}, {2, -8}};
+
+// Two cones, apexes together: top edge, one diagonal, bottom edge, the other diagonal; one fill
+// in each triangle.
+inline constexpr auto cones_outline = std::to_array<P>({{0, 0}, {5, 0}, {0, -10}, {5, -10}, {0, 0}});
+inline constexpr auto cones_fills   = std::to_array<P>({{3, -2}, {3, -8}});
+
+// A basket: its outline, three bands across and two uprights; never filled.
+inline constexpr auto basket_outline = std::to_array<P>({{0, 0}, {2, 0}, {4, -3}, {4, -7}, {2, -10}, {0, -10}, {-2, -7}, {-2, -3}, {0, 0}});
+inline constexpr auto basket_weave   = std::to_array<Segment>({
+    {{-2, -3}, {4, -3}},
+    {{-2, -7}, {4, -7}},
+    {{-2, -5}, {4, -5}},
+    {{ 0,  0}, {0, -10}},
+    {{ 2,  0}, {2, -10}},
+});
+
+// A cone, apex upwards.
+inline constexpr auto cone_up_outline = std::to_array<P>({{0, 0}, {2, -5}, {-2, -5}, {0, 0}});
+inline constexpr P    cone_up_fill    = {0, -3};
+
+// clang-format on
+
+// A ball column goes down from its top: the next shape stands a pitch lower, and a diamond
+// takes two units more than a ball.
+inline constexpr int ball_column_pitch = 6;
+inline constexpr int diamond_extra_drop = 2;
+// The dredger's passing side: a second diamond this far below the first.
+inline constexpr int diamond_pair_drop = 8;
+
+// The fishing shapes: two cones above this length, a basket at it and below.
+inline constexpr int basket_length_limit = 20;
+
+// ---------------------------------------------------------------------------------------------
+// Where the shapes stand, one place per view.
+
+// clang-format off
+//                                                    astern      beam        ahead
+inline constexpr ThreeViews column_shapes          {{{ 42, 202}, {110, 202}, {278, 202}}};  // ram, nuc, aground
+inline constexpr ThreeViews draught_cylinders      {{{ 41, 202}, {110, 202}, {278, 202}}};
+inline constexpr ThreeViews fishing_shapes         {{{ 27, 203}, {120, 203}, {288, 203}}};
+inline constexpr ThreeViews gear_cones             {{{ 45, 195}, {202, 192}, {275, 195}}};
+inline constexpr ThreeViews flag_corners           {{{ 42, 204}, {102, 204}, {269, 204}}};
+// clang-format on
+
+inline constexpr std::size_t astern = 0;
+
+// The dredger's shapes stand where her lights do, in the same order.
+enum class DredgerShapes : std::uint8_t { ball_diamond_ball, two_balls, two_diamonds };
+
+struct DredgerGroup {
+  ThreeViews at;
+  DredgerShapes shapes = DredgerShapes::two_balls;
+};
+
+// clang-format off
+inline constexpr auto dredger_groups = std::to_array<DredgerGroup>({
+    {category_light_tables::dredger_ram_columns, DredgerShapes::ball_diamond_ball},  // over the masts
+    {category_light_tables::dredger_obstructed,  DredgerShapes::two_balls},          // obstructed side
+    {category_light_tables::dredger_passing,     DredgerShapes::two_diamonds},       // passing side
+});
+// clang-format on
+
+// The aground vessel's three balls are a light column in the code of three black balls.
+inline constexpr int aground_column_code = 0;
+
+// The day view's anchor cables, from the bows of the beam and the ahead view down into the
+// sea, in brown.
+// clang-format off
+inline constexpr auto anchor_cables = std::to_array<Segment>({
+    {{220, 165}, {230, 145}},  // beam
+    {{280, 165}, {275, 145}},  // ahead
+});
+// clang-format on
+inline constexpr int cable_colour = 6;
+
+// ---------------------------------------------------------------------------------------------
+// Flags, from the top left corner of the cloth. The staff runs down from the flag's top, on
+// the cloth's left edge in the astern view and on its right edge in the other two.
+
+struct ClothBox {
+  P from;
+  P to;
+  int colour = 0;
+};
+
+struct ClothLine {
+  Segment line;
+  int colour = 0;
+};
+
+struct Staff {
+  Segment astern;
+  Segment beam_and_ahead;
+  int colour = 0;
+};
+
+// Filled boxes, then lines over them, then the staff.
+struct BoxedFlag {
+  std::span<const ClothBox> boxes;
+  std::span<const ClothLine> lines;
+  Staff staff;
+};
+
+// clang-format off
+inline constexpr auto pilot_cloth = std::to_array<ClothBox>({
+    {{0,  0}, {8, -2}, white},
+    {{0, -3}, {8, -5}, red},
+});
+inline constexpr BoxedFlag pilot_flag = {
+    pilot_cloth, {},
+    // astern               beam and ahead        colour
+    {{{0, 0}, {0, -18}},    {{8, 0}, {8, -20}},   yellow},
+};
+
+inline constexpr auto hauling_cloth = std::to_array<ClothBox>({{{0, 0}, {6, -6}, yellow}});
+inline constexpr auto hauling_stripes = std::to_array<ClothLine>({
+    {{{1, 0}, {1, -6}}, blue},
+    {{{3, 0}, {3, -6}}, blue},
+    {{{5, 0}, {5, -6}}, blue},
+});
+inline constexpr BoxedFlag hauling_flag = {
+    hauling_cloth, hauling_stripes,
+    // astern               beam and ahead        colour
+    {{{-1, 0}, {-1, -18}},  {{8, 0}, {8, -18}},   white},
+};
+
+inline constexpr auto nets_fast_cloth = std::to_array<ClothBox>({
+    {{0,  0}, {8, -7}, blue},
+    {{2, -2}, {6, -4}, white},
+});
+inline constexpr BoxedFlag nets_fast_flag = {
+    nets_fast_cloth, {},
+    // astern               beam and ahead        colour
+    {{{-1, 0}, {-1, -18}},  {{9, 0}, {9, -20}},   white},
+};
+// clang-format on
+
+// The shooting-nets flag: a black frame with both diagonals, then its four triangles filled,
+// bounded by black. The hoist side is black and the fly blue, so the two swap between the
+// astern view and the other two.
+struct TriangleFill {
+  P at;
+  int astern = 0;
+  int beam_and_ahead = 0;
+};
+
+struct ShootingFlag {
+  std::array<P, 5> frame;
+  std::array<Segment, 2> diagonals;
+  int line_colour = 0;
+  std::array<TriangleFill, 4> fills;
+  Staff staff;
+};
+
+// clang-format off
+inline constexpr ShootingFlag shooting_flag = {
+    {{{0, 0}, {9, 0}, {9, -7}, {0, -7}, {0, 0}}},
+    {{{{0, -7}, {9, 0}}, {{0, 0}, {9, -7}}}},
+    black,
+    {{
+        // at        astern  beam and ahead
+        {{2, -3},    black,  blue},    // left
+        {{7, -3},    blue,   black},   // right
+        {{5, -2},    yellow, yellow},  // top
+        {{5, -5},    red,    red},     // bottom
+    }},
+    // astern               beam and ahead        colour
+    {{{-1, 0}, {-1, -18}},  {{10, 0}, {10, -20}}, white},
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------
+
+namespace checks {
+
+using category_light_tables::checks::one_per_view;
+using category_light_tables::checks::same_places;
+
+template <std::size_t N>
+constexpr bool inside(const std::array<P, N>& outline, P p) {
+  return look_screen_geometry::strictly_inside(outline, p);
+}
+
+constexpr P shifted(P p, int dx, int dy) {
+  return {p.x + dx, p.y + dy};
+}
+
+// The signals by day stand where the lights stand by night.
+static_assert(same_places(column_shapes, category_light_tables::standard_columns));
+static_assert(same_places(gear_cones, category_light_tables::outlying_gear));
+static_assert(one_per_view(column_shapes) && one_per_view(draught_cylinders) &&
+              one_per_view(fishing_shapes) && one_per_view(gear_cones) &&
+              one_per_view(flag_corners));
+
+// Every fill starts inside its outline.
+static_assert(inside(diamond_outline, diamond_fill));
+static_assert(inside(cone_up_outline, cone_up_fill));
+static_assert(inside(shooting_flag.frame, shooting_flag.fills[0].at) &&
+              inside(shooting_flag.frame, shooting_flag.fills[1].at) &&
+              inside(shooting_flag.frame, shooting_flag.fills[2].at) &&
+              inside(shooting_flag.frame, shooting_flag.fills[3].at));
+// The two cones: the upper fill in the triangle above the crossing of the diagonals (y -5),
+// the lower one below it.
+static_assert(cones_fills[0].y > -5 && cones_fills[1].y < -5 && cones_fills[0].y < 0 &&
+              cones_fills[1].y > -10);
+
+// The cylinder's hoist shows above and below its body.
+static_assert(cylinder_hoist.from.y > cylinder_body.from.y &&
+              cylinder_hoist.to.y < cylinder_body.to.y);
+
+// Outlines end where they start.
+static_assert(diamond_outline.front().x == diamond_outline.back().x &&
+              diamond_outline.front().y == diamond_outline.back().y);
+static_assert(cones_outline.front().x == cones_outline.back().x &&
+              cones_outline.front().y == cones_outline.back().y);
+static_assert(basket_outline.front().x == basket_outline.back().x &&
+              basket_outline.front().y == basket_outline.back().y);
+static_assert(cone_up_outline.front().x == cone_up_outline.back().x &&
+              cone_up_outline.front().y == cone_up_outline.back().y);
+
+// Staffs run down from the flag's top: left of or on the cloth's left edge astern, right of
+// or on its right edge in the other two views.
+constexpr bool staff_on_hoist(const Staff& staff, int cloth_right) {
+  return staff.astern.from.y == 0 && staff.beam_and_ahead.from.y == 0 && staff.astern.to.y < 0 &&
+         staff.beam_and_ahead.to.y < 0 && staff.astern.from.x == staff.astern.to.x &&
+         staff.astern.from.x <= 0 && staff.beam_and_ahead.from.x == staff.beam_and_ahead.to.x &&
+         staff.beam_and_ahead.from.x >= cloth_right;
+}
+static_assert(staff_on_hoist(pilot_flag.staff, pilot_cloth[0].to.x));
+static_assert(staff_on_hoist(hauling_flag.staff, hauling_cloth[0].to.x));
+static_assert(staff_on_hoist(nets_fast_flag.staff, nets_fast_cloth[0].to.x));
+static_assert(staff_on_hoist(shooting_flag.staff, shooting_flag.frame[1].x));
+
+// The hoist triangle of the shooting-nets flag is the black one in every view.
+static_assert(shooting_flag.fills[0].astern == black &&
+              shooting_flag.fills[1].beam_and_ahead == black);
+
+// The flags fit between the sky's top and the sea band.
+static_assert([] {
+  for (const P corner : flag_corners) {
+    if (!look_screen_geometry::inside_picture_strip(shifted(corner, -1, -20)) ||
+        !look_screen_geometry::inside_picture_strip(shifted(corner, 10, 0))) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+}  // namespace checks
+
+}  // namespace tolvane::look_day_shape_tables

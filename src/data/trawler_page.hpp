@@ -1,0 +1,112 @@
+// The trawlers' additional-signals page in Look's menu area: its keys with the signal and the
+// light column each shows, and its texts by row and column.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "data/category_lights.hpp"
+#include "data/text_layout.hpp"
+
+namespace tolvane::trawler_page_tables {
+
+// The trawler signals the Look loop holds.
+inline constexpr int no_signal = 0;
+inline constexpr int shooting_nets = 1;
+inline constexpr int hauling_nets = 2;
+inline constexpr int nets_fast = 3;
+inline constexpr int pair_trawling = 4;
+
+struct SignalKey {
+  char key = 'K';
+  int signal = no_signal;
+  int column_code = category_light_tables::column_out;
+};
+
+// clang-format off
+inline constexpr auto signal_keys = std::to_array<SignalKey>({
+    // key  signal          light column  lights shown
+    {'A',   shooting_nets,  7},        // white over white
+    {'B',   hauling_nets,   6},        // white over red
+    {'C',   nets_fast,      4},        // red over red
+    {'D',   pair_trawling,  5},        // none: the pair-trawling picture instead
+    {'K',   no_signal,      5},        // none (opening the page)
+});
+// clang-format on
+
+[[nodiscard]] constexpr const SignalKey* signal_key_for(char key) {
+  for (const SignalKey& row : signal_keys) {
+    if (row.key == key) return &row;
+  }
+  return nullptr;
+}
+
+// The chosen signal's line is white, the others green.
+inline constexpr int chosen_line_colour = 15;
+inline constexpr int line_colour = 2;
+
+struct SignalLine {
+  char key = 'A';
+  TextCell cell;
+  std::string_view text;
+};
+
+// clang-format off
+inline constexpr TextEntry heading = {15, 10, 14, "ADDITIONAL SIGNALS FOR TRAWLERS TRAWLING IN CLOSE PROXIMITY"};
+
+inline constexpr auto signal_lines = std::to_array<SignalLine>({
+    // key  row  column  text
+    {'A',   {17, 10},    "A. Shooting Nets"},
+    {'B',   {18, 10},    "B. Hauling Nets."},
+    {'C',   {19, 10},    "C. Nets fast on an obstruction."},
+    {'D',   {20, 10},    "D. Engaged in pair trawling."},
+});
+
+// Printed after the signal lines.
+inline constexpr auto page_texts = std::to_array<TextEntry>({
+    // row  column  colour  text
+    {17,    50,     3,      "H. To see Dayshape."},
+    {19,    50,     5,      "K. To leave this menu"},
+    {23,    30,     14,     "Press key to select . . ."},
+});
+// clang-format on
+
+namespace checks {
+
+namespace lights = category_light_tables;
+
+constexpr bool column_is(int code, int top, int middle, int bottom) {
+  const lights::LightColumn& column = lights::light_columns.at(static_cast<std::size_t>(code));
+  return column.top == top && column.middle == middle && column.bottom == bottom;
+}
+
+constexpr int column_of(int signal) {
+  for (const SignalKey& row : signal_keys) {
+    if (row.signal == signal) return row.column_code;
+  }
+  return -1;
+}
+
+// Each signal lights the column the regulations give it, with the lowest light put out.
+static_assert(column_is(column_of(shooting_nets), lights::white, lights::white,
+                        lights::lights_out));
+static_assert(column_is(column_of(hauling_nets), lights::white, lights::red, lights::lights_out));
+static_assert(column_is(column_of(nets_fast), lights::red, lights::red, lights::lights_out));
+static_assert(column_of(pair_trawling) == lights::column_out &&
+              column_of(no_signal) == lights::column_out);
+
+// Every signal key but "K" has its own line on the page.
+static_assert([] {
+  for (const SignalKey& row : signal_keys) {
+    if (row.key == 'K') continue;
+    bool has_line = false;
+    for (const SignalLine& line : signal_lines) has_line = has_line || line.key == row.key;
+    if (!has_line) return false;
+  }
+  return true;
+}());
+
+}  // namespace checks
+
+}  // namespace tolvane::trawler_page_tables

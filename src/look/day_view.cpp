@@ -1,0 +1,146 @@
+#include "look/day_view.hpp"
+
+#include <cstdint>
+
+#include "data/look_day_shapes.hpp"
+#include "data/look_labels.hpp"
+#include "data/look_lights.hpp"
+#include "data/trawler_page.hpp"
+#include "drawing/look_lights.hpp"
+#include "drawing/polyline.hpp"
+#include "look/look_loop.hpp"
+#include "look/look_screen.hpp"
+#include "look_pictures/day_shapes.hpp"
+#include "look_pictures/pair_trawling.hpp"
+#include "look_pictures/towing_lights.hpp"
+
+namespace tolvane {
+
+namespace {
+
+namespace shapes = look_day_shape_tables;
+namespace trawler = trawler_page_tables;
+
+constexpr int day_sky = 9;
+constexpr int making_way = 2;
+constexpr int at_anchor = 0;
+constexpr int tow_over_200m = look_mode::tow_over_200m;
+constexpr int black_balls = 0;
+
+// What the anchor ball does to the anchor-lights-shown flag: the power-driven, mine-clearance
+// and pilot vessels clear it, so a second day view in a row shows no ball; the others keep it.
+enum class AfterBall : std::uint8_t { clear_flag, keep_flag };
+
+void draw_anchor_ball(Services& services, LookLoopState& state) {
+  set_anchor_lights(services, look_light_tables::day_anchor_ball, state.anchor_lights_shown);
+}
+
+// The anchor ball, when the anchor lights were the last ones drawn.
+void draw_anchor_ball_if_anchored(Services& services, LookLoopState& state, AfterBall after) {
+  if (state.anchor_lights_shown != AnchorLightsShown::yes) return;
+  draw_anchor_ball(services, state);
+  if (after == AfterBall::clear_flag) state.anchor_lights_shown = AnchorLightsShown::no;
+}
+
+void draw_trawler_flag(Services& services, int signal) {
+  switch (signal) {
+    case trawler::shooting_nets:
+      draw_flag_shooting(services);
+      break;
+    case trawler::hauling_nets:
+      draw_flag_hauling(services);
+      break;
+    case trawler::nets_fast:
+      draw_flag_nets_fast(services);
+      break;
+    default:
+      break;
+  }
+}
+
+void draw_not_under_command(Services& services, LookLoopState& state) {
+  draw_anchor_ball_if_anchored(services, state, AfterBall::keep_flag);
+  if (state.speed_state != at_anchor) {
+    draw_nuc_shapes(services);
+  } else {
+    draw_anchor_ball(services, state);
+  }
+}
+
+void draw_category_shapes(Services& services, LookLoopState& state) {
+  switch (state.category) {
+    case 'A':
+      draw_anchor_ball_if_anchored(services, state, AfterBall::clear_flag);
+      break;
+    case 'E':
+      draw_anchor_ball_if_anchored(services, state, AfterBall::clear_flag);
+      draw_mine_clearance_discs(services, black_balls);
+      break;
+    case 'C':
+      draw_fishing_shapes(services, shapes::black, state.length);
+      if (state.gear_shown) draw_gear_cone(services);
+      break;
+    case 'D':
+      draw_fishing_shapes(services, shapes::black, state.length);
+      draw_trawler_flag(services, state.trawler_signal);
+      break;
+    case 'F':
+      draw_pilot_flags(services);
+      draw_anchor_ball_if_anchored(services, state, AfterBall::clear_flag);
+      break;
+    case 'J':
+      draw_anchor_ball_if_anchored(services, state, AfterBall::keep_flag);
+      draw_ram_shapes(services);
+      break;
+    case 'I':
+      draw_dredger_shapes(services);
+      break;
+    case 'K':
+      draw_not_under_command(services, state);
+      break;
+    case 'H':
+      if (state.anchor_lights_shown == AnchorLightsShown::yes) {
+        draw_anchor_ball(services, state);
+      } else {
+        draw_draught_shape(services);
+      }
+      break;
+    case 'G':
+      draw_aground_shapes(services);
+      break;
+    case 'L':
+      if (state.tow_code == tow_over_200m) towing_diamonds(services);
+      if (state.hampered) draw_ram_shapes(services);
+      break;
+    default:
+      break;
+  }
+}
+
+// The towing vessel always makes way; the vessel aground never does, even before her first
+// key has set her speed state.
+bool shows_wake(const LookLoopState& state) {
+  if (state.category == 'G') return false;
+  return state.category == 'L' || state.speed_state == making_way;
+}
+
+void draw_anchor_cables(Services& services) {
+  for (const Segment cable : shapes::anchor_cables) {
+    draw_segment(services, cable, shapes::cable_colour);
+  }
+}
+
+}  // namespace
+
+void day_view(Services& services, LookLoopState& state) {
+  if (state.category == 'D' && state.trawler_signal == trawler::pair_trawling) {
+    draw_pair_trawling(services, day_sky, state.speed_state, state.length);
+    return;
+  }
+  draw_picture_background(services, day_sky);
+  draw_category_shapes(services, state);
+  if (shows_wake(state)) draw_wake(services, look_mode::making_way);
+  if (state.speed_state == at_anchor && state.category != 'L') draw_anchor_cables(services);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,188 @@
+#include "look_pictures/day_shapes.hpp"
+
+#include <cstddef>
+#include <span>
+
+#include "data/look_day_shapes.hpp"
+#include "drawing/lights_and_shapes.hpp"
+#include "look_pictures/category_lights.hpp"
+#include "platform/services.hpp"
+
+namespace tolvane {
+
+namespace {
+
+namespace table = look_day_shape_tables;
+
+WorldPoint offset(WorldPoint p, Point by) {
+  return {p.x + by.x, p.y + by.y};
+}
+
+WorldPoint lowered(WorldPoint p, double by) {
+  return {p.x, p.y - by};
+}
+
+void draw_outline(Services& services, WorldPoint at, std::span<const Point> outline, int colour) {
+  for (std::size_t i = 1; i < outline.size(); ++i) {
+    services.line(offset(at, outline[i - 1]), offset(at, outline[i]), colour);
+  }
+}
+
+void draw_line(Services& services, WorldPoint at, Segment line, int colour) {
+  services.line(offset(at, line.from), offset(at, line.to), colour);
+}
+
+void fill(Services& services, WorldPoint at, Point from, int colour) {
+  services.paint(offset(at, from), colour, colour);
+}
+
+void draw_ball(Services& services, WorldPoint at) {
+  draw_all_round_light(services, at, table::black);
+}
+
+void draw_basket(Services& services, WorldPoint at) {
+  draw_outline(services, at, table::basket_outline, table::black);
+  for (const Segment line : table::basket_weave) draw_line(services, at, line, table::black);
+}
+
+void draw_cone_up(Services& services, WorldPoint at) {
+  draw_outline(services, at, table::cone_up_outline, table::black);
+  fill(services, at, table::cone_up_fill, table::black);
+}
+
+void draw_cylinder(Services& services, WorldPoint at) {
+  draw_line(services, at, table::cylinder_hoist, table::yellow);
+  services.filled_box(offset(at, table::cylinder_body.from), offset(at, table::cylinder_body.to),
+                      table::black);
+}
+
+void draw_columns(Services& services, const table::ThreeViews& tops, int count, bool diamond) {
+  for (const Point top : tops) draw_ball_column(services, top, count, diamond);
+}
+
+void draw_diamond_pair(Services& services, WorldPoint at) {
+  draw_diamond(services, at);
+  draw_diamond(services, lowered(at, table::diamond_pair_drop));
+}
+
+void draw_staff(Services& services, WorldPoint corner, const table::Staff& staff,
+                std::size_t view) {
+  draw_line(services, corner, view == table::astern ? staff.astern : staff.beam_and_ahead,
+            staff.colour);
+}
+
+void draw_boxed_flag(Services& services, const table::BoxedFlag& flag) {
+  for (std::size_t view = 0; view < table::flag_corners.size(); ++view) {
+    const WorldPoint corner = table::flag_corners[view];
+    for (const table::ClothBox& box : flag.boxes) {
+      services.filled_box(offset(corner, box.from), offset(corner, box.to), box.colour);
+    }
+    for (const table::ClothLine& line : flag.lines) {
+      draw_line(services, corner, line.line, line.colour);
+    }
+    draw_staff(services, corner, flag.staff, view);
+  }
+}
+
+}  // namespace
+
+void draw_diamond(Services& services, WorldPoint at) {
+  draw_outline(services, at, table::diamond_outline, table::black);
+  fill(services, at, table::diamond_fill, table::black);
+}
+
+void draw_two_cones(Services& services, WorldPoint at, int colour) {
+  draw_outline(services, at, table::cones_outline, colour);
+  for (const Point from : table::cones_fills) fill(services, at, from, colour);
+}
+
+void draw_ball_column(Services& services, WorldPoint top, int count, bool diamond) {
+  WorldPoint at = top;
+  for (int i = 1; i <= count; ++i) {
+    if (i == 2 && diamond) {
+      draw_diamond(services, at);
+      at = lowered(at, table::diamond_extra_drop);
+    } else {
+      draw_ball(services, at);
+    }
+    at = lowered(at, table::ball_column_pitch);
+  }
+}
+
+void draw_ram_shapes(Services& services) {
+  draw_columns(services, table::column_shapes, 3, true);
+}
+
+void draw_nuc_shapes(Services& services) {
+  draw_columns(services, table::column_shapes, 2, false);
+}
+
+void draw_aground_shapes(Services& services) {
+  for (const Point top : table::column_shapes) {
+    draw_light_column(services, top, table::aground_column_code);
+  }
+}
+
+void draw_draught_shape(Services& services) {
+  for (const Point at : table::draught_cylinders) draw_cylinder(services, at);
+}
+
+void draw_dredger_shapes(Services& services) {
+  for (const table::DredgerGroup& group : table::dredger_groups) {
+    switch (group.shapes) {
+      case table::DredgerShapes::ball_diamond_ball:
+        draw_columns(services, group.at, 3, true);
+        break;
+      case table::DredgerShapes::two_balls:
+        draw_columns(services, group.at, 2, false);
+        break;
+      case table::DredgerShapes::two_diamonds:
+        for (const Point at : group.at) draw_diamond_pair(services, at);
+        break;
+    }
+  }
+}
+
+void draw_fishing_shapes(Services& services, int colour, int length) {
+  for (const Point at : table::fishing_shapes) {
+    if (length > table::basket_length_limit) {
+      draw_two_cones(services, at, colour);
+    } else {
+      draw_basket(services, at);
+    }
+  }
+}
+
+void draw_gear_cone(Services& services) {
+  for (const Point at : table::gear_cones) draw_cone_up(services, at);
+}
+
+void draw_pilot_flags(Services& services) {
+  draw_boxed_flag(services, table::pilot_flag);
+}
+
+void draw_flag_shooting(Services& services) {
+  const table::ShootingFlag& flag = table::shooting_flag;
+  for (std::size_t view = 0; view < table::flag_corners.size(); ++view) {
+    const WorldPoint corner = table::flag_corners[view];
+    draw_outline(services, corner, flag.frame, flag.line_colour);
+    for (const Segment diagonal : flag.diagonals) {
+      draw_line(services, corner, diagonal, flag.line_colour);
+    }
+    for (const table::TriangleFill& triangle : flag.fills) {
+      const int colour = view == table::astern ? triangle.astern : triangle.beam_and_ahead;
+      services.paint(offset(corner, triangle.at), colour, flag.line_colour);
+    }
+    draw_staff(services, corner, flag.staff, view);
+  }
+}
+
+void draw_flag_hauling(Services& services) {
+  draw_boxed_flag(services, table::hauling_flag);
+}
+
+void draw_flag_nets_fast(Services& services) {
+  draw_boxed_flag(services, table::nets_fast_flag);
+}
+
+}  // namespace tolvane

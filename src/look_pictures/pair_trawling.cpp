@@ -1,0 +1,102 @@
+#include "look_pictures/pair_trawling.hpp"
+
+#include <cstddef>
+
+#include "data/pair_trawling.hpp"
+#include "drawing/lights_and_shapes.hpp"
+#include "drawing/polyline.hpp"
+#include "look_pictures/day_shapes.hpp"
+#include "platform/services.hpp"
+
+namespace tolvane {
+
+namespace {
+
+namespace pair = pair_trawling_geometry;
+
+constexpr int making_way = 2;
+
+Point offset(Point at, Point by) {
+  return {at.x + by.x, at.y + by.y};
+}
+
+void draw_line(Services& services, Point at, Segment line, int colour,
+               LineStyle style = solid_line) {
+  services.line(offset(at, line.from), offset(at, line.to), colour, style);
+}
+
+template <std::size_t N>
+void draw_part(Services& services, Point at, const Polygon<N, pair::Part>& part,
+               const pair::TrawlerColours& colours) {
+  const int colour = colours.of(part.colour);
+  for (std::size_t i = 0; i < N; ++i) {
+    services.line(offset(at, part.corners[i]), offset(at, part.corners[(i + 1) % N]), colour);
+  }
+  services.paint(offset(at, part.fill_at), colour, colour);
+}
+
+void draw_beam(Services& services, const Polygon<3>& beam) {
+  draw_closed_polyline(services, beam.corners, beam.colour);
+  services.paint(beam.fill_at, beam.colour, beam.colour);
+}
+
+void draw_night_lights(Services& services, Point at, int speed_state) {
+  draw_all_round_light(services, offset(at, pair::white_light), pair::white);
+  draw_all_round_light(services, offset(at, pair::green_light), pair::green);
+  if (speed_state == making_way) {
+    draw_sectored_light(services, offset(at, pair::sidelight), pair::green);
+  }
+}
+
+void draw_day_signals(Services& services, Point at) {
+  for (const FilledBox& box : pair::pair_flag) {
+    services.filled_box(offset(at, box.from), offset(at, box.to), box.colour);
+  }
+  draw_line(services, at, pair::halyard, pair::white, pair::dotted_line);
+  draw_two_cones(services, offset(at, pair::cones), pair::black);
+  draw_line(services, at, pair::cones_line, pair::white);
+}
+
+void draw_wake(Services& services, Point at) {
+  for (std::size_t i = 1; i < pair::wake.size(); ++i) {
+    services.line(offset(at, pair::wake[i - 1]), offset(at, pair::wake[i]), pair::white,
+                  pair::dotted_line);
+  }
+}
+
+void draw_after_mast(Services& services, Point at) {
+  draw_line(services, at, pair::after_mast, pair::black);
+  draw_sectored_light(services, offset(at, pair::masthead_light), pair::white);
+}
+
+}  // namespace
+
+void draw_pair_trawling(Services& services, int sky, int speed_state, int length) {
+  const bool night = sky == pair::night;
+  services.filled_box(pair::sky.from, pair::sky.to, sky);
+  services.filled_box(pair::sea.from, pair::sea.to, pair::sea.colour);
+  if (night) draw_beam(services, pair::first_beam);
+  for (const Point at : pair::trawlers) {
+    draw_pair_trawler(services, at.x, at.y, night ? pair::night : pair::day, speed_state, length);
+  }
+  if (night) draw_beam(services, pair::second_beam);
+}
+
+void draw_pair_trawler(Services& services, int x, int y, int style, int speed_state, int length) {
+  const Point at = {x, y};
+  const bool night = style == pair::night;
+  const pair::TrawlerColours& colours = night ? pair::night_colours : pair::day_colours;
+  draw_part(services, at, pair::hull, colours);
+  draw_part(services, at, pair::wheelhouse, colours);
+  draw_line(services, at, pair::foremast, colours.wheelhouse);
+  draw_line(services, at, pair::yard, colours.wheelhouse);
+  if (night) {
+    draw_night_lights(services, at, speed_state);
+  } else {
+    draw_day_signals(services, at);
+  }
+  if (speed_state == making_way) draw_wake(services, at);
+  if (night && length > pair::after_mast_above) draw_after_mast(services, at);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,18 @@
+// The trawlers' pair-trawling signal: two trawlers in profile across the whole picture strip,
+// by night with their searchlights on each other, by day with their cones and flag. Needs the
+// Look window in force. Pictures keep no state: the Look loop passes its speed state and
+// length class.
+#pragma once
+
+namespace tolvane {
+
+class Services;
+
+// The whole picture on a sky of `sky`: 1 by night, 9 by day. The speed state (2 making way)
+// decides the wakes and sidelights, the length class (100, 50, 49, 20) the after masts.
+void draw_pair_trawling(Services& services, int sky, int speed_state, int length);
+
+// One trawler with the foot of its stern at (x, y), in style 1 (night) or 9 (day).
+void draw_pair_trawler(Services& services, int x, int y, int style, int speed_state, int length);
+
+}  // namespace tolvane

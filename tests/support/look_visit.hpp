@@ -1,0 +1,53 @@
+// A Look visit as look_start leaves it for the main loop: the Look screen, the category's
+// entry picture and option menu, and the loop's state at its start. The steps then act on it
+// the way the loop does: keys through act_on_look_key, and the loop's other calls directly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "data/look_tables.hpp"
+#include "look/look_loop.hpp"
+#include "look/look_screen.hpp"
+#include "look/vessel_list.hpp"
+#include "look_pictures/entry_pictures.hpp"
+#include "platform/framebuffer.hpp"
+#include "platform/headless.hpp"
+#include "platform/services.hpp"
+
+namespace tolvane::test {
+
+using VisitSteps = std::function<void(Services&, LookLoopState&)>;
+
+struct VisitEnd {
+  Framebuffer screen;
+  LookLoopState state;
+};
+
+inline VisitEnd look_visit(char category, const VisitSteps& steps) {
+  VisitEnd end;
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    draw_look_screen(services);
+    const std::optional<LookTable> table = draw_entry_picture(services, category);
+    ASSERT_TRUE(table.has_value());
+    option_menu(services, category);
+    end.state = start_look_loop(category, *table);
+    steps(services, end.state);
+  });
+  EXPECT_EQ(session.finish(), HeadlessSession::Stop::ended);
+  end.screen = session.screen();
+  return end;
+}
+
+// Each key through the loop's key step, which must not hand over to another screen.
+inline void loop_keys(Services& services, LookLoopState& state, std::string_view keys) {
+  for (const char key : keys) {
+    EXPECT_FALSE(act_on_look_key(services, state, key).has_value()) << "key " << key;
+  }
+}
+
+}  // namespace tolvane::test
