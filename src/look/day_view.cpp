@@ -117,10 +117,8 @@ void draw_category_shapes(Services& services, LookLoopState& state) {
   }
 }
 
-// The towing vessel always makes way; the vessel aground never does, even before her first
-// key has set her speed state.
+// The towing vessel always makes way.
 bool shows_wake(const LookLoopState& state) {
-  if (state.category == 'G') return false;
   return state.category == 'L' || state.speed_state == making_way;
 }
 

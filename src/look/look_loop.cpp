@@ -7,11 +7,14 @@
 #include "drawing/fog_signal.hpp"
 #include "drawing/look_labels.hpp"
 #include "drawing/look_lights.hpp"
+#include "look/day_view.hpp"
 #include "look/look_screen.hpp"
 #include "look/towing_signals.hpp"
+#include "look/trawler_page.hpp"
 #include "look/vessel_list.hpp"
 #include "look_pictures/category_lights.hpp"
 #include "look_pictures/further_information.hpp"
+#include "look_pictures/pair_trawling.hpp"
 #include "look_pictures/towing_lights.hpp"
 #include "look_pictures/vessel_state.hpp"
 #include "platform/services.hpp"
@@ -174,6 +177,26 @@ void show_further_information(Services& services, LookLoopState& state) {
   if (state.gear_shown) print_at(services, outlying_gear_cell, chosen_colour, outlying_gear_text);
 }
 
+// What every redraw does before the speed: the night picture back after the day view, the fog
+// colours for "I", the hampered tow's lights, the fog line cleared, the category's lights, and
+// the length and fishing toggles (which the trawler's open page takes for its own keys).
+void redraw_before_speed(Services& services, LookLoopState& state, char key) {
+  state.tow_code = 0;
+  if (state.day_view_shown) {
+    draw_picture_background(services, night_sky);
+    state.day_view_shown = false;
+  }
+  if (key == 'I') set_fog_palette(services);
+  if (state.category == 'L' && state.hampered) draw_ram_lights(services, all_round::ram_column);
+  services.filled_box(fog_line.from, fog_line.to, night_sky);
+
+  draw_category_lights(services, state);
+  if (state.trawler_page_open) return;
+  if (is_length_key(key)) select_length(state, key);
+  if (state.category == 'C' && key == 'J') toggle_purse_seining(services, state);
+  if (state.category == 'C' && key == 'K') toggle_gear(services, state);
+}
+
 }  // namespace
 
 LookLoopState start_look_loop(char category, const LookTable& table) {
@@ -182,6 +205,9 @@ LookLoopState start_look_loop(char category, const LookTable& table) {
   state.table = table;
   select_length(state, 'B');
   state.fog_code = state.fog_codes.making_way;
+  // The vessel aground is aground from her entry picture on, not only from her first redraw:
+  // a day view as her first key shows no wake.
+  if (category == 'G') state.speed_state = aground;
   return state;
 }
 
@@ -197,37 +223,46 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
     show_further_information(services, state);
     return std::nullopt;
   }
-  // "H" shows the day view in a later release; until then it redraws like any other key.
   set_night_palette(services);
   if (key == 'S') return Screen::look;
   if (key == 'Q') return Screen::main_menu;
   if (state.purse_seining == PurseSeining::paused) state.purse_seining = PurseSeining::on;
+  if (key == 'H' && state.purse_seining == PurseSeining::on) {
+    state.purse_seining = PurseSeining::paused;
+  }
+  if (key == 'H') {
+    day_view(services, state);
+    state.day_view_shown = true;
+    return std::nullopt;
+  }
 
-  state.tow_code = 0;
-  if (state.day_view_shown) {
+  const bool trawler = state.category == 'D';
+  // The pair-trawling picture replaces the whole strip: "D" on the page draws it, and a
+  // signal key or "K" leaves it for the night picture again.
+  bool pair_trawling_drawn = false;
+  if (trawler && state.trawler_page_open && key == 'D') {
+    draw_pair_trawling(services, night_sky, state.speed_state, state.length);
+    pair_trawling_drawn = true;
+  } else if (trawler && state.trawler_signal == pair_trawling) {
     draw_picture_background(services, night_sky);
     state.day_view_shown = false;
+    state.trawler_signal = 0;
   }
-  if (key == 'I') set_fog_palette(services);
-  if (state.category == 'L' && state.hampered) draw_ram_lights(services, all_round::ram_column);
-  services.filled_box(fog_line.from, fog_line.to, night_sky);
 
-  draw_category_lights(services, state);
-  if (!state.trawler_page_open) {
-    if (is_length_key(key)) select_length(state, key);
-    if (state.category == 'C' && key == 'J') toggle_purse_seining(services, state);
-    if (state.category == 'C' && key == 'K') toggle_gear(services, state);
-  }
+  if (!pair_trawling_drawn) redraw_before_speed(services, state, key);
   if (key == 'E') state.speed_state = making_way;
   if (key == 'F') state.speed_state = stopped;
   if (key == 'G') state.speed_state = at_anchor;
   if (state.category == 'L' && key == 'K') toggle_hampered(services, state);
+  if (trawler && (state.trawler_page_open || key == 'K')) {
+    trawler_signals_page(services, state, key);
+  }
   if (state.category == 'G') state.speed_state = aground;
-  if (state.category == 'D' && state.trawler_signal != pair_trawling) {
+  if (trawler && state.trawler_signal != pair_trawling) {
     set_masthead_lights(services,
                         state.length > 49 ? sets::trawler_masthead_on : sets::trawler_masthead_off);
   }
-  if (state.category == 'D' && state.trawler_signal == pair_trawling) return std::nullopt;
+  if (trawler && state.trawler_signal == pair_trawling) return std::nullopt;
 
   if (state.speed_state == aground) draw_aground(services, state);
   if (state.category == 'L') {

@@ -624,5 +624,88 @@ TEST(FurtherInformation, TheHamperedTowLineComesBackGreenWhileTheFlagIsSet) {
   EXPECT_EQ(colour_at(screen, ram_middle_beam), white);
 }
 
+// ---------------------------------------------------------------------------------------------
+// "H" and the trawler's page, through the loop's own key steps.
+
+constexpr int day_sky = 9;
+
+TEST(DayViewKey, HShowsTheDayViewAndTheNextRedrawBringsTheNightBack) {
+  const Visit look = visit('A', "GHE");
+  // By day: the sky light blue, the masthead lights gone.
+  EXPECT_EQ(colour_at(look.screens[2], {160, 240}), day_sky);
+  EXPECT_EQ(look.screens[2].palette(), look.screens[1].palette());
+  // "E" after the day view: the night sky and the lights of a vessel making way, exactly as
+  // drawn without the day view between.
+  EXPECT_EQ(colour_at(look.screens[3], {160, 240}), sky);
+  EXPECT_EQ(differing_pixels(look.screens[3], after('A', "GE")), std::vector<std::string>{});
+}
+
+TEST(DayViewKey, ThePurseSeineLightsPauseInTheDayViewAndFlashAgainAfterTheNextKey) {
+  LookSession look('C');
+  look.session.type("JH");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  const Framebuffer& screen = look.session.screen();
+  // No flash tick while the day view is shown: the passes are blinks only.
+  const std::vector<Attribute> day = screen.attributes();
+  const std::int64_t poll_us = look.session.now_us();
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  ASSERT_EQ(look.session.wait(2.0), Stop::time);
+  EXPECT_EQ(screen.attributes(), day);
+  look.session.type("E");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  EXPECT_EQ(colour_at(screen, {160, 240}), sky);
+  // Flashing again: the night redraw left both lights out, and the next tick lights one.
+  EXPECT_EQ(colour_at(screen, purse_lower_astern), sky);
+  EXPECT_EQ(colour_at(screen, purse_upper_astern), sky);
+  ASSERT_EQ(look.session.wait(0.71), Stop::time);
+  EXPECT_TRUE(colour_at(screen, purse_lower_astern) == yellow ||
+              colour_at(screen, purse_upper_astern) == yellow);
+  EXPECT_GT(look.session.now_us(), poll_us);
+}
+
+TEST(TrawlerPageKeys, TheOpenPageTakesTheLengthKeysForItsSignalsAndIgnoresSAndQ) {
+  LookSession look('D');
+  look.session.type("K");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  const Framebuffer& screen = look.session.screen();
+  const std::string heading = "ADDITIONAL SIGNALS FOR TRAWLERS TRAWLING IN CLOSE PROXIMITY";
+  EXPECT_EQ(text_at(screen, {15, 10}, heading.size()), heading);
+  // "A": shooting nets, two white lights beside each mast; the length is unchanged.
+  look.session.type("A");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  EXPECT_EQ(colour_at(screen, {42, 202}), white);
+  EXPECT_EQ(colour_at(screen, {42, 196}), white);
+  EXPECT_EQ(text_at(screen, {13, 44}, 5), ">=50m");
+  // "S", "Q" and the other keys the page does not take change nothing and end nothing.
+  const std::vector<Attribute> page = screen.attributes();
+  look.session.type("SQEFGIJ ");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  EXPECT_EQ(screen.attributes(), page);
+  EXPECT_FALSE(look.session.ended());
+
+  // "D": the pair-trawling picture at night; "H" by day; "B" back to the night trawler with
+  // hauling nets' white over red.
+  look.session.type("D");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  EXPECT_EQ(colour_at(screen, {145, 153}), yellow);  // inside the first searchlight beam
+  look.session.type("H");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  EXPECT_EQ(colour_at(screen, {160, 240}), day_sky);
+  look.session.type("B");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  EXPECT_EQ(colour_at(screen, {160, 240}), sky);
+  EXPECT_EQ(colour_at(screen, {42, 202}), white);
+  EXPECT_EQ(colour_at(screen, {42, 196}), red);
+
+  // "K" closes the page: the option menu back, and "Q" works again.
+  look.session.type("K");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  EXPECT_EQ(text_at(screen, {22, 28}, 22), "K. Additional Signals.");
+  EXPECT_EQ(colour_at(screen, {42, 202}), sky);
+  look.session.type("Q");
+  ASSERT_EQ(look.session.finish(), Stop::ended);
+  EXPECT_EQ(look.next, Screen::main_menu);
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -107,7 +107,7 @@ constexpr std::array<ScreenMark, 11> screen_marks = {{
 
 // Look: the vessel list, every category's name in the bar, the fog signal's line, the fishing
 // vessel's two toggles and the hampered tow switched on.
-constexpr std::array<ScreenMark, 16> look_marks = {{
+constexpr std::array<ScreenMark, 19> look_marks = {{
     {22, 21, "Enter letter to LOOK at a vessel"},
     {12, 10, "Power Driven"},
     {12, 10, "FISHING other"},
@@ -124,7 +124,14 @@ constexpr std::array<ScreenMark, 16> look_marks = {{
     {21, 1, " J. Purse Seining.", 15},
     {22, 1, " K. Gear extending MORE than 150m.", 15},
     {21, 2, "K. Hampered by Tow.", 15},
+    {15, 10, "ADDITIONAL SIGNALS FOR TRAWLERS"},
+    {23, 25, "   PRESS <SPACEBAR> TO CONTINUE"},
+    {15, 35, "GETTING  STARTED"},
 }};
+
+// The day view shows as the light-blue sky at the top of Look's picture strip.
+constexpr std::string_view day_view_seen = "day view";
+constexpr int day_sky = 9;
 
 // Whether the cells show the text, each character's glyph in one colour on black. Cheaper than
 // reading back the whole grid, and stops at the first cell that differs.
@@ -157,6 +164,7 @@ void note_marks(const tolvane::Framebuffer& screen, std::span<const ScreenMark> 
 void note_screen(const tolvane::Framebuffer& screen, ScreensSeen& seen) {
   note_marks(screen, screen_marks, seen);
   note_marks(screen, look_marks, seen);
+  if (screen.attribute_at(320, 40) == day_sky) ++seen[std::string(day_view_seen)];
 }
 
 // Feeds `count` keys, starting a new run whenever the program ends (choice "5" confirmed), and
@@ -214,6 +222,7 @@ TEST(RandomInput, LookKeysThroughEveryLookScreen) {
   for (const ScreenMark& mark : look_marks) {
     EXPECT_GT(seen[std::string(mark.text)], 0) << "never saw \"" << mark.text << '"';
   }
+  EXPECT_GT(seen[std::string(day_view_seen)], 0) << "never saw the day view";
 }
 
 }  // namespace
