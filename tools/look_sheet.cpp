@@ -3,7 +3,9 @@
 // (or tow) states, each reached from the entry by a length key and then a speed key; the
 // screen while the fog signal sounds for a few categories; the towing vessel's tows and
 // hampered tow; the fishing vessel's purse-seine flashes and gear light. Also one whole Look
-// screen.
+// screen. By day: every category's day view in each state, the trawler's and the fishing
+// vessel's day signals, the trawler's page with pair trawling by night and by day, every
+// further-information page and the four getting-started pages, and one whole day screen.
 //
 //   tolvane-look-sheet [output directory]   (default docs/screens/look)
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
 #include "shell/key_waits.hpp"
+#include "shell/program.hpp"
 
 namespace {
 
@@ -242,6 +245,106 @@ std::vector<Shot> fishing_shots() {
   };
 }
 
+// ---------------------------------------------------------------------------------------------
+// By day, and Look's pages.
+
+bool write_whole_screens(const std::vector<Shot>& shots, int columns,
+                         const std::filesystem::path& path) {
+  const Crop crop = {0, 0, Framebuffer::width - 1, Framebuffer::height - 1};
+  const tolvane::sheet::Grid grid = {
+      .columns = columns, .picture_width = crop.width(), .picture_height = crop.height()};
+  const int count = static_cast<int>(shots.size());
+  tolvane::sheet::Canvas canvas = grid.canvas(count, 32);
+  for (int i = 0; i < count; ++i) {
+    const Shot& shot = shots[static_cast<std::size_t>(i)];
+    if (!shot.screen) continue;
+    tolvane::sheet::blit_label(canvas, tolvane::sheet::label_screen(shot.label),
+                               static_cast<int>(shot.label.size()), grid.x_of(i), grid.y_of(i));
+    canvas.blit(*shot.screen, crop, grid.x_of(i), grid.y_of(i) + Framebuffer::cell_height);
+  }
+  return tolvane::sheet::report_written(canvas.write(path), path);
+}
+
+// The day view of the entry, then of each length and speed state: the keys, then "H".
+std::vector<Shot> day_shots(char category) {
+  std::vector<Shot> shots;
+  shots.push_back({std::string(1, category) + " entry, H", after_keys(category, "H")});
+  shots.push_back({});
+  shots.push_back({});
+  for (std::size_t length = 0; length < length_keys.size(); ++length) {
+    for (std::size_t speed = 0; speed < speed_keys.size(); ++speed) {
+      const std::string keys{length_keys[length], speed_keys[speed], 'H'};
+      shots.push_back({state_label(category, length, speed) + ", H", after_keys(category, keys)});
+    }
+  }
+  return shots;
+}
+
+// The fishing vessel's gear cone, the trawler's signals by day, the hampered tow, and the
+// anchor ball shown once or every time when "H" is pressed twice.
+std::vector<Shot> day_extra_shots() {
+  return {
+      {"C K, H: gear cone", after_keys('C', "KH")},
+      {"C D K, H: <20m, basket and gear cone", after_keys('C', "DKH")},
+      {"D K A, H: shooting nets", after_keys('D', "KAH")},
+      {"D K B, H: hauling nets", after_keys('D', "KBH")},
+      {"D K C, H: nets fast", after_keys('D', "KCH")},
+      {"L K F, H: hampered, tow >200m", after_keys('L', "KFH")},
+      {"A G, H H: the ball only the first time", after_keys('A', "GHH")},
+      {"J G, H H: the ball every time", after_keys('J', "GHH")},
+  };
+}
+
+// The trawler's page: opened, each signal, pair trawling by night and by day, and closed.
+std::vector<Shot> trawler_page_shots() {
+  return {
+      {"D K: the page opened", after_keys('D', "K")},
+      {"D K A: shooting nets", after_keys('D', "KA")},
+      {"D K B: hauling nets", after_keys('D', "KB")},
+      {"D K C: nets fast on an obstruction", after_keys('D', "KC")},
+      {"D K D: pair trawling at night", after_keys('D', "KD")},
+      {"D K D H: pair trawling by day", after_keys('D', "KDH")},
+      {"D C F K D: <50m stopped, pair trawling", after_keys('D', "CFKD")},
+      {"D K D K: the page closed", after_keys('D', "KDK")},
+  };
+}
+
+// Each category's further information, the space bar pressed on its entry picture.
+std::vector<Shot> further_information_shots() {
+  std::vector<Shot> shots;
+  for (const Category& category : categories) {
+    shots.push_back({std::string(1, category.letter) + " space: further information",
+                     after_keys(category.letter, " ")});
+  }
+  return shots;
+}
+
+// The four getting-started pages, from the space bar in the vessel list; the pages hand over
+// to Look through the program's screen loop.
+std::vector<Shot> getting_started_shots() {
+  HeadlessSession session(tolvane::run_program);
+  session.type("y0y");
+  session.run();
+  std::vector<Shot> shots;
+  for (int page = 1; page <= 4; ++page) {
+    session.type(" ");
+    session.run();
+    shots.push_back({"help page " + std::to_string(page), session.screen()});
+  }
+  session.type(" ");
+  session.run();
+  shots.push_back({"after page 4: the vessel list", session.screen()});
+  return shots;
+}
+
+// The vessel restricted in her ability to manoeuvre at anchor by day, while the marker shows.
+Framebuffer whole_day_screen() {
+  LookVisit visit('J');
+  visit.press("GH");
+  visit.wait(0.05);
+  return visit.screen();
+}
+
 // The power-driven vessel's entry picture and option menu while the prompt marker shows.
 Framebuffer whole_look_screen() {
   LookVisit visit('A');
@@ -262,5 +365,19 @@ int main(int argc, char** argv) {
   written = write_sheet(towing_shots(), 4, directory / "towing.png") && written;
   written = write_sheet(fishing_shots(), 2, directory / "fishing.png") && written;
   written = tolvane::sheet::write_screen(whole_look_screen(), directory / "look.png") && written;
+
+  const std::filesystem::path day = directory / "day";
+  if (!tolvane::sheet::create_output_directory(day)) return 1;
+  for (const Category& category : categories) {
+    written = write_sheet(day_shots(category.letter), 3, day / category.file) && written;
+  }
+  written = write_sheet(day_extra_shots(), 2, day / "signals.png") && written;
+  written = write_whole_screens(trawler_page_shots(), 2, directory / "trawler-page.png") && written;
+  written =
+      write_whole_screens(further_information_shots(), 3, directory / "further-information.png") &&
+      written;
+  written =
+      write_whole_screens(getting_started_shots(), 3, directory / "getting-started.png") && written;
+  written = tolvane::sheet::write_screen(whole_day_screen(), directory / "day.png") && written;
   return written ? 0 : 1;
 }
