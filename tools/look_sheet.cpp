@@ -1,5 +1,5 @@
-// Contact sheets of Look at night, each picture taken from a real Look visit on the headless
-// backend: for every category with an entry picture, the entry and the twelve length and speed
+// Contact sheets of Look, each picture taken from a real Look visit on the headless backend.
+// At night: for every category with an entry picture, the entry and the twelve length and speed
 // (or tow) states, each reached from the entry by a length key and then a speed key; the
 // screen while the fog signal sounds for a few categories; the towing vessel's tows and
 // hampered tow; the fishing vessel's purse-seine flashes and gear light. Also one whole Look
