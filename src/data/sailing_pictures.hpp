@@ -68,9 +68,11 @@ inline constexpr int large_rig_from = 50;
 
 // ---------------------------------------------------------------------------------------------
 // The strip: the sky, the whole strip repainted for the day, and the sea band over its foot.
+// The sky reaches x 0 as the day strip does, so that the night after a day picture leaves no
+// day colour down the left edge.
 
-inline constexpr Box sailing_sky = look_screen_geometry::picture_sky;
 inline constexpr Box day_strip = look_screen_geometry::bar_sky;
+inline constexpr Box sailing_sky = day_strip;
 inline constexpr Box sea_band = look_screen_geometry::sea_band;
 
 // ---------------------------------------------------------------------------------------------
