@@ -4,6 +4,7 @@
 
 #include "look/look_loop.hpp"
 #include "look/look_screen.hpp"
+#include "look/sailing_page.hpp"
 #include "look/vessel_list.hpp"
 #include "look_pictures/entry_pictures.hpp"
 
@@ -14,8 +15,9 @@ Screen look_start(Services& services) {
   for (;;) {
     const char key = vessel_list(services);
     if (key == 'Q') return Screen::main_menu;
-    // The sailing vessel's page and the getting-started pages come in a later release: until
-    // then "B" and the space bar show the list again.
+    if (key == 'B') return sailing_page(services);
+    // The getting-started pages come in a later release: until then the space bar shows the
+    // list again.
     const std::optional<LookTable> table = draw_entry_picture(services, key);
     if (!table) continue;
     option_menu(services, key);

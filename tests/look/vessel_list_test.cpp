@@ -94,15 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ListKeyCase{extended_key(ExtendedKey::f1), std::nullopt},
                       ListKeyCase{Key{'\0', 'A'}, std::nullopt}));
 
-// Until the sailing page and the getting-started pages are part of Look, "B" and the space
-// bar show the list again; "Q" leaves for the main menu without drawing anything more.
-TEST(LookStart, SailingAndHelpShowTheListAgainAndQLeavesForTheMainMenu) {
+// Until the getting-started pages are part of Look, the space bar shows the list again; "Q"
+// leaves for the main menu without drawing anything more.
+TEST(LookStart, HelpShowsTheListAgainAndQLeavesForTheMainMenu) {
   std::optional<Screen> next;
   HeadlessSession session([&](Services& services) {
     services.set_mode();
     next = look_start(services);
   });
-  session.type("b");
   session.key(" ");
   ASSERT_EQ(session.run(), Stop::idle);
   EXPECT_FALSE(session.ended());
@@ -112,6 +111,22 @@ TEST(LookStart, SailingAndHelpShowTheListAgainAndQLeavesForTheMainMenu) {
   ASSERT_EQ(session.finish(), Stop::ended);
   EXPECT_EQ(next, Screen::main_menu);
   EXPECT_EQ(session.screen().attributes(), list);
+}
+
+// "b" opens the sailing vessel's page, which hands over as the page's "S" asks.
+TEST(LookStart, BOpensTheSailingPage) {
+  std::optional<Screen> next;
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    next = look_start(services);
+  });
+  session.type("b");
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(text_at(session.screen(), {23, 50}, 17), "Enter your choice");
+  EXPECT_EQ(text_at(session.screen(), {12, 10}, 14), "Sailing Vessel");
+  session.type("S");
+  ASSERT_EQ(session.finish(), Stop::ended);
+  EXPECT_EQ(next, Screen::look);
 }
 
 // The option menu's four variants, row by row from 15 to 23, and the bar's heading.
