@@ -106,8 +106,8 @@ constexpr std::array<ScreenMark, 11> screen_marks = {{
 }};
 
 // Look: the vessel list, every category's name in the bar, the fog signal's line, the fishing
-// vessel's two toggles and the hampered tow switched on.
-constexpr std::array<ScreenMark, 16> look_marks = {{
+// vessel's two toggles, the hampered tow switched on and the sailing vessel's page.
+constexpr std::array<ScreenMark, 17> look_marks = {{
     {22, 21, "Enter letter to LOOK at a vessel"},
     {12, 10, "Power Driven"},
     {12, 10, "FISHING other"},
@@ -124,6 +124,7 @@ constexpr std::array<ScreenMark, 16> look_marks = {{
     {21, 1, " J. Purse Seining.", 15},
     {22, 1, " K. Gear extending MORE than 150m.", 15},
     {21, 2, "K. Hampered by Tow.", 15},
+    {23, 50, "Enter your choice", 14},
 }};
 
 // Whether the cells show the text, each character's glyph in one colour on black. Cheaper than
