@@ -29,6 +29,7 @@ namespace {
 
 using test::attribute_at;
 using test::glyph_colour;
+using test::has_colour_in;
 using test::text_at;
 
 constexpr int black = 0;
@@ -85,16 +86,6 @@ std::vector<Framebuffer> screens_of(std::string_view keys) {
 
 Framebuffer after(std::string_view keys) {
   return walk(keys).last;
-}
-
-bool has_colour_in(const Framebuffer& screen, WorldPoint from, WorldPoint to, int colour) {
-  const test::PixelRect rect = test::pixel_rect(screen, from, to);
-  for (int y = rect.top; y <= rect.bottom; ++y) {
-    for (int x = rect.left; x <= rect.right; ++x) {
-      if (screen.attribute_at(x, y) == colour) return true;
-    }
-  }
-  return false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@ namespace tolvane {
 namespace {
 
 using test::attribute_at;
+using test::has_colour_in;
 
 constexpr int black = 0;
 constexpr int sky = 1;
@@ -59,16 +60,6 @@ Framebuffer night_after(int length, SailingMode mode, const Steps& steps) {
 // Centre of a square light drawn from its lower left corner.
 WorldPoint square(double x, double y) {
   return {x + 1.5, y + 1.5};
-}
-
-bool has_colour_in(const Framebuffer& screen, WorldPoint from, WorldPoint to, int colour) {
-  const test::PixelRect rect = test::pixel_rect(screen, from, to);
-  for (int y = rect.top; y <= rect.bottom; ++y) {
-    for (int x = rect.left; x <= rect.right; ++x) {
-      if (screen.attribute_at(x, y) == colour) return true;
-    }
-  }
-  return false;
 }
 
 // Points inside a sail of either rig in each view, and on the large rig's mainmast above the

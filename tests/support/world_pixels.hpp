@@ -31,4 +31,15 @@ inline PixelRect pixel_rect(const Framebuffer& screen, WorldPoint p1, WorldPoint
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+// Whether any pixel of the world rectangle has the attribute.
+inline bool has_colour_in(const Framebuffer& screen, WorldPoint p1, WorldPoint p2, int colour) {
+  const PixelRect rect = pixel_rect(screen, p1, p2);
+  for (int y = rect.top; y <= rect.bottom; ++y) {
+    for (int x = rect.left; x <= rect.right; ++x) {
+      if (screen.attribute_at(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace tolvane::test
