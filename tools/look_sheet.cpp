@@ -5,7 +5,10 @@
 // hampered tow; the fishing vessel's purse-seine flashes and gear light. Also one whole Look
 // screen. By day: every category's day view in each state, the trawler's and the fishing
 // vessel's day signals, the trawler's page with pair trawling by night and by day, every
-// further-information page and the four getting-started pages, and one whole day screen.
+// further-information page and the four getting-started pages, and one whole day screen. The
+// sailing vessel's page has sheets of its own in sailing/: every length and mode by night, each
+// of them after every other mode, the day signals, the additional lights and the fog signals,
+// and the whole page.
 //
 //   tolvane-look-sheet [output directory]   (default docs/screens/look)
 #include <algorithm>
@@ -352,6 +355,126 @@ Framebuffer whole_look_screen() {
   return visit.screen();
 }
 
+// ---------------------------------------------------------------------------------------------
+// The sailing vessel's page: "B" in the vessel list, then the page's own keys.
+
+constexpr std::string_view sailing_length_keys = "ABCDEF";
+constexpr std::array<std::string_view, 6> sailing_length_names = {">100m", ">50m", "<50m",
+                                                                  "<20m",  "<12m", "<7m"};
+// As the menu reads them: "More than 100m." ... "Less than 7m.".
+constexpr std::array<std::string_view, 6> sailing_length_files = {
+    "A-more-than-100m", "B-more-than-50m", "C-less-than-50m",
+    "D-less-than-20m",  "E-less-than-12m", "F-less-than-7m"};
+constexpr std::string_view sailing_mode_keys = "JKLM";
+constexpr std::array<std::string_view, 4> sailing_mode_names = {"sailing", "motor sailing",
+                                                                "under power", "at anchor"};
+
+std::string sailing_label(std::size_t length, std::size_t mode) {
+  return std::string{sailing_length_keys[length], '/', sailing_mode_keys[mode], ' '} +
+         std::string(sailing_length_names.at(length)) + " " +
+         std::string(sailing_mode_names.at(mode));
+}
+
+Framebuffer sailing_screen(std::string_view keys) {
+  return after_keys('B', keys);
+}
+
+// One row per length with the four modes across, each reached from the opening picture by the
+// length key and then the mode key.
+std::vector<Shot> sailing_night_shots() {
+  std::vector<Shot> shots;
+  for (std::size_t length = 0; length < sailing_length_keys.size(); ++length) {
+    for (std::size_t mode = 0; mode < sailing_mode_keys.size(); ++mode) {
+      shots.push_back(
+          {sailing_label(length, mode),
+           sailing_screen(std::string{sailing_length_keys[length], sailing_mode_keys[mode]})});
+    }
+  }
+  return shots;
+}
+
+// For one length: one row per mode, one column per mode before it. Each shot sets the mode
+// before, then the mode, at that length; the lights each mode puts out differ by the one
+// before.
+std::vector<Shot> sailing_after_mode_shots(std::size_t length) {
+  std::vector<Shot> shots;
+  const char length_key = sailing_length_keys[length];
+  for (std::size_t mode = 0; mode < sailing_mode_keys.size(); ++mode) {
+    for (std::size_t before = 0; before < sailing_mode_keys.size(); ++before) {
+      const std::string label =
+          std::string{length_key, ' ', sailing_mode_keys[before], ' ', sailing_mode_keys[mode],
+                      ' '} +
+          std::string(sailing_mode_names.at(mode)) + " after " +
+          std::string(sailing_mode_names.at(before));
+      shots.push_back({label, sailing_screen(std::string{length_key, sailing_mode_keys[before],
+                                                         sailing_mode_keys[mode]})});
+    }
+  }
+  return shots;
+}
+
+// The day picture of each mode, small rig and large.
+std::vector<Shot> sailing_day_shots() {
+  std::vector<Shot> shots;
+  for (const std::size_t length : {std::size_t{2}, std::size_t{0}}) {
+    for (std::size_t mode = 0; mode < sailing_mode_keys.size(); ++mode) {
+      shots.push_back(
+          {sailing_label(length, mode) + ", I",
+           sailing_screen(std::string{sailing_length_keys[length], sailing_mode_keys[mode], 'I'})});
+    }
+  }
+  shots.push_back({"A/K, I, then C: day picture left", sailing_screen("AKIC")});
+  shots.push_back({"C/M, I, then J: day picture left", sailing_screen("CMIJ")});
+  return shots;
+}
+
+Framebuffer sailing_fog_screen(std::string_view keys) {
+  LookVisit visit('B');
+  visit.press(keys);
+  visit.press_and_wait('H', into_fog_signal_s);
+  return visit.screen();
+}
+
+// The red-over-green lights and where "G" adds none, and the fog signals with what follows.
+std::vector<Shot> sailing_signal_shots() {
+  return {
+      {"A/J, G: >100m red over green", sailing_screen("AJG")},
+      {"B/J, G: >50m red over green", sailing_screen("BJG")},
+      {"C/J, G: <50m red over green", sailing_screen("CJG")},
+      {"D/J, G: <20m, none added", sailing_screen("DJG")},
+      {"C/K, G: motor sailing, none added", sailing_screen("CKG")},
+      {"A/J, G, B: the pair stays", sailing_screen("AJGB")},
+      {"A/J, G, C: the pair stays", sailing_screen("AJGC")},
+      {"A/J, G, D: the pair goes out", sailing_screen("AJGD")},
+      {"A/J, G, K: the pair goes out", sailing_screen("AJGK")},
+      {"A/J, G, M: the pair goes out", sailing_screen("AJGM")},
+      {"C/J, H: sailing, fog", sailing_fog_screen("CJ")},
+      {"C/J, H, then C: rule 25", sailing_screen("CJHC")},
+      {"A/M, H: >100m at anchor, fog", sailing_fog_screen("AM")},
+      {"C/M, H: <50m at anchor, fog", sailing_fog_screen("CM")},
+  };
+}
+
+// The page as it opens, with the prompt marker showing.
+Framebuffer whole_sailing_page() {
+  LookVisit visit('B');
+  visit.wait(0.05);
+  return visit.screen();
+}
+
+bool write_sailing_sheets(const std::filesystem::path& directory) {
+  if (!tolvane::sheet::create_output_directory(directory)) return false;
+  bool written = write_sheet(sailing_night_shots(), 4, directory / "night.png");
+  for (std::size_t length = 0; length < sailing_length_keys.size(); ++length) {
+    const std::string file = "after-mode-" + std::string(sailing_length_files.at(length)) + ".png";
+    written = write_sheet(sailing_after_mode_shots(length), 4, directory / file) && written;
+  }
+  written = write_sheet(sailing_day_shots(), 4, directory / "day.png") && written;
+  written = write_sheet(sailing_signal_shots(), 4, directory / "signals.png") && written;
+  written = tolvane::sheet::write_screen(whole_sailing_page(), directory / "page.png") && written;
+  return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -379,5 +502,6 @@ int main(int argc, char** argv) {
   written =
       write_whole_screens(getting_started_shots(), 3, directory / "getting-started.png") && written;
   written = tolvane::sheet::write_screen(whole_day_screen(), directory / "day.png") && written;
+  written = write_sailing_sheets(directory / "sailing") && written;
   return written ? 0 : 1;
 }

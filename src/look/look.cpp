@@ -4,6 +4,7 @@
 
 #include "look/look_loop.hpp"
 #include "look/look_screen.hpp"
+#include "look/sailing_page.hpp"
 #include "look/vessel_list.hpp"
 #include "look_pictures/entry_pictures.hpp"
 
@@ -15,7 +16,7 @@ Screen look_start(Services& services) {
     const char key = vessel_list(services);
     if (key == 'Q') return Screen::main_menu;
     if (key == ' ') return Screen::getting_started;
-    // The sailing vessel's page comes in a later release: until then "B" shows the list again.
+    if (key == 'B') return sailing_page(services);
     const std::optional<LookTable> table = draw_entry_picture(services, key);
     if (!table) continue;
     option_menu(services, key);

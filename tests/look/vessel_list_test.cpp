@@ -95,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ListKeyCase{extended_key(ExtendedKey::f1), std::nullopt},
                       ListKeyCase{Key{'\0', 'A'}, std::nullopt}));
 
-// Until the sailing page is part of Look, "B" shows the list again. The space bar hands over
-// to the getting-started pages and "Q" to the main menu, neither drawing anything more.
-TEST(LookStart, SailingShowsTheListAgainAndTheSpaceBarAndQHandOver) {
+// The space bar hands over to the getting-started pages and "Q" to the main menu, neither
+// drawing anything more.
+TEST(LookStart, TheSpaceBarAndQHandOverWithoutDrawing) {
   for (const auto& [key, expected] :
        {std::pair{" ", Screen::getting_started}, std::pair{"q", Screen::main_menu}}) {
     std::optional<Screen> next;
@@ -105,9 +105,7 @@ TEST(LookStart, SailingShowsTheListAgainAndTheSpaceBarAndQHandOver) {
       services.set_mode();
       next = look_start(services);
     });
-    session.type("b");
     ASSERT_EQ(session.run(), Stop::idle);
-    EXPECT_FALSE(session.ended());
     EXPECT_EQ(text_at(session.screen(), {22, 21}, 32), "Enter letter to LOOK at a vessel");
     const std::vector<Attribute> list = session.screen().attributes();
     session.type(key);
@@ -115,6 +113,22 @@ TEST(LookStart, SailingShowsTheListAgainAndTheSpaceBarAndQHandOver) {
     EXPECT_EQ(next, expected) << "key '" << key << "'";
     EXPECT_EQ(session.screen().attributes(), list) << "key '" << key << "'";
   }
+}
+
+// "b" opens the sailing vessel's page, which hands over as the page's "S" asks.
+TEST(LookStart, BOpensTheSailingPage) {
+  std::optional<Screen> next;
+  HeadlessSession session([&](Services& services) {
+    services.set_mode();
+    next = look_start(services);
+  });
+  session.type("b");
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(text_at(session.screen(), {23, 50}, 17), "Enter your choice");
+  EXPECT_EQ(text_at(session.screen(), {12, 10}, 14), "Sailing Vessel");
+  session.type("S");
+  ASSERT_EQ(session.finish(), Stop::ended);
+  EXPECT_EQ(next, Screen::look);
 }
 
 // The option menu's four variants, row by row from 15 to 23, and the bar's heading.

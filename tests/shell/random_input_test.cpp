@@ -106,8 +106,9 @@ constexpr std::array<ScreenMark, 11> screen_marks = {{
 }};
 
 // Look: the vessel list, every category's name in the bar, the fog signal's line, the fishing
-// vessel's two toggles and the hampered tow switched on.
-constexpr std::array<ScreenMark, 19> look_marks = {{
+// vessel's two toggles, the hampered tow switched on, the trawler's page, further information,
+// getting started and the sailing vessel's page.
+constexpr std::array<ScreenMark, 20> look_marks = {{
     {22, 21, "Enter letter to LOOK at a vessel"},
     {12, 10, "Power Driven"},
     {12, 10, "FISHING other"},
@@ -127,6 +128,7 @@ constexpr std::array<ScreenMark, 19> look_marks = {{
     {15, 10, "ADDITIONAL SIGNALS FOR TRAWLERS"},
     {23, 25, "   PRESS <SPACEBAR> TO CONTINUE"},
     {15, 35, "GETTING  STARTED"},
+    {23, 50, "Enter your choice", 14},
 }};
 
 // The day view shows as the light-blue sky at the top of Look's picture strip.

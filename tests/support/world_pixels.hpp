@@ -43,4 +43,15 @@ inline std::vector<Attribute> pixel_rows_down_to(const Framebuffer& screen, doub
   return pixels;
 }
 
+// Whether any pixel of the world rectangle has the attribute.
+inline bool has_colour_in(const Framebuffer& screen, WorldPoint p1, WorldPoint p2, int colour) {
+  const PixelRect rect = pixel_rect(screen, p1, p2);
+  for (int y = rect.top; y <= rect.bottom; ++y) {
+    for (int x = rect.left; x <= rect.right; ++x) {
+      if (screen.attribute_at(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace tolvane::test
