@@ -401,8 +401,9 @@ template <std::size_t N>
 constexpr bool parts_fit(const std::array<PicturePart, N>& parts) {
   for (std::size_t i = 0; i < N; ++i) {
     if (!part_fits(parts[i])) return false;
-    if (const auto* fill = std::get_if<PaintFill>(&parts[i])) {
-      if (i == 0 || !polygon_holds(parts[i - 1], fill->at)) return false;
+    // Not get_if: a pointer test is no constant expression in the sanitizer build.
+    if (std::holds_alternative<PaintFill>(parts[i])) {
+      if (i == 0 || !polygon_holds(parts[i - 1], std::get<PaintFill>(parts[i]).at)) return false;
     }
   }
   return true;
