@@ -1,6 +1,7 @@
 #include "platform/framebuffer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -160,31 +161,60 @@ int first_of(const std::uint8_t* row, std::uint8_t value, int from, int to) {
                           : to + 1;
 }
 
+// Which pixels a flood fill may no longer enter: border pixels and those it has filled. Rows
+// are worked out from the screen the first time the fill reaches them, so a small fill costs
+// only the rows it touches. The store is kept between fills of this thread.
+class ClosedPixels {
+ public:
+  ClosedPixels(const Attribute* pixels, Attribute border) : pixels_(pixels), border_(border) {
+    store_.resize(static_cast<std::size_t>(Framebuffer::width) * Framebuffer::height);
+    std::ranges::fill(row_ready_, false);
+  }
+
+  // The row's closed marks, one byte a pixel, worked out on first use.
+  std::uint8_t* row(int y) {
+    std::uint8_t* const marks = store_.data() + index_of(0, y);
+    if (!row_ready_.at(static_cast<std::size_t>(y))) {
+      const Attribute* const from = pixels_ + index_of(0, y);
+      std::transform(from, from + Framebuffer::width, marks, [border = border_](Attribute a) {
+        return static_cast<std::uint8_t>(a == border);
+      });
+      row_ready_.at(static_cast<std::size_t>(y)) = true;
+    }
+    return marks;
+  }
+
+ private:
+  static thread_local std::vector<std::uint8_t> store_;
+  std::array<bool, Framebuffer::height> row_ready_{};
+  const Attribute* pixels_;
+  Attribute border_;
+};
+
+thread_local std::vector<std::uint8_t> ClosedPixels::store_;
+
 // Scanline flood fill over 4-connected pixels that are not the border colour. A pixel is
 // closed once it is a border pixel or filled, so a fill in the colour already there cannot
-// loop. Plain pointers keep the byte stores from forcing reloads of the vectors' pointers.
+// loop.
 void flood_fill(std::vector<Attribute>& pixel_store, PixelPoint start, Attribute fill,
                 Attribute border) {
-  std::vector<std::uint8_t> closed_store(pixel_store.size());
   Attribute* const pixels = pixel_store.data();
-  std::uint8_t* const closed = closed_store.data();
-  std::transform(pixels, pixels + pixel_store.size(), closed,
-                 [border](Attribute a) { return static_cast<std::uint8_t>(a == border); });
+  ClosedPixels closed(pixels, border);
   std::vector<PixelPoint> seeds{start};
   while (!seeds.empty()) {
     const PixelPoint seed = seeds.back();
     seeds.pop_back();
-    const std::size_t row = index_of(0, seed.y);
-    if (closed[row + seed.x] != 0) continue;
+    std::uint8_t* const row = closed.row(seed.y);
+    if (row[seed.x] != 0) continue;
     int left = seed.x;
-    while (left > 0 && closed[row + left - 1] == 0) --left;
-    const int right = first_of(closed + row, std::uint8_t{1}, seed.x, width - 1) - 1;
+    while (left > 0 && row[left - 1] == 0) --left;
+    const int right = first_of(row, std::uint8_t{1}, seed.x, width - 1) - 1;
     const std::size_t span = static_cast<std::size_t>(right - left) + 1;
-    std::fill_n(pixels + row + left, span, fill);
-    std::fill_n(closed + row + left, span, std::uint8_t{1});
+    std::fill_n(pixels + index_of(left, seed.y), span, fill);
+    std::fill_n(row + left, span, std::uint8_t{1});
     for (const int y : {seed.y - 1, seed.y + 1}) {
       if (y < 0 || y >= height) continue;
-      const std::uint8_t* const next_row = closed + index_of(0, y);
+      const std::uint8_t* const next_row = closed.row(y);
       // One seed at the start of each run of open pixels along the span.
       for (int x = first_of(next_row, std::uint8_t{0}, left, right); x <= right;
            x = first_of(next_row, std::uint8_t{0}, x, right)) {
