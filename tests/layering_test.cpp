@@ -31,8 +31,8 @@ enum class Layer {
 };
 
 // The files of shell/ that every layer above the drawing may use.
-constexpr std::array<std::string_view, 5> shell_helper_stems = {
-    "key_waits", "screen_text", "screen_colours", "run_state", "screen"};
+constexpr std::array<std::string_view, 4> shell_helper_stems = {"key_waits", "screen_text",
+                                                                "run_state", "screen"};
 
 std::optional<Layer> layer_of(const fs::path& relative_to_src) {
   const std::string folder = relative_to_src.begin()->string();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/geometry.hpp"
+#include "data/screen_colours.hpp"
 #include "data/text_layout.hpp"
 
 namespace tolvane {
@@ -14,7 +15,7 @@ namespace tolvane {
 // The vessel list: seven lines in green from row 15, then the help, quit and prompt texts.
 
 inline constexpr int vessel_list_first_row = 15;
-inline constexpr int vessel_list_colour = 2;
+inline constexpr int vessel_list_colour = entry_colour;
 
 // clang-format off
 inline constexpr std::array<std::string_view, 7> vessel_list_lines = {
@@ -46,8 +47,8 @@ inline constexpr TextCell vessel_list_marker = {22, 53};
 
 inline constexpr Box option_menu_area = {{0, 0}, {320, 114}};
 inline constexpr int option_menu_first_row = 15;
-inline constexpr int option_heading_colour = 4;
-inline constexpr int option_entry_colour = 2;
+inline constexpr int option_heading_colour = heading_colour;
+inline constexpr int option_entry_colour = entry_colour;
 
 // clang-format off
 inline constexpr std::string_view aground_length_heading = "LENGTH:";

@@ -4,6 +4,7 @@
 
 #include "data/look_labels.hpp"
 #include "data/look_menus.hpp"
+#include "data/screen_colours.hpp"
 #include "drawing/fog_signal.hpp"
 #include "drawing/look_labels.hpp"
 #include "drawing/look_lights.hpp"
@@ -19,7 +20,6 @@
 #include "look_pictures/vessel_state.hpp"
 #include "platform/services.hpp"
 #include "shell/key_waits.hpp"
-#include "shell/screen_colours.hpp"
 #include "shell/screen_text.hpp"
 
 namespace tolvane {

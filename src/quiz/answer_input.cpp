@@ -3,12 +3,12 @@
 #include <array>
 
 #include "data/geometry.hpp"
+#include "data/screen_colours.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "quiz/quiz_layout.hpp"
 #include "quiz/score_box.hpp"
 #include "shell/key_waits.hpp"
-#include "shell/screen_colours.hpp"
 #include "shell/screen_text.hpp"
 
 namespace tolvane {

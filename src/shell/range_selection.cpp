@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "data/quiz_ranges.hpp"
+#include "data/screen_colours.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "shell/key_waits.hpp"
-#include "shell/screen_colours.hpp"
 
 namespace tolvane {
 
