@@ -1,9 +1,11 @@
 // tolvane-script: runs Tolvane on the headless backend under a script of keys, waits and
 // captures, so that tests and other programs can drive it and look at what it shows.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/script.hpp"
 #include "shell/program.hpp"
@@ -20,7 +22,7 @@ constexpr std::string_view usage =
     "  key NAME      queue one named key: space enter escape backspace tab up down left\n"
     "                right home end pgup pgdn insert delete f1 ... f12\n"
     "  run           run until the program polls and finds no key waiting, or ends\n"
-    "  wait SECONDS  run for that many seconds of the virtual clock\n"
+    "  wait SECONDS  run for that many seconds of the virtual clock, a day at most\n"
     "  shot FILE     write the screen as a 640 x 350 RGB PNG\n"
     "  text FILE     write the text read back from the screen: 25 lines of 80 characters\n"
     "  tones FILE    write every tone queued so far as CSV (start_s,frequency_hz,ticks)\n"
@@ -53,6 +55,11 @@ int main(int argc, char** argv) {
   if (argument == "-") {
     return exit_code(tolvane::run_script(std::cin, tolvane::ScriptSource::live,
                                          tolvane::run_program, std::cout, std::cerr));
+  }
+  std::error_code error;
+  if (std::filesystem::is_directory(std::filesystem::path(argument), error)) {
+    std::cerr << "tolvane-script: cannot read " << argument << ": it is a directory\n";
+    return exit_code(tolvane::ScriptExit::failed);
   }
   std::ifstream file{std::string(argument)};
   if (!file) {

@@ -20,8 +20,9 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-// Longer waits than this are taken for a mistake rather than run.
-constexpr double longest_wait_s = 1e9;
+// Longer waits than a day of the virtual clock are taken for a mistake rather than run: even
+// a virtual day takes the runner minutes.
+constexpr double longest_wait_s = 24 * 60 * 60;
 
 struct CommandName {
   std::string_view name;
@@ -56,11 +57,27 @@ std::vector<std::string_view> split_words(std::string_view line) {
   return words;
 }
 
+// The text in double quotes, with control characters, quotes and backslashes escaped, so that a
+// message about a script line never writes raw bytes of it to the terminal.
 std::string quoted(std::string_view text) {
-  std::string result;
-  result.reserve(text.size() + 2);
-  result.append(1, '"').append(text).append(1, '"');
-  return result;
+  constexpr std::string_view hex = "0123456789abcdef";
+  std::string result = "\"";
+  for (const char character : text) {
+    const auto code = static_cast<unsigned char>(character);
+    if (character == '"' || character == '\\') {
+      result.append(1, '\\').append(1, character);
+    } else if (code < 0x20 || code == 0x7f) {
+      result.append("\\x").append(1, hex[code >> 4U]).append(1, hex[code & 15U]);
+    } else {
+      result.append(1, character);
+    }
+  }
+  return result + "\"";
+}
+
+// A file name written as an empty quoted string, which a shell would pass as no name at all.
+bool is_empty_name(std::string_view name) {
+  return name == "\"\"" || name == "''";
 }
 
 ScriptLineError bad_argument(std::string_view command, std::string_view argument,
@@ -109,13 +126,18 @@ ParsedScriptLine parse_argument(const CommandName& command, std::string_view arg
     case Kind::wait: {
       const std::optional<double> seconds = parse_seconds(argument);
       if (!seconds) return bad_argument(command.name, argument, "not a number of seconds");
-      if (*seconds > longest_wait_s) return bad_argument(command.name, argument, "too long");
+      if (*seconds > longest_wait_s) {
+        return bad_argument(command.name, argument, "longer than a day");
+      }
       parsed.seconds = *seconds;
       break;
     }
     case Kind::shot:
     case Kind::text:
     case Kind::tones:
+      if (is_empty_name(argument))
+        return bad_argument(command.name, argument, "an empty file name");
+      break;
     case Kind::run:
     case Kind::end:
       break;

@@ -105,6 +105,16 @@ TEST(ParseScriptLine, RejectsUnknownCommandsAndBadOrMissingArguments) {
       {"run now", "bad argument \"now\" to run"},
       {"end 0", "bad argument \"0\" to end"},
       {"shot a.png b.png", "bad argument \"b.png\" to shot"},
+      {"wait 86400.5", "bad argument \"86400.5\" to wait: longer than a day"},
+      {"wait 999999999", "bad argument \"999999999\" to wait: longer than a day"},
+      {"shot \"\"", "bad argument \"\\\"\\\"\" to shot: an empty file name"},
+      {"text ''", "bad argument \"''\" to text: an empty file name"},
+      // Control bytes and quotes of the line come back escaped, never raw.
+      {"type a\x01"
+       "b",
+       "bad argument \"a\\x01b\" to type"},
+      {"jump\x1b[2J", "unknown command \"jump\\x1b[2J\""},
+      {"key \"q\\", "bad argument \"\\\"q\\\\\" to key"},
   };
   for (const Case& c : cases) {
     const ParsedScriptLine parsed = parse_script_line(c.line);
@@ -373,6 +383,10 @@ TEST(ScriptTool, HelpShowsUsageAndBadCommandLinesAreRefused) {
   const ToolRun missing = run_tool(dir, {(dir / "no-such-script").string()});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+  // A directory is no script: it fails, naming it, instead of running nothing.
+  const ToolRun directory = run_tool(dir, {(dir / "").string()});
+  EXPECT_EQ(directory.status, 1);
+  EXPECT_NE(directory.err.find("it is a directory"), std::string::npos) << directory.err;
 }
 
 TEST(ScriptTool, CarriesOutEveryCommandAndWritesItsCaptures) {
