@@ -1,5 +1,5 @@
-// The program's command line: --help and --version answer and exit; anything else is refused
-// with the usage on standard error. None of these needs a display.
+// The program's command line: --help and --version answer and exit; anything else is named and
+// refused with the usage on standard error. None of these needs a display.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -29,14 +29,15 @@ std::string slurp(const std::string& path) {
   return text;
 }
 
-Outcome run_with(const std::string& arguments) {
+Outcome run_with(const std::string& arguments, const std::string& environment = "") {
   // CTest runs each test in a process of its own, in parallel: the files carry its number.
   const std::string stem = ::testing::TempDir() + "tolvane_cli_" + std::to_string(::getpid());
   const std::string out = stem + ".out";
   const std::string err = stem + ".err";
   // No display for the program, so that it could not open a window even if it tried.
-  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + TOLVANE_BIN +
-                              " " + arguments + " >" + out + " 2>" + err;
+  // A time limit, so that a program that did find a screen to open fails instead of hanging.
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " timeout 20 " +
+                              TOLVANE_BIN + " " + arguments + " >" + out + " 2>" + err;
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
 }
@@ -53,13 +54,31 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
   EXPECT_EQ(version.err, "");
 }
 
-TEST(CommandLine, AnyOtherArgumentGivesTheUsageOnStandardErrorAndStatus2) {
-  for (const char* arguments : {"--hepl", "quiz", "--help --version", "-"}) {
-    const Outcome outcome = run_with(arguments);
-    EXPECT_EQ(outcome.status, 2) << arguments;
-    EXPECT_EQ(outcome.out, "") << arguments;
-    EXPECT_NE(outcome.err.find("Usage: tolvane"), std::string::npos) << arguments;
+TEST(CommandLine, AnyOtherArgumentIsNamedThenTheUsageOnStandardErrorAndStatus2) {
+  struct Case {
+    const char* arguments;
+    const char* first_line;
+  };
+  for (const Case& c : {Case{"--hepl", "tolvane: unknown option \"--hepl\"\n"},
+                        Case{"quiz", "tolvane: unexpected argument \"quiz\"\n"},
+                        Case{"--help --version", "tolvane: unknown option \"--version\"\n"},
+                        Case{"--version now", "tolvane: unexpected argument \"now\"\n"},
+                        Case{"-", "tolvane: unexpected argument \"-\"\n"}}) {
+    const Outcome outcome = run_with(c.arguments);
+    EXPECT_EQ(outcome.status, 2) << c.arguments;
+    EXPECT_EQ(outcome.out, "") << c.arguments;
+    EXPECT_EQ(outcome.err.rfind(c.first_line, 0), 0U) << c.arguments << " gave: " << outcome.err;
+    EXPECT_NE(outcome.err.find("Usage: tolvane"), std::string::npos) << c.arguments;
   }
+}
+
+// Without any display the program says what it needs, not only which drivers it tried.
+TEST(CommandLine, WithNoDisplayTheMessageSaysWhatToDo) {
+  // Only the X11 driver, so that no other kind of screen (a console's KMS) is tried.
+  const Outcome outcome = run_with("", "SDL_VIDEODRIVER=x11");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.err.find("tolvane: cannot open a window"), std::string::npos) << outcome.err;
+  EXPECT_NE(outcome.err.find("set DISPLAY"), std::string::npos) << outcome.err;
 }
 
 }  // namespace
