@@ -221,9 +221,15 @@ for case in "no DISPLAY, x11 asked for" "a display that is not there"; do
   wait_for_exit 10
   note "$case: exit status $exit_status, stderr: $(cat "$work/nodisplay.err")"
   [ "$exit_status" = 1 ] || fail "$case: exit status $exit_status, not 1"
-  [ "$(wc -l <"$work/nodisplay.err")" = 1 ] || fail "$case: expected one line on stderr"
-  grep -q '^tolvane: cannot open a window: ' "$work/nodisplay.err" ||
+  head -n 1 "$work/nodisplay.err" | grep -q '^tolvane: cannot open a window: ' ||
     fail "$case: stderr reads: $(cat "$work/nodisplay.err")"
+  # With no display at all the program also says what to do; with one named it does not.
+  if [ "$case" = "no DISPLAY, x11 asked for" ]; then
+    [ "$(wc -l <"$work/nodisplay.err")" = 3 ] || fail "$case: expected the line and a hint of two"
+    grep -q 'set DISPLAY' "$work/nodisplay.err" || fail "$case: no hint about DISPLAY"
+  else
+    [ "$(wc -l <"$work/nodisplay.err")" = 1 ] || fail "$case: expected one line on stderr"
+  fi
 done
 
 echo "Keys as the program reads them"
