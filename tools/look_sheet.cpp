@@ -87,8 +87,9 @@ struct Shot {
   std::optional<Framebuffer> screen;  // none: an empty cell
 };
 
-bool write_sheet(const std::vector<Shot>& shots, int columns, const std::filesystem::path& path) {
-  const Crop crop = picture_and_bar_crop();
+// Each shot labelled above its crop of the screen, the picture strip and bar unless told.
+bool write_sheet(const std::vector<Shot>& shots, int columns, const std::filesystem::path& path,
+                 const Crop& crop = picture_and_bar_crop()) {
   const tolvane::sheet::Grid grid = {
       .columns = columns, .picture_width = crop.width(), .picture_height = crop.height()};
   const int count = static_cast<int>(shots.size());
@@ -253,19 +254,7 @@ std::vector<Shot> fishing_shots() {
 
 bool write_whole_screens(const std::vector<Shot>& shots, int columns,
                          const std::filesystem::path& path) {
-  const Crop crop = {0, 0, Framebuffer::width - 1, Framebuffer::height - 1};
-  const tolvane::sheet::Grid grid = {
-      .columns = columns, .picture_width = crop.width(), .picture_height = crop.height()};
-  const int count = static_cast<int>(shots.size());
-  tolvane::sheet::Canvas canvas = grid.canvas(count, 32);
-  for (int i = 0; i < count; ++i) {
-    const Shot& shot = shots[static_cast<std::size_t>(i)];
-    if (!shot.screen) continue;
-    tolvane::sheet::blit_label(canvas, tolvane::sheet::label_screen(shot.label),
-                               static_cast<int>(shot.label.size()), grid.x_of(i), grid.y_of(i));
-    canvas.blit(*shot.screen, crop, grid.x_of(i), grid.y_of(i) + Framebuffer::cell_height);
-  }
-  return tolvane::sheet::report_written(canvas.write(path), path);
+  return write_sheet(shots, columns, path, {0, 0, Framebuffer::width - 1, Framebuffer::height - 1});
 }
 
 // The day view of the entry, then of each length and speed state: the keys, then "H".

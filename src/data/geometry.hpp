@@ -19,10 +19,6 @@ struct Point {
   constexpr operator WorldPoint() const { return {static_cast<double>(x), static_cast<double>(y)}; }
 };
 
-[[nodiscard]] constexpr WorldPoint to_world(Point p) {
-  return p;
-}
-
 struct Segment {
   Point from;
   Point to;

@@ -9,6 +9,15 @@
 
 namespace tolvane {
 
+// The speed states of Look's main loop, which choose the codes of a length class (for the towing
+// vessel 2 is a tow of 200 m or less, 1 one over 200 m, 0 alongside or pushing).
+namespace speed_state {
+inline constexpr int at_anchor = 0;
+inline constexpr int stopped = 1;
+inline constexpr int making_way = 2;
+inline constexpr int aground = 4;
+}  // namespace speed_state
+
 // The length classes of the Look tables, in table order: 100 m or more, 50 m or more, less
 // than 50 m, less than 20 m.
 inline constexpr std::array<int, 4> look_length_classes = {100, 50, 49, 20};

@@ -13,10 +13,6 @@ namespace geo = day_scene_geometry;
 
 constexpr int black = 0;
 
-void draw_filled_box(Services& services, const FilledBox& box) {
-  services.filled_box(to_world(box.from), to_world(box.to), box.colour);
-}
-
 }  // namespace
 
 // The sky is laid down to the sea's top edge and the sea over it. Drawn as two boxes meeting
@@ -26,7 +22,7 @@ void draw_filled_box(Services& services, const FilledBox& box) {
 // boxes give it.
 void draw_day_background(Services& services) {
   const Point sky_bottom_left = {geo::sky.from.x, geo::sea.to.y};
-  services.filled_box(to_world(sky_bottom_left), to_world(geo::sky.to), geo::sky.colour);
+  services.filled_box(sky_bottom_left, geo::sky.to, geo::sky.colour);
   draw_filled_box(services, geo::sea);
 }
 

@@ -22,7 +22,7 @@ int slot_colour(std::string_view code, std::size_t slot_index) {
 
 void draw_light_code(Services& services, std::string_view code) {
   for (std::size_t i = 0; i < light_slots.size(); ++i) {
-    draw_light(services, to_world(light_slots[i]), slot_colour(code, i));
+    draw_light(services, light_slots[i], slot_colour(code, i));
   }
 }
 

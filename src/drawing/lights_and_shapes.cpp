@@ -125,7 +125,7 @@ void draw_cone_up(Services& services) {
 }
 
 void draw_cylinder(Services& services) {
-  services.filled_box(to_world(shape::cylinder.from), to_world(shape::cylinder.to), black);
+  services.filled_box(shape::cylinder.from, shape::cylinder.to, black);
 }
 
 void draw_hauling_flag(Services& services, WorldPoint corner) {

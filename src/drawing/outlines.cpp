@@ -101,17 +101,17 @@ void draw_towed_ship(Services& services, int colour) {
 }
 
 void draw_long_tow(Services& services, int colour) {
-  services.filled_box(to_world(geo::long_tow_body.from), to_world(geo::long_tow_body.to), colour);
+  services.filled_box(geo::long_tow_body.from, geo::long_tow_body.to, colour);
   draw_segment(services, geo::long_tow_towline, colour);
 }
 
 void draw_tow_lights(Services& services, int top_colour, int middle_colour, int bottom_colour,
                      int sidelight_colour) {
   const auto& at = geo::tow_light_places;
-  draw_small_light(services, to_world(at[0]), top_colour);
-  draw_small_light(services, to_world(at[1]), middle_colour);
-  draw_small_light(services, to_world(at[2]), bottom_colour);
-  draw_small_light(services, to_world(at[3]), sidelight_colour);
+  draw_small_light(services, at[0], top_colour);
+  draw_small_light(services, at[1], middle_colour);
+  draw_small_light(services, at[2], bottom_colour);
+  draw_small_light(services, at[3], sidelight_colour);
 }
 
 void draw_outline(Services& services, int outline_number, int colour) {

@@ -5,6 +5,8 @@
 #include "data/look_day_shapes.hpp"
 #include "data/look_labels.hpp"
 #include "data/look_lights.hpp"
+#include "data/look_screen.hpp"
+#include "data/look_tables.hpp"
 #include "data/trawler_page.hpp"
 #include "drawing/look_lights.hpp"
 #include "drawing/polyline.hpp"
@@ -21,9 +23,9 @@ namespace {
 namespace shapes = look_day_shape_tables;
 namespace trawler = trawler_page_tables;
 
-constexpr int day_sky = 9;
-constexpr int making_way = 2;
-constexpr int at_anchor = 0;
+constexpr int day_sky = look_screen_geometry::day_sky_colour;
+using speed_state::at_anchor;
+using speed_state::making_way;
 constexpr int tow_over_200m = look_mode::tow_over_200m;
 constexpr int black_balls = 0;
 

@@ -4,7 +4,9 @@
 
 #include "data/look_labels.hpp"
 #include "data/look_menus.hpp"
+#include "data/look_screen.hpp"
 #include "data/screen_colours.hpp"
+#include "data/trawler_page.hpp"
 #include "drawing/fog_signal.hpp"
 #include "drawing/look_labels.hpp"
 #include "drawing/look_lights.hpp"
@@ -26,12 +28,12 @@ namespace tolvane {
 
 namespace {
 
-constexpr int making_way = 2;
-constexpr int stopped = 1;
-constexpr int at_anchor = 0;
-constexpr int aground = 4;
+using speed_state::aground;
+using speed_state::at_anchor;
+using speed_state::making_way;
+using speed_state::stopped;
 
-constexpr int pair_trawling = 4;
+constexpr int pair_trawling = trawler_page_tables::pair_trawling;
 
 namespace sets = look_light_tables;
 namespace all_round = category_light_tables;
@@ -50,7 +52,7 @@ constexpr int pushing_fog_signal = 3;
 
 // The fog line at the top of the picture strip, cleared before each redraw.
 constexpr Box fog_line = {{0, 235}, {320, 250}};
-constexpr int night_sky = 1;
+constexpr int night_sky = look_screen_geometry::night_sky_colour;
 
 bool is_length_key(char key) {
   return key >= 'A' && key <= 'D';

@@ -32,20 +32,13 @@ ViewColours colours_for(SilhouetteStyle style) {
   return style == SilhouetteStyle::day ? day_colours : night_colours;
 }
 
-void filled_box(Services& services, const Box& box, int colour) {
-  services.filled_box(box.from, box.to, colour);
-}
-
-// A polygon and its fill, bounded by the polygon's own colour.
 template <std::size_t N>
 void draw_part(Services& services, const Polygon<N, Role>& polygon, const ViewColours& colours) {
-  const int colour = colours.of(polygon.colour);
-  draw_closed_polyline(services, polygon.corners, colour);
-  services.paint(polygon.fill_at, colour, colour);
+  draw_filled_polygon(services, polygon.corners, polygon.fill_at, colours.of(polygon.colour));
 }
 
 void draw_part(Services& services, const geometry::RoleBox& part, const ViewColours& colours) {
-  filled_box(services, part.box, colours.of(part.colour));
+  draw_filled_box(services, part.box, colours.of(part.colour));
 }
 
 void draw_part(Services& services, const geometry::RoleLine& part, const ViewColours& colours) {
@@ -69,9 +62,9 @@ void print_heading(Services& services, const geometry::BarHeading& heading) {
 }
 
 void draw_strip_background(Services& services) {
-  filled_box(services, geometry::bar_sky, geometry::night_sky_colour);
+  draw_filled_box(services, geometry::bar_sky, geometry::night_sky_colour);
   services.set_palette(sea_band_palette.attribute, sea_band_palette.display_colour);
-  filled_box(services, geometry::sea_band, geometry::sea_colour);
+  draw_filled_box(services, geometry::sea_band, geometry::sea_colour);
 }
 
 void draw_bar_frame(Services& services) {
@@ -80,7 +73,7 @@ void draw_bar_frame(Services& services) {
 }
 
 void draw_bar_boxes(Services& services) {
-  for (const Box& box : geometry::bar_black_boxes) filled_box(services, box, 0);
+  for (const Box& box : geometry::bar_black_boxes) draw_filled_box(services, box, 0);
 }
 
 void draw_bar_headings(Services& services, std::string_view label) {
@@ -118,8 +111,8 @@ void draw_three_views(Services& services, SilhouetteStyle style) {
 }
 
 void draw_picture_background(Services& services, int sky) {
-  filled_box(services, geometry::picture_sky, sky);
-  filled_box(services, geometry::sea_band, geometry::sea_colour);
+  draw_filled_box(services, geometry::picture_sky, sky);
+  draw_filled_box(services, geometry::sea_band, geometry::sea_colour);
   draw_three_views(
       services, sky == geometry::night_sky_colour ? SilhouetteStyle::night : SilhouetteStyle::day);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "data/look_tables.hpp"
 #include "data/pair_trawling.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "drawing/polyline.hpp"
@@ -14,7 +15,7 @@ namespace {
 
 namespace pair = pair_trawling_geometry;
 
-constexpr int making_way = 2;
+using speed_state::making_way;
 
 Point offset(Point at, Point by) {
   return {at.x + by.x, at.y + by.y};
@@ -36,8 +37,7 @@ void draw_part(Services& services, Point at, const Polygon<N, pair::Part>& part,
 }
 
 void draw_beam(Services& services, const Polygon<3>& beam) {
-  draw_closed_polyline(services, beam.corners, beam.colour);
-  services.paint(beam.fill_at, beam.colour, beam.colour);
+  draw_filled_polygon(services, beam.corners, beam.fill_at, beam.colour);
 }
 
 void draw_night_lights(Services& services, Point at, int speed_state) {

@@ -42,16 +42,9 @@ struct PaintColours {
   }
 };
 
-void filled_box(Services& services, const Box& box, int colour) {
-  services.filled_box(box.from, box.to, colour);
-}
-
-// The outline, then a fill bounded by the outline's own colour.
 template <std::size_t N>
 void draw_part(Services& services, const Polygon<N, Paint>& polygon, const PaintColours& colours) {
-  const int colour = colours.of(polygon.colour);
-  draw_closed_polyline(services, polygon.corners, colour);
-  services.paint(polygon.fill_at, colour, colour);
+  draw_filled_polygon(services, polygon.corners, polygon.fill_at, colours.of(polygon.colour));
 }
 
 void draw_part(Services& services, const table::PaintLine& part, const PaintColours& colours) {
@@ -89,9 +82,9 @@ bool carries_sail(SailingMode mode) {
 }
 
 void repaint_strip_for_day(Services& services) {
-  filled_box(services, table::day_strip, table::day_sky);
+  draw_filled_box(services, table::day_strip, table::day_sky);
   services.set_palette(sea_band_palette.attribute, sea_band_palette.display_colour);
-  filled_box(services, table::sea_band, table::sea);
+  draw_filled_box(services, table::sea_band, table::sea);
 }
 
 void draw_hulls_and_rigging(Services& services, const PaintColours& colours) {
@@ -152,8 +145,8 @@ void run_power_step(Services& services, SailingPicture& picture, table::PowerSte
 }  // namespace
 
 void draw_sailing_sky(Services& services, int colour) {
-  filled_box(services, table::sailing_sky, colour);
-  filled_box(services, table::sea_band, table::sea);
+  draw_filled_box(services, table::sailing_sky, colour);
+  draw_filled_box(services, table::sea_band, table::sea);
 }
 
 void draw_sailing_vessel(Services& services, const SailingPicture& picture, SailingStyle style) {
@@ -270,9 +263,8 @@ void draw_motor_sailing_cone(Services& services) {
     std::ranges::transform(table::cone_corners, corners.begin(), [at](Point corner) {
       return Point{at.x + corner.x, at.y + corner.y};
     });
-    draw_closed_polyline(services, corners, table::black);
-    services.paint(Point{at.x + table::cone_fill.x, at.y + table::cone_fill.y}, table::black,
-                   table::black);
+    draw_filled_polygon(services, corners,
+                        Point{at.x + table::cone_fill.x, at.y + table::cone_fill.y}, table::black);
   }
 }
 

@@ -123,17 +123,6 @@ Sidelights sidelights_seen(const Framebuffer& screen) {
   return Sidelights::mixed;
 }
 
-bool has_colour_near(const Framebuffer& screen, WorldPoint centre, int colour) {
-  const test::PixelRect rect =
-      test::pixel_rect(screen, {centre.x - 1.5, centre.y - 1.5}, {centre.x + 1.5, centre.y + 1.5});
-  for (int y = rect.top; y <= rect.bottom; ++y) {
-    for (int x = rect.left; x <= rect.right; ++x) {
-      if (screen.attribute_at(x, y) == colour) return true;
-    }
-  }
-  return false;
-}
-
 SeenLights lights_seen(const Framebuffer& screen) {
   SeenLights seen;
   // The ahead view's masthead squares must agree with the beam view's.
@@ -148,7 +137,7 @@ SeenLights lights_seen(const Framebuffer& screen) {
   EXPECT_EQ(colour_at(screen, {285, 188}) == white, forward_anchor);
   EXPECT_EQ(colour_at(screen, {87, 173}) == white, astern);
   seen.anchor_lights = (astern ? 1 : 0) + (forward_anchor ? 1 : 0);
-  seen.deck_lights = has_colour_near(screen, {160, 175}, yellow);
+  seen.deck_lights = test::has_colour_in(screen, {158.5, 173.5}, {161.5, 176.5}, yellow);
   return seen;
 }
 

@@ -200,8 +200,8 @@ TEST(FurtherInformationWait, RunsTheStepOnceOnEveryPassAfterTheBlink) {
 // The purse-seine lights go on flashing while the page waits, each pass a blink and a tick.
 TEST(FurtherInformationWait, KeepsThePurseSeineLightsFlashing) {
   // The astern view's pair.
-  const WorldPoint upper_astern = to_world(category_light_tables::purse_seiner_upper[0]);
-  const WorldPoint lower_astern = to_world(category_light_tables::purse_seiner_lower[0]);
+  const WorldPoint upper_astern = category_light_tables::purse_seiner_upper[0];
+  const WorldPoint lower_astern = category_light_tables::purse_seiner_lower[0];
   FlashPhase phase = FlashPhase::lower_next;
   HeadlessSession session([&](Services& services) {
     services.set_mode();
