@@ -251,12 +251,13 @@ inline constexpr std::array night_palette_after_fog = {
 namespace fog_table_checks {
 
 constexpr bool is_pattern_text(std::string_view pattern) {
-  return std::ranges::all_of(pattern, [](char c) { return c == '-' || c == '.' || c == ' '; });
+  return std::all_of(pattern.begin(), pattern.end(),
+                     [](char c) { return c == '-' || c == '.' || c == ' '; });
 }
 
 constexpr bool patterns_are_blast_text() {
-  return std::ranges::all_of(fog_signals, [](const FogSignal& signal) {
-    return std::ranges::all_of(signal.parts, [](const FogPart& part) {
+  return std::all_of(fog_signals.begin(), fog_signals.end(), [](const FogSignal& signal) {
+    return std::all_of(signal.parts.begin(), signal.parts.end(), [](const FogPart& part) {
       return part.kind != FogPartKind::pattern ||
              (is_pattern_text(part.quiz_pattern) && is_pattern_text(part.look_pattern) &&
               !part.quiz_pattern.empty() && !part.look_pattern.empty());
@@ -289,9 +290,10 @@ constexpr std::size_t patterns_with_pitch_rise() {
 }  // namespace fog_table_checks
 
 static_assert(whistle_pitches.size() == 4);
-static_assert(std::ranges::all_of(whistle_pitches, [](const WhistlePitch& p) {
-  return p.freq_hz >= 37;  // the lowest pitch the tone generator plays
-}));
+static_assert(std::all_of(whistle_pitches.begin(), whistle_pitches.end(),
+                          [](const WhistlePitch& p) {
+                            return p.freq_hz >= 37;  // the lowest pitch the tone generator plays
+                          }));
 static_assert(character_timings.size() == 3);
 static_assert(fog_signals.size() == 11);
 static_assert(fog_table_checks::signals_numbered_in_order());

@@ -140,8 +140,9 @@ namespace question_pool_checks {
 
 // A light code is 28 digits, each one of the given colours.
 constexpr bool is_light_code(std::string_view code, std::string_view colours) {
-  return code.size() == 28 &&
-         std::ranges::all_of(code, [&](char digit) { return colours.find(digit) != colours.npos; });
+  return code.size() == 28 && std::all_of(code.begin(), code.end(), [&](char digit) {
+           return colours.find(digit) != colours.npos;
+         });
 }
 
 // A one-letter answer from "A" to "Q", or "" where the question is not asked.
@@ -150,7 +151,7 @@ constexpr bool is_answer_or_empty(std::string_view answer) {
 }
 
 constexpr bool answers_are_single_letters() {
-  return std::ranges::all_of(answer_blocks, [](const AnswerBlock& b) {
+  return std::all_of(answer_blocks.begin(), answer_blocks.end(), [](const AnswerBlock& b) {
     return is_answer_or_empty(b.type_answer) && is_answer_or_empty(b.length_answer) &&
            is_answer_or_empty(b.activity_answer) && is_answer_or_empty(b.aspect_answer) &&
            is_answer_or_empty(b.speed_answer) && is_answer_or_empty(b.fog_answer);
@@ -160,7 +161,7 @@ constexpr bool answers_are_single_letters() {
 // Every entry asks its type and, at levels 2 and 3, its fog signal; "O" is on no page, "Q"
 // quits at the first attempt and "R" is refused at the second, so no type answer uses them.
 constexpr bool type_and_fog_are_always_asked() {
-  return std::ranges::all_of(answer_blocks, [](const AnswerBlock& b) {
+  return std::all_of(answer_blocks.begin(), answer_blocks.end(), [](const AnswerBlock& b) {
     return !b.type_answer.empty() && b.type_answer != "O" && b.type_answer != "Q" &&
            b.type_answer != "R" && !b.fog_answer.empty();
   });
@@ -169,15 +170,16 @@ constexpr bool type_and_fog_are_always_asked() {
 // The outline is revealed after the aspect question, so an entry without one reveals nothing.
 constexpr bool outlines_follow_the_aspect() {
   constexpr std::array outline_numbers = {0, 1, 2, 3, 5, 6, 7, 8, 10, 11};
-  return std::ranges::all_of(answer_blocks, [&](const AnswerBlock& b) {
-    return std::ranges::find(outline_numbers, b.outline_number) != outline_numbers.end() &&
+  return std::all_of(answer_blocks.begin(), answer_blocks.end(), [&](const AnswerBlock& b) {
+    return std::find(outline_numbers.begin(), outline_numbers.end(), b.outline_number) !=
+               outline_numbers.end() &&
            (!b.aspect_answer.empty() || b.outline_number == 0);
   });
 }
 
 // The occupation is asked exactly when extra_kind names its page.
 constexpr bool occupation_goes_with_its_page() {
-  return std::ranges::all_of(answer_blocks, [](const AnswerBlock& b) {
+  return std::all_of(answer_blocks.begin(), answer_blocks.end(), [](const AnswerBlock& b) {
     const bool has_page = b.extra_kind == ExtraKind::fishing || b.extra_kind == ExtraKind::towing;
     return has_page == !b.activity_answer.empty() && !b.vessel_name.empty();
   });
@@ -218,10 +220,12 @@ constexpr bool is_vessel_entry(int entry) {
 
 // Group 2 holds vessel entries only, entry 26 twice (positions 1 and 12) and the others once.
 constexpr bool group_two_is_sound() {
-  if (!std::ranges::all_of(group_two_entries, is_vessel_entry)) return false;
+  if (!std::all_of(group_two_entries.begin(), group_two_entries.end(), is_vessel_entry))
+    return false;
   if (group_two_entries[0] != 26 || group_two_entries[11] != 26) return false;
   for (std::size_t i = 0; i < group_two_entries.size(); ++i) {
-    const auto uses = std::ranges::count(group_two_entries, group_two_entries[i]);
+    const auto uses =
+        std::count(group_two_entries.begin(), group_two_entries.end(), group_two_entries[i]);
     if (uses != (group_two_entries[i] == 26 ? 2 : 1)) return false;
   }
   return true;
@@ -230,7 +234,7 @@ constexpr bool group_two_is_sound() {
 // Group 3 holds every vessel entry exactly once.
 constexpr bool group_three_holds_every_entry_once() {
   std::array<int, vessel_entry_count> sorted = group_three_entries;
-  std::ranges::sort(sorted);
+  std::sort(sorted.begin(), sorted.end());
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     if (sorted[i] != static_cast<int>(i) + 1) return false;
   }

@@ -106,12 +106,14 @@ inline constexpr char sailing_first_key = 'C';
 inline constexpr Box sailing_fog_line = {{0, 240}, {320, 250}};
 
 [[nodiscard]] constexpr const SailingModeKey* sailing_mode_key(char key) {
-  const auto* found = std::ranges::find(sailing_mode_keys, key, &SailingModeKey::key);
+  const auto* found = std::find_if(sailing_mode_keys.begin(), sailing_mode_keys.end(),
+                                   [key](const SailingModeKey& row) { return row.key == key; });
   return found == sailing_mode_keys.end() ? nullptr : found;
 }
 
 [[nodiscard]] constexpr std::optional<int> sailing_length_for(char key) {
-  const auto* found = std::ranges::find(sailing_lengths, key, &SailingLength::key);
+  const auto* found = std::find_if(sailing_lengths.begin(), sailing_lengths.end(),
+                                   [key](const SailingLength& row) { return row.key == key; });
   if (found == sailing_lengths.end()) return std::nullopt;
   return found->length;
 }

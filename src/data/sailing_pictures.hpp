@@ -385,7 +385,7 @@ constexpr bool part_fits(const PicturePart& part) {
   return std::visit(
       [](const auto& p) {
         if constexpr (requires { p.corners; }) {
-          return std::ranges::all_of(p.corners, inside_picture_strip) &&
+          return std::all_of(p.corners.begin(), p.corners.end(), inside_picture_strip) &&
                  strictly_inside(p.corners, p.fill_at);
         } else if constexpr (requires { p.line; }) {
           return inside_picture_strip(p.line.from) && inside_picture_strip(p.line.to);

@@ -25,7 +25,9 @@ void draw_mark(Services& services, PlayerVariant variant, double left_x, double 
 }
 
 const CharacterTiming* timing_of(char character) {
-  const auto* found = std::ranges::find(character_timings, character, &CharacterTiming::character);
+  const auto* found = std::find_if(
+      character_timings.begin(), character_timings.end(),
+      [character](const CharacterTiming& timing) { return timing.character == character; });
   return found == character_timings.end() ? nullptr : found;
 }
 
@@ -67,7 +69,9 @@ double play_character(Services& services, char character, double x, double pitch
 }  // namespace
 
 double whistle_pitch_hz(int length_class) {
-  const auto* found = std::ranges::find(whistle_pitches, length_class, &WhistlePitch::length_class);
+  const auto* found = std::find_if(
+      whistle_pitches.begin(), whistle_pitches.end(),
+      [length_class](const WhistlePitch& pitch) { return pitch.length_class == length_class; });
   return found == whistle_pitches.end() ? whistle_pitches.back().freq_hz : found->freq_hz;
 }
 

@@ -62,7 +62,8 @@ void play_part(Services& services, const FogPart& part, int length_class, Player
 void play_fog_signal(Services& services, int signal, int length_class, PlayerVariant variant,
                      const FlashStep& flash_step) {
   if (variant == PlayerVariant::look) write_interval_line(services, signal);
-  const auto* found = std::ranges::find(fog_signals, signal, &FogSignal::number);
+  const auto* found = std::find_if(fog_signals.begin(), fog_signals.end(),
+                                   [signal](const FogSignal& row) { return row.number == signal; });
   if (found != fog_signals.end()) {
     for (const FogPart& part : found->parts) {
       play_part(services, part, length_class, variant, flash_step);

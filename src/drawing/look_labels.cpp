@@ -30,12 +30,15 @@ void show_vessel_name(Services& services, std::string_view line_1, std::string_v
 
 // A value outside a label table leaves its box blank.
 void show_length_label(Services& services, int length_class) {
-  const auto found = std::ranges::find(length_labels, length_class, &LengthLabel::length_class);
+  const auto found = std::find_if(
+      length_labels.begin(), length_labels.end(),
+      [length_class](const LengthLabel& label) { return label.length_class == length_class; });
   show_in_box(services, length_box, found == length_labels.end() ? "" : found->text);
 }
 
 void show_mode_label(Services& services, int mode) {
-  const auto found = std::ranges::find(mode_labels, mode, &ModeLabel::mode);
+  const auto found = std::find_if(mode_labels.begin(), mode_labels.end(),
+                                  [mode](const ModeLabel& label) { return label.mode == mode; });
   show_in_box(services, mode_box, found == mode_labels.end() ? "" : found->text);
 }
 

@@ -65,7 +65,9 @@ void draw_parts(Services& services, std::span<const PicturePart> parts,
 
 // The spars' colour that goes with the sails'; a colour no row holds keeps its spars in it.
 PaintColours sail_paint(int sail) {
-  const auto* row = std::ranges::find(table::sail_colours, sail, &table::SailColours::sail);
+  const auto* row =
+      std::find_if(table::sail_colours.begin(), table::sail_colours.end(),
+                   [sail](const table::SailColours& colours) { return colours.sail == sail; });
   return {.sail = sail, .spar = row == table::sail_colours.end() ? sail : row->spar};
 }
 
@@ -260,9 +262,10 @@ void draw_sailing_day_signal(Services& services, SailingPicture& picture) {
 void draw_motor_sailing_cone(Services& services) {
   for (const Point at : table::motor_sailing_cones) {
     std::array<Point, table::cone_corners.size()> corners{};
-    std::ranges::transform(table::cone_corners, corners.begin(), [at](Point corner) {
-      return Point{at.x + corner.x, at.y + corner.y};
-    });
+    std::transform(table::cone_corners.begin(), table::cone_corners.end(), corners.begin(),
+                   [at](Point corner) {
+                     return Point{at.x + corner.x, at.y + corner.y};
+                   });
     draw_filled_polygon(services, corners,
                         Point{at.x + table::cone_fill.x, at.y + table::cone_fill.y}, table::black);
   }

@@ -36,7 +36,8 @@ constexpr bool glyphs_pairwise_distinct() {
 }
 // Reading text back from pixels needs every character to have a picture of its own.
 static_assert(glyphs_pairwise_distinct());
-static_assert(std::ranges::all_of(font_entries[0].rows, [](std::uint8_t row) { return row == 0; }),
+static_assert(std::all_of(font_entries[0].rows.begin(), font_entries[0].rows.end(),
+                          [](std::uint8_t row) { return row == 0; }),
               "the space must be blank");
 
 bool printable(unsigned char character) {
@@ -53,13 +54,16 @@ std::vector<std::pair<Glyph, char>> sorted_glyphs() {
   for (unsigned char c = first_character; c <= last_character; ++c) {
     if (entry_for(c).own_glyph) table.emplace_back(entry_for(c).rows, static_cast<char>(c));
   }
-  std::ranges::sort(table);
+  std::sort(table.begin(), table.end());
   return table;
 }
 
 char character_showing(const Glyph& pattern) {
   static const std::vector<std::pair<Glyph, char>> table = sorted_glyphs();
-  const auto found = std::ranges::lower_bound(table, pattern, {}, &std::pair<Glyph, char>::first);
+  const auto found = std::lower_bound(table.begin(), table.end(), pattern,
+                                      [](const std::pair<Glyph, char>& entry, const Glyph& wanted) {
+                                        return entry.first < wanted;
+                                      });
   return (found != table.end() && found->first == pattern) ? found->second : '#';
 }
 

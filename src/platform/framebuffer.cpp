@@ -168,7 +168,7 @@ class ClosedPixels {
  public:
   ClosedPixels(const Attribute* pixels, Attribute border) : pixels_(pixels), border_(border) {
     store_.resize(static_cast<std::size_t>(Framebuffer::width) * Framebuffer::height);
-    std::ranges::fill(row_ready_, false);
+    std::fill(row_ready_.begin(), row_ready_.end(), false);
   }
 
   // The row's closed marks, one byte a pixel, worked out on first use.
@@ -240,7 +240,7 @@ Framebuffer::Framebuffer() : pixels_(static_cast<std::size_t>(width) * height, 0
 
 void Framebuffer::set_mode() {
   if (mode_selected_) return;
-  std::ranges::fill(pixels_, Attribute{0});
+  std::fill(pixels_.begin(), pixels_.end(), Attribute{0});
   foreground_ = 7;
   palette_ = default_palette;
   cursor_row_ = 1;
@@ -252,7 +252,7 @@ void Framebuffer::set_mode() {
 }
 
 void Framebuffer::clear_screen() {
-  std::ranges::fill(pixels_, Attribute{0});
+  std::fill(pixels_.begin(), pixels_.end(), Attribute{0});
   cursor_row_ = 1;
   cursor_column_ = 1;
   touch();

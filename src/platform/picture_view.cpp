@@ -32,6 +32,10 @@ std::span<std::uint32_t> window_row(const WindowPixels& window, int y, int x, in
       static_cast<std::size_t>(count));
 }
 
+void fill_row(std::span<std::uint32_t> row, std::uint32_t pixel) {
+  std::fill(row.begin(), row.end(), pixel);
+}
+
 }  // namespace
 
 WindowRect letterbox(int window_width, int window_height) {
@@ -80,11 +84,11 @@ std::vector<WindowRect> PictureView::paint_everything(const WindowPixels& window
   const int right_bar = area_.x + area_.width;
   for (int y = 0; y < window.height; ++y) {
     if (y < area_.y || y >= area_.y + area_.height) {
-      std::ranges::fill(window_row(window, y, 0, window.width), black);
+      fill_row(window_row(window, y, 0, window.width), black);
       continue;
     }
-    std::ranges::fill(window_row(window, y, 0, area_.x), black);
-    std::ranges::fill(window_row(window, y, right_bar, window.width - right_bar), black);
+    fill_row(window_row(window, y, 0, area_.x), black);
+    fill_row(window_row(window, y, right_bar, window.width - right_bar), black);
   }
   paint_picture_part(window, picture, {0, 0}, {Framebuffer::width, Framebuffer::height});
   return {{0, 0, window.width, window.height}};
@@ -135,7 +139,7 @@ WindowRect PictureView::paint_picture_part(const WindowPixels& window,
     const int source_row = row_sources_[static_cast<std::size_t>(row)];
     if (source_row == previous_source) {
       // Rows stretched from the same picture row are copies of the one above.
-      std::ranges::copy(previous, out.begin());
+      std::copy(previous.begin(), previous.end(), out.begin());
       continue;
     }
     const auto source = picture.subspan(static_cast<std::size_t>(source_row) * Framebuffer::width,
