@@ -168,10 +168,13 @@ TEST(Layering, NamesTheFileAndLineOfEachBreach) {
 TEST(Layering, OnlyThePlatformLayerIncludesSdl) {
   const fs::path root = TOLVANE_SOURCE_DIR;
   const std::regex sdl_include(R"(^\s*#\s*include\s*[<"](SDL[^>"]*)[>"])");
+  const std::string reference_program = "bench/reference_window.cpp";
   std::vector<std::string> offenders;
   for (const char* top : {"src", "app", "tools", "tests", "bench"}) {
     for (const Include& include : includes_under(root, top, sdl_include)) {
-      if (!include.file.starts_with("src/platform/")) offenders.push_back(describe(include));
+      // The benchmarks' reference window is a separate SDL program, none of the layers.
+      if (include.file.starts_with("src/platform/") || include.file == reference_program) continue;
+      offenders.push_back(describe(include));
     }
   }
   EXPECT_EQ(offenders, std::vector<std::string>{});

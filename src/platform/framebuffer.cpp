@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
@@ -154,74 +156,93 @@ PixelPoint ellipse_point_at(PixelPoint centre, int rx, int ry, double angle) {
 }
 
 // The first x in [from, to] whose byte in the row is the value, or to + 1.
-int first_of(const std::uint8_t* row, std::uint8_t value, int from, int to) {
+int first_equal(const Attribute* row, Attribute value, int from, int to) {
   if (from > to) return to + 1;
   const void* found = std::memchr(row + from, value, static_cast<std::size_t>(to - from) + 1);
-  return found != nullptr ? static_cast<int>(static_cast<const std::uint8_t*>(found) - row)
-                          : to + 1;
+  return found != nullptr ? static_cast<int>(static_cast<const Attribute*>(found) - row) : to + 1;
 }
 
-// Which pixels a flood fill may no longer enter: border pixels and those it has filled. Rows
-// are worked out from the screen the first time the fill reaches them, so a small fill costs
-// only the rows it touches. The store is kept between fills of this thread.
-class ClosedPixels {
- public:
-  ClosedPixels(const Attribute* pixels, Attribute border) : pixels_(pixels), border_(border) {
-    store_.resize(static_cast<std::size_t>(Framebuffer::width) * Framebuffer::height);
-    std::fill(row_ready_.begin(), row_ready_.end(), false);
+// The first x in [from, to] whose byte in the row is not the value, or to + 1. Eight bytes are
+// compared at a time: a fill mostly crosses rows that are wholly the one colour.
+int first_other(const Attribute* row, Attribute value, int from, int to) {
+  constexpr std::uint64_t ones = 0x0101010101010101ULL;
+  const std::uint64_t pattern = ones * value;
+  int x = from;
+  for (; x + 8 <= to + 1; x += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, row + x, sizeof word);
+    const std::uint64_t differs = word ^ pattern;
+    if (differs == 0) continue;
+    const int first_byte = std::endian::native == std::endian::little
+                               ? std::countr_zero(differs) / 8
+                               : std::countl_zero(differs) / 8;
+    return x + first_byte;
   }
-
-  // The row's closed marks, one byte a pixel, worked out on first use.
-  std::uint8_t* row(int y) {
-    std::uint8_t* const marks = store_.data() + index_of(0, y);
-    if (!row_ready_.at(static_cast<std::size_t>(y))) {
-      const Attribute* const from = pixels_ + index_of(0, y);
-      std::transform(from, from + Framebuffer::width, marks, [border = border_](Attribute a) {
-        return static_cast<std::uint8_t>(a == border);
-      });
-      row_ready_.at(static_cast<std::size_t>(y)) = true;
-    }
-    return marks;
+  for (; x <= to; ++x) {
+    if (row[x] != value) return x;
   }
+  return to + 1;
+}
 
- private:
-  static thread_local std::vector<std::uint8_t> store_;
-  std::array<bool, Framebuffer::height> row_ready_{};
-  const Attribute* pixels_;
-  Attribute border_;
+// Pixels of row y from left to right, both included.
+struct Span {
+  int y = 0;
+  int left = 0;
+  int right = 0;
 };
 
-thread_local std::vector<std::uint8_t> ClosedPixels::store_;
+// A span of row y to look along for open pixels; the row y - dy beside it is already filled
+// over the same columns.
+struct Segment {
+  Span span;
+  int dy = 0;
+};
 
-// Scanline flood fill over 4-connected pixels that are not the border colour. A pixel is
-// closed once it is a border pixel or filled, so a fill in the colour already there cannot
-// loop.
+// Scanline flood fill over the 4-connected pixels that are not the border colour, a whole span
+// of a row at a time. Filled spans take the border colour until the fill is done, so that one
+// test (is it the border?) tells every pixel the fill may no longer enter, even where the
+// fill colour was there already; the spans are then given the fill colour.
 void flood_fill(std::vector<Attribute>& pixel_store, PixelPoint start, Attribute fill,
                 Attribute border) {
   Attribute* const pixels = pixel_store.data();
-  ClosedPixels closed(pixels, border);
-  std::vector<PixelPoint> seeds{start};
-  while (!seeds.empty()) {
-    const PixelPoint seed = seeds.back();
-    seeds.pop_back();
-    std::uint8_t* const row = closed.row(seed.y);
-    if (row[seed.x] != 0) continue;
-    int left = seed.x;
-    while (left > 0 && row[left - 1] == 0) --left;
-    const int right = first_of(row, std::uint8_t{1}, seed.x, width - 1) - 1;
-    const std::size_t span = static_cast<std::size_t>(right - left) + 1;
-    std::fill_n(pixels + index_of(left, seed.y), span, fill);
-    std::fill_n(row + left, span, std::uint8_t{1});
-    for (const int y : {seed.y - 1, seed.y + 1}) {
-      if (y < 0 || y >= height) continue;
-      const std::uint8_t* const next_row = closed.row(y);
-      // One seed at the start of each run of open pixels along the span.
-      for (int x = first_of(next_row, std::uint8_t{0}, left, right); x <= right;
-           x = first_of(next_row, std::uint8_t{0}, x, right)) {
-        seeds.push_back({x, y});
-        x = first_of(next_row, std::uint8_t{1}, x, right);
-      }
+  const auto row_of = [pixels](int y) { return pixels + index_of(0, y); };
+  std::vector<Span> filled;
+  std::vector<Segment> segments;
+  // Fills the open run that holds x in row y, and returns it.
+  const auto fill_run = [&](int y, int x) {
+    Attribute* const row = row_of(y);
+    int left = x;
+    while (left > 0 && row[left - 1] != border) --left;
+    const int right = first_equal(row, border, x, width - 1) - 1;
+    std::memset(row + left, border, static_cast<std::size_t>(right - left) + 1);
+    filled.push_back({y, left, right});
+    return Span{y, left, right};
+  };
+  const auto look_along = [&segments](int y, int left, int right, int dy) {
+    if (y >= 0 && y < height && left <= right) segments.push_back({{y, left, right}, dy});
+  };
+
+  const Span first = fill_run(start.y, start.x);
+  look_along(first.y - 1, first.left, first.right, -1);
+  look_along(first.y + 1, first.left, first.right, 1);
+  while (!segments.empty()) {
+    const auto [along, dy] = segments.back();
+    segments.pop_back();
+    const Attribute* const row = row_of(along.y);
+    for (int x = first_other(row, border, along.left, along.right); x <= along.right;
+         x = first_other(row, border, x, along.right)) {
+      const Span run = fill_run(along.y, x);
+      look_along(run.y + dy, run.left, run.right, dy);
+      // Where the run reaches past the span it came from, the row behind is still to be seen.
+      look_along(run.y - dy, run.left, along.left - 1, -dy);
+      look_along(run.y - dy, along.right + 1, run.right, -dy);
+      x = run.right + 1;
     }
+  }
+  if (fill == border) return;
+  for (const Span& span : filled) {
+    std::memset(row_of(span.y) + span.left, fill,
+                static_cast<std::size_t>(span.right - span.left) + 1);
   }
 }
 
