@@ -1,8 +1,9 @@
 // Figures of the SDL2 window that the program's own benchmarks cannot give:
 //   tolvane_bench_idle first-frame      opens the real backend in this process and times the
 //                                       window's first frame and the cost of later frames
-//   tolvane_bench_idle cpu PID SECONDS  the share of one core a running process uses
-// run_idle_bench.sh runs both under Xvfb, the second on the real program.
+//   tolvane_bench_idle wait PID SECONDS the share of one core a running process uses, how often
+//                                       its threads wake and its resident memory
+// run_idle_bench.sh runs both under Xvfb, the second on the real program and the reference.
 #include <unistd.h>
 #include <chrono>
 #include <cstdio>
@@ -106,13 +107,45 @@ long long run_time_ns(long pid) {
   return total;
 }
 
+// The sum of one "Name: number" field over every thread's /proc/PID/task/*/status.
+long long task_status_sum(long pid, std::string_view field) {
+  long long total = 0;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+        total += std::stoll(line.substr(field.size() + 1));
+      }
+    }
+  }
+  return total;
+}
+
+// Every time a thread of the process was switched out: each sleep it wakes from counts once.
+long long context_switches(long pid) {
+  return task_status_sum(pid, "voluntary_ctxt_switches") +
+         task_status_sum(pid, "nonvoluntary_ctxt_switches");
+}
+
+double resident_mb(long pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return static_cast<double>(std::stoll(line.substr(6))) / 1024;
+  }
+  return 0;
+}
+
 int cpu_share(long pid, double seconds) {
   const auto before = cpu_ticks(pid);
   const long long before_ns = run_time_ns(pid);
+  const long long before_switches = context_switches(pid);
   const auto start = Clock::now();
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   const auto after = cpu_ticks(pid);
   const long long after_ns = run_time_ns(pid);
+  const long long after_switches = context_switches(pid);
   const double elapsed_s = milliseconds_since(start) / 1e3;
   if (!before || !after) {
     std::fprintf(stderr, "cannot read /proc/%ld/stat\n", pid);
@@ -122,13 +155,15 @@ int cpu_share(long pid, double seconds) {
       static_cast<double>(*after - *before) / static_cast<double>(sysconf(_SC_CLK_TCK));
   const double run_s = static_cast<double>(after_ns - before_ns) / 1e9;
   std::printf(
-      "utime+stime %.2f s in %.1f s: %.2f %% of one core (threads' run time %.3f s: %.2f %%)\n",
-      cpu_s, elapsed_s, 100.0 * cpu_s / elapsed_s, run_s, 100.0 * run_s / elapsed_s);
+      "utime+stime %.2f s in %.1f s: %.2f %% of one core (threads' run time %.3f s: %.3f %%), "
+      "%.1f wake-ups a second, RSS %.1f MB\n",
+      cpu_s, elapsed_s, 100.0 * cpu_s / elapsed_s, run_s, 100.0 * run_s / elapsed_s,
+      static_cast<double>(after_switches - before_switches) / elapsed_s, resident_mb(pid));
   return 0;
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: tolvane_bench_idle first-frame | cpu PID SECONDS\n");
+  std::fprintf(stderr, "usage: tolvane_bench_idle first-frame | wait PID SECONDS\n");
   return 2;
 }
 
@@ -137,7 +172,7 @@ int usage() {
 int main(int argc, char** argv) {
   try {
     if (argc == 2 && std::string_view(argv[1]) == "first-frame") return first_frame();
-    if (argc == 4 && std::string_view(argv[1]) == "cpu") {
+    if (argc == 4 && std::string_view(argv[1]) == "wait") {
       return cpu_share(std::stol(argv[2]), std::stod(argv[3]));
     }
   } catch (const std::exception& error) {
