@@ -3,20 +3,27 @@
 //                                       window's first frame and the cost of later frames
 //   tolvane_bench_idle wait PID SECONDS the share of one core a running process uses, how often
 //                                       its threads wake and its resident memory
-// run_idle_bench.sh runs both under Xvfb, the second on the real program and the reference.
+//   tolvane_bench_idle onset FILE       sounds strokes through the real backend and finds each
+//                                       one's start in FILE, SDL's disk audio output
+// run_idle_bench.sh runs them under Xvfb, the second on the real program and the reference.
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/framebuffer.hpp"
 #include "platform/sdl_backend.hpp"
@@ -72,6 +79,101 @@ int first_frame() {
 
   const double idle = frame_cost_ms(backend, 60, [](int) {});
   std::printf("20 ms wait with nothing changed: %.3f ms CPU\n", idle);
+  return 0;
+}
+
+// Samples in the disk audio device's file so far.
+std::uintmax_t written_samples(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+  return error ? 0 : bytes / sizeof(float);
+}
+
+// When the disk audio device's file grew to each size. The device writes a buffer each time it
+// plays one, through a stdio buffer of two of them: the file grows to k buffers at the moment
+// buffer k is played, for every other k.
+class FileGrowth {
+ public:
+  explicit FileGrowth(std::filesystem::path file)
+      : watcher_([this, file = std::move(file)](const std::stop_token& stop) {
+          std::uintmax_t last = 0;
+          while (!stop.stop_requested()) {
+            const std::uintmax_t now = written_samples(file);
+            if (now != last) {
+              const std::lock_guard lock(mutex_);
+              grown_at_[now] = Clock::now();
+              last = now;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+          }
+        }) {}
+
+  // When the sample at this position was played, or nothing if the file never showed it.
+  std::optional<Clock::time_point> played_at(std::uintmax_t sample, std::uintmax_t buffer) {
+    const std::lock_guard lock(mutex_);
+    const std::uintmax_t start = sample / buffer * buffer;
+    const auto offset = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(sample - start) / 48'000));
+    if (const auto found = grown_at_.find(start); found != grown_at_.end()) {
+      return found->second + offset;
+    }
+    const auto before = grown_at_.find(start - buffer);
+    const auto after = grown_at_.find(start + buffer);
+    if (before == grown_at_.end() || after == grown_at_.end()) return std::nullopt;
+    return before->second + ((after->second - before->second) / 2) + offset;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::uintmax_t, Clock::time_point> grown_at_;
+  std::jthread watcher_;
+};
+
+// Strokes of 2 ticks (0.11 s) about half a second apart through the real backend with SDL's
+// disk audio driver (512-sample buffers at 48 kHz): the time from each call to the moment the
+// device played the stroke's first sample.
+int onsets(const std::filesystem::path& file) {
+  constexpr int strokes = 20;
+  constexpr std::uintmax_t buffer = 512;
+  std::vector<Clock::time_point> called;
+  FileGrowth growth(file);
+  {
+    tolvane::Framebuffer screen;
+    tolvane::SdlBackend backend(screen);
+    backend.delay(0.5);
+    for (int stroke = 0; stroke < strokes; ++stroke) {
+      called.push_back(Clock::now());
+      backend.tone(440, 2);
+      backend.delay(0.5 + (0.0013 * stroke));
+    }
+    backend.delay(0.3);
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> samples;
+  for (float sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+    samples.push_back(sample);
+  }
+  // Strokes are apart by silence: each one's first sample is the first sound after the one
+  // before, which lasts 2 ticks and a little more.
+  constexpr std::size_t stroke_samples = 6'000;
+  std::vector<double> delays_ms;
+  std::size_t at = 0;
+  for (const Clock::time_point call : called) {
+    while (at < samples.size() && std::abs(samples[at]) < 1e-6F) ++at;
+    if (at == samples.size()) break;
+    if (const auto played = growth.played_at(at, buffer)) {
+      delays_ms.push_back(std::chrono::duration<double, std::milli>(*played - call).count());
+    }
+    at += stroke_samples;
+  }
+  if (delays_ms.empty()) {
+    std::fprintf(stderr, "no stroke found in %s\n", file.c_str());
+    return 1;
+  }
+  std::sort(delays_ms.begin(), delays_ms.end());
+  std::printf(
+      "%zu strokes: call to first sample played %.1f ms least, %.1f ms median, %.1f ms most\n",
+      delays_ms.size(), delays_ms.front(), delays_ms[delays_ms.size() / 2], delays_ms.back());
   return 0;
 }
 
@@ -163,7 +265,7 @@ int cpu_share(long pid, double seconds) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: tolvane_bench_idle first-frame | wait PID SECONDS\n");
+  std::fprintf(stderr, "usage: tolvane_bench_idle first-frame | wait PID SECONDS | onset FILE\n");
   return 2;
 }
 
@@ -172,6 +274,7 @@ int usage() {
 int main(int argc, char** argv) {
   try {
     if (argc == 2 && std::string_view(argv[1]) == "first-frame") return first_frame();
+    if (argc == 3 && std::string_view(argv[1]) == "onset") return onsets(argv[2]);
     if (argc == 4 && std::string_view(argv[1]) == "wait") {
       return cpu_share(std::stol(argv[2]), std::stod(argv[3]));
     }

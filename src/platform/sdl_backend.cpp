@@ -40,17 +40,18 @@ constexpr int smallest_window_height = 240;
 
 constexpr auto frame_interval = std::chrono::microseconds(16'667);
 // The longest single wait for events: however SDL treats an interrupted wait, a signal is
-// noticed within this time.
-constexpr auto longest_wait = milliseconds(50);
+// noticed within this time. Longer than a marker's half blink, so that each half blink is one
+// wait.
+constexpr auto longest_wait = milliseconds(200);
 // A poll that finds no key soon after another one waits for the rest of this time, so a loop
-// that polls without pausing costs almost no CPU; a key typed meanwhile ends the wait at once.
-constexpr auto poll_spacing = milliseconds(25);
+// that polls without pausing wakes ten times a second; a key typed meanwhile ends the wait at
+// once. Loops that blink or flash poll at most every 0.2 s and are never held up.
+constexpr auto poll_spacing = milliseconds(100);
 constexpr auto full_queue_retry = milliseconds(5);
 
 constexpr int audio_rate_hz = 48'000;
-// About 21 ms at 48 kHz: short enough for a tone to start at once, long enough that the
-// audio thread wakes seldom while the program waits.
-constexpr int audio_buffer_samples = 1024;
+// About 10.7 ms at 48 kHz: a timed tone starts one buffer after its call, within 12 ms.
+constexpr int audio_buffer_samples = 512;
 
 std::atomic<int> signal_received{0};
 static_assert(std::atomic<int>::is_always_lock_free);
