@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The man pages format without a groff warning, lexgrog reads their NAME line (which whatis and
-# apropos need), their title line names the project's version, and every option that
-# `tolvane --help` lists is described in the OPTIONS section of tolvane(6).
+# apropos need), their title line names the project's version, and the OPTIONS section of
+# tolvane(6) describes exactly the options that `tolvane --help` lists.
 # Usage: man_pages.sh PATH_TO_TOLVANE VERSION PAGE...   (PAGE tolvane.6 among them)
 set -u
 usage="usage: man_pages.sh PATH_TO_TOLVANE VERSION PAGE..."
@@ -44,6 +44,10 @@ listed=$(printf '%s\n' "$help" | grep -E '^  +-' | sed -E 's/^ +(.*[^ ])  +.*/\1
 for option in $listed; do
   printf '%s\n' "$documented" | grep -qxF -- "$option" ||
     fail "tolvane --help lists $option, the OPTIONS of tolvane(6) do not"
+done
+for option in $documented; do
+  printf '%s\n' "$listed" | grep -qxF -- "$option" ||
+    fail "the OPTIONS of tolvane(6) describe $option, which tolvane --help does not list"
 done
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
