@@ -4,10 +4,14 @@
 
 #include <string_view>
 
+#include "contact_sheet.hpp"
 #include "platform/framebuffer.hpp"
 #include "quiz/quiz_driver.hpp"
 
 namespace tolvane::sheet {
+
+// The quiz's picture area (15, 90)-(285, 200) on the screen.
+inline constexpr Crop quiz_picture_area = {15, 69, 285, 223};
 
 // The entry's picture as the quiz draws it: on a cleared screen in the quiz window and
 // palette, without the question pages around it.
