@@ -1,9 +1,9 @@
 // Writes the picture book: one static, printable HTML page with its PNGs beside it. It shows
 // every vessel entry of the question pool with its right answers spelled out, the ten fog
-// items, and every Look category by night and by day at each length and state, with the
-// category's further information as its rule text. Every picture is drawn by the program's own
-// code on the headless backend; every text comes from the program's tables or from the
-// information bar of the screen it drew.
+// items, and every Look category by night and by day at each length and state and with the
+// signals of its own keys, with the category's further information as its rule text. Every picture
+// is drawn by the program's own code on the headless backend; every text comes from the program's
+// tables or from the information bar of the screen it drew.
 //
 //   tolvane-book DIR   writes DIR/index.html and its PNGs
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include "data/question_pool.hpp"
 #include "data/quiz_setup.hpp"
 #include "data/sailing_page.hpp"
+#include "data/trawler_page.hpp"
 #include "look_visit.hpp"
 #include "platform/font.hpp"
 #include "platform/framebuffer.hpp"
@@ -227,7 +228,8 @@ struct State {
 };
 
 // The state by night and by day, side by side, with the bar's reading under them.
-std::string state_figure(PictureWriter& pictures, char category, const State& state, char day_key) {
+std::string state_figure(PictureWriter& pictures, char category, const State& state, char day_key,
+                         std::string_view css_class = "state") {
   const Framebuffer night = tolvane::sheet::after_keys(category, state.keys);
   const Framebuffer day = tolvane::sheet::after_keys(category, state.keys + day_key);
   const Bar bar = read_bar(night, category);
@@ -239,11 +241,11 @@ std::string state_figure(PictureWriter& pictures, char category, const State& st
   const Image day_image =
       pictures.write(day, crop, look_zoom, state.file_stem + "-day.png",
                      what + ", by day: the shapes from astern, abeam and ahead");
-  return "<figure class=\"state\">\n<div class=\"pair\">" + img(night_image, "look") +
-         img(day_image, "look") + "</div>\n<figcaption><b>" + book::escape(state.name) +
-         "</b> <span class=\"keys\">keys " + book::escape(keys_text(state.keys)) + ", by day " +
-         std::string(1, day_key) + "</span><br>" + book::escape(bar_text(bar)) +
-         "</figcaption>\n</figure>\n";
+  return "<figure class=\"" + std::string(css_class) + "\">\n<div class=\"pair\">" +
+         img(night_image, "look") + img(day_image, "look") + "</div>\n<figcaption><b>" +
+         book::escape(state.name) + "</b> <span class=\"keys\">keys " +
+         book::escape(keys_text(state.keys)) + ", by day " + std::string(1, day_key) +
+         "</span><br>" + book::escape(bar_text(bar)) + "</figcaption>\n</figure>\n";
 }
 
 std::string rule_text(const tolvane::FurtherInformationBlock& block) {
@@ -262,6 +264,29 @@ std::string category_heading(char category, std::string_view name, std::string_v
          (rule.empty() ? ""
                        : " <span class=\"rule-number\">Rule " + book::escape(rule) + "</span>") +
          "</h3>\n";
+}
+
+// The signals a category adds on its own keys, as its menu names them: the fishing vessel's
+// purse seining and outlying gear, the trawler's additional signals, the hampered tow. Each is
+// shown at the entry picture's length and speed.
+std::vector<State> additional_signals(char category) {
+  std::vector<State> states;
+  const std::string stem = "look-" + std::string(1, category) + "-";
+  const auto add = [&](std::string_view line, const std::string& keys) {
+    states.push_back({book::without_key(line), keys, stem + keys});
+  };
+  if (category == 'C') {
+    add(tolvane::purse_seining_text, "J");
+    add(tolvane::outlying_gear_text, "K");
+  } else if (category == 'D') {
+    for (const tolvane::trawler_page_tables::SignalLine& line :
+         tolvane::trawler_page_tables::signal_lines) {
+      add(line.text, std::string{'K', line.key});
+    }
+  } else if (category == 'L') {
+    add(tolvane::hampered_tow_text, "K");
+  }
+  return states;
 }
 
 std::string look_category_section(PictureWriter& pictures, const tolvane::LookEntry& entry) {
@@ -294,7 +319,16 @@ std::string look_category_section(PictureWriter& pictures, const tolvane::LookEn
       html += state_figure(pictures, category, state, 'H');
     }
   }
-  return html + "</div>\n</section>\n";
+  html += "</div>\n";
+  const std::vector<State> extras = additional_signals(category);
+  if (!extras.empty()) {
+    html += "<h4>Additional signals</h4>\n<div class=\"states\">\n";
+    for (const State& extra : extras) {
+      html += state_figure(pictures, category, extra, 'H', "state extra");
+    }
+    html += "</div>\n";
+  }
+  return html + "</section>\n";
 }
 
 std::string sailing_section(PictureWriter& pictures) {

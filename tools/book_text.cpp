@@ -56,6 +56,12 @@ std::string strip_colon(std::string_view text) {
   return std::string(text);
 }
 
+std::string without_key(std::string_view line) {
+  std::string text = collapse_blanks(line);
+  if (text.size() > 3 && text[1] == '.' && text[2] == ' ') text.erase(0, 3);
+  return text;
+}
+
 std::string capitalised(std::string_view text) {
   std::string result(text);
   if (!result.empty() && result[0] >= 'a' && result[0] <= 'z') {

@@ -24,6 +24,9 @@ std::string collapse_blanks(std::string_view text);
 // "Speed:" without its colon.
 std::string strip_colon(std::string_view text);
 
+// A menu line without its key: "Purse Seining." of " J. Purse Seining.".
+std::string without_key(std::string_view line);
+
 // The first letter a capital.
 std::string capitalised(std::string_view text);
 

@@ -259,7 +259,11 @@ TEST_F(BookTest, EveryLookCategoryHasItsRuleTextAndEveryState) {
     // vessel by six lengths and four modes. Each by night and by day.
     const std::size_t states = category == 'B' ? 24 : category == 'G' ? 4 : 12;
     EXPECT_EQ(count_of(section, "<figure class=\"state\">"), states) << category;
-    EXPECT_EQ(count_of(section, "<img "), 2 * states) << category;
+    // The signals of the category's own keys: purse seining and outlying gear, the trawler's
+    // four additional signals, the hampered tow.
+    const std::size_t extras = category == 'C' ? 2 : category == 'D' ? 4 : category == 'L' ? 1 : 0;
+    EXPECT_EQ(count_of(section, "<figure class=\"state extra\">"), extras) << category;
+    EXPECT_EQ(count_of(section, "<img "), 2 * (states + extras)) << category;
   }
   // The names from the entries' two name lines, and what the bar says of a state.
   const std::string towing = element_with_id(html_, "look-L", "section");
@@ -270,6 +274,10 @@ TEST_F(BookTest, EveryLookCategoryHasItsRuleTextAndEveryState) {
   EXPECT_NE(sailing.find("Length &lt; 7m \xC2\xB7 Mode Motor sailing"), std::string::npos);
   const std::string aground = element_with_id(html_, "look-G", "section");
   EXPECT_NE(aground.find("Length &lt; 20m \xC2\xB7 Rule 31d"), std::string::npos) << aground;
+  const std::string trawler = element_with_id(html_, "look-D", "section");
+  EXPECT_NE(
+      trawler.find("<b>Engaged in pair trawling.</b> <span class=\"keys\">keys K, D, by day H"),
+      std::string::npos);
   const std::string power = element_with_id(html_, "look-A", "section");
   EXPECT_NE(power.find("Length &lt; 50m \xC2\xB7 Speed At Anchor \xC2\xB7 Rule 23"),
             std::string::npos);
@@ -301,8 +309,9 @@ TEST_F(BookTest, EveryPictureIsAPngBesideThePageOfTheSizeItIsShownAt) {
     }
   }
   EXPECT_EQ(look_heights.size(), 1U);
-  // 53 entries, 10 fog items, 11 categories' states and the sailing vessel's, by night and day.
-  EXPECT_EQ(images.size(), 53U + 10U + (2U * ((10U * 12U) + 4U + 24U)));
+  // 53 entries, 10 fog items, and by night and by day the states of the 11 categories, their
+  // additional signals and the sailing vessel's states.
+  EXPECT_EQ(images.size(), 53U + 10U + (2U * ((10U * 12U) + 4U + 7U + 24U)));
   std::size_t pngs = 0;
   for (const auto& file : fs::directory_iterator(book())) {
     if (file.path().extension() == ".png") ++pngs;
