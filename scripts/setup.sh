@@ -38,4 +38,5 @@ tolvane_build() {
   cmake --build "$build_dir" -j "$(nproc)"
 }
 
-TOLVANE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# librsvg2-bin: rsvg-convert renders the icon's PNG sizes from its SVG at build time.
+TOLVANE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin)

@@ -74,6 +74,13 @@ bool report_written(bool written, const std::filesystem::path& path) {
   return true;
 }
 
+bool write_crop(const Framebuffer& screen, const Crop& crop, int zoom,
+                const std::filesystem::path& path) {
+  Canvas canvas(crop.width() * zoom, crop.height() * zoom, 0);
+  canvas.blit(screen, crop, 0, 0, zoom);
+  return canvas.write(path);
+}
+
 bool write_screen(const Framebuffer& screen, const std::filesystem::path& path) {
   return report_written(write_png(path.string(), screen), path);
 }

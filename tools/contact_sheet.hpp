@@ -76,6 +76,10 @@ void set_quiz_palette(Services& services);
 // Prints the path on stdout when the file was written, or "cannot write" on stderr.
 bool report_written(bool written, const std::filesystem::path& path);
 
+// Writes the cut of the screen, each pixel as zoom x zoom pixels, as a PNG of its own.
+bool write_crop(const Framebuffer& screen, const Crop& crop, int zoom,
+                const std::filesystem::path& path);
+
 // Writes the whole screen as a PNG and reports it.
 bool write_screen(const Framebuffer& screen, const std::filesystem::path& path);
 

@@ -21,11 +21,10 @@
 
 #include "contact_sheet.hpp"
 #include "data/geometry.hpp"
-#include "look/look.hpp"
+#include "look_visit.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
-#include "shell/key_waits.hpp"
 #include "shell/program.hpp"
 
 namespace {
@@ -33,54 +32,21 @@ namespace {
 using tolvane::Framebuffer;
 using tolvane::HeadlessSession;
 using tolvane::Services;
+using tolvane::sheet::after_keys;
+using tolvane::sheet::blink_s;
+using tolvane::sheet::categories;
+using tolvane::sheet::Category;
 using tolvane::sheet::Crop;
-
-// The picture strip and the information bar down to its lower frame line.
-Crop picture_and_bar_crop() {
-  Framebuffer screen;
-  screen.set_mode();
-  screen.set_window(tolvane::look_window);
-  const auto frame_bottom = screen.to_pixel({0, 119});
-  return {0, 0, Framebuffer::width - 1, frame_bottom.y};
-}
-
-// One blink of the prompt marker: the time a key waits in the queue before the loop takes it.
-constexpr double blink_s = 2 * tolvane::marker_half_blink_s;
-
-// One Look visit, driven key by key like a user at the keyboard.
-class LookVisit {
- public:
-  // Starts Look and chooses the category from the vessel list: the entry picture and the
-  // option menu are on screen and the main loop waits for its first key.
-  explicit LookVisit(char category)
-      : session_([](Services& services) { tolvane::look_start(services); }) {
-    session_.run();
-    press(category);
-  }
-
-  // Each key is taken on the loop's next pass and acted on; returns when the loop waits again.
-  void press(char key) {
-    session_.type(std::string(1, key));
-    session_.run();
-  }
-  void press(std::string_view keys) {
-    for (const char key : keys) press(key);
-  }
-
-  // Types the key and lets the program run that long after the loop has taken it. The loop
-  // takes it after one blink, so this holds while purse seining is off.
-  void press_and_wait(char key, double seconds) {
-    session_.type(std::string(1, key));
-    session_.wait(blink_s + seconds);
-  }
-
-  void wait(double seconds) { session_.wait(seconds); }
-
-  [[nodiscard]] const Framebuffer& screen() const { return session_.screen(); }
-
- private:
-  HeadlessSession session_;
-};
+using tolvane::sheet::length_keys;
+using tolvane::sheet::LookVisit;
+using tolvane::sheet::picture_and_bar_crop;
+using tolvane::sheet::sailing_label;
+using tolvane::sheet::sailing_length_keys;
+using tolvane::sheet::sailing_mode_keys;
+using tolvane::sheet::sailing_mode_names;
+using tolvane::sheet::speed_keys;
+using tolvane::sheet::state_label;
+using tolvane::sheet::state_screen;
 
 struct Shot {
   std::string label;
@@ -106,54 +72,6 @@ bool write_sheet(const std::vector<Shot>& shots, int columns, const std::filesys
     canvas.blit(*shot.screen, crop, x, y + Framebuffer::cell_height);
   }
   return tolvane::sheet::report_written(canvas.write(path), path);
-}
-
-struct Category {
-  char letter;
-  std::string_view file;
-};
-
-constexpr std::array<Category, 11> categories = {{
-    {'A', "A-power-driven.png"},
-    {'C', "C-fishing.png"},
-    {'D', "D-trawler.png"},
-    {'E', "E-mine-clearance.png"},
-    {'F', "F-pilot.png"},
-    {'G', "G-aground.png"},
-    {'H', "H-constrained-by-draught.png"},
-    {'I', "I-dredging.png"},
-    {'J', "J-restricted-in-ability.png"},
-    {'K', "K-not-under-command.png"},
-    {'L', "L-towing.png"},
-}};
-
-constexpr std::array<std::string_view, 4> length_names = {"100m", "50m", "<50m", "<20m"};
-constexpr std::array<std::string_view, 3> speed_names = {"making way", "stopped", "at anchor"};
-constexpr std::array<std::string_view, 3> tow_names = {"tow <=200m", "tow >200m", "alongside"};
-// The vessel aground stays aground whatever speed key is pressed.
-constexpr std::array<std::string_view, 3> aground_names = {"(aground)", "(aground)", "(aground)"};
-
-const std::array<std::string_view, 3>& speed_names_of(char category) {
-  if (category == 'L') return tow_names;
-  if (category == 'G') return aground_names;
-  return speed_names;
-}
-
-constexpr std::string_view length_keys = "ABCD";
-constexpr std::string_view speed_keys = "EFG";
-
-// "B/E 50m making way": the length key, then the speed key, pressed on the entry picture.
-std::string state_label(char category, std::size_t length, std::size_t speed) {
-  return std::string(1, length_keys[length]) + "/" + std::string(1, speed_keys[speed]) + " " +
-         std::string(length_names.at(length)) + " " +
-         std::string(speed_names_of(category).at(speed));
-}
-
-Framebuffer state_screen(char category, std::size_t length, std::size_t speed) {
-  LookVisit visit(category);
-  visit.press(length_keys[length]);
-  visit.press(speed_keys[speed]);
-  return visit.screen();
 }
 
 // The entry alone on the first row, then one row per length with the three speeds across.
@@ -202,12 +120,6 @@ std::vector<Shot> fog_shots() {
     shots.push_back({std::string(fog.label), fog_screen(fog.category, fog.keys)});
   }
   return shots;
-}
-
-Framebuffer after_keys(char category, std::string_view keys) {
-  LookVisit visit(category);
-  visit.press(keys);
-  return visit.screen();
 }
 
 // One row per tow with the four lengths across, then the hampered tow.
@@ -347,23 +259,10 @@ Framebuffer whole_look_screen() {
 // ---------------------------------------------------------------------------------------------
 // The sailing vessel's page: "B" in the vessel list, then the page's own keys.
 
-constexpr std::string_view sailing_length_keys = "ABCDEF";
-constexpr std::array<std::string_view, 6> sailing_length_names = {">100m", ">50m", "<50m",
-                                                                  "<20m",  "<12m", "<7m"};
 // As the menu reads them: "More than 100m." ... "Less than 7m.".
 constexpr std::array<std::string_view, 6> sailing_length_files = {
     "A-more-than-100m", "B-more-than-50m", "C-less-than-50m",
     "D-less-than-20m",  "E-less-than-12m", "F-less-than-7m"};
-constexpr std::string_view sailing_mode_keys = "JKLM";
-constexpr std::array<std::string_view, 4> sailing_mode_names = {"sailing", "motor sailing",
-                                                                "under power", "at anchor"};
-
-std::string sailing_label(std::size_t length, std::size_t mode) {
-  return std::string{sailing_length_keys[length], '/', sailing_mode_keys[mode], ' '} +
-         std::string(sailing_length_names.at(length)) + " " +
-         std::string(sailing_mode_names.at(mode));
-}
-
 Framebuffer sailing_screen(std::string_view keys) {
   return after_keys('B', keys);
 }

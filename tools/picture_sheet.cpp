@@ -22,6 +22,7 @@
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
+#include "quiz_run.hpp"
 
 namespace {
 
@@ -35,8 +36,7 @@ enum class Window : std::uint8_t { quiz, look };
 
 using tolvane::sheet::Crop;
 
-// The quiz's picture area (15, 90)-(285, 200) on the screen.
-constexpr Crop picture_area = {15, 69, 285, 223};
+constexpr Crop picture_area = tolvane::sheet::quiz_picture_area;
 
 struct Picture {
   std::string label;

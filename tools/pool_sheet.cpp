@@ -9,32 +9,15 @@
 #include <string>
 
 #include "contact_sheet.hpp"
-#include "data/geometry.hpp"
-#include "platform/headless.hpp"
-#include "platform/services.hpp"
 #include "quiz/question_pool.hpp"
+#include "quiz_run.hpp"
 
 namespace {
-
-using tolvane::quiz_window;
-using tolvane::Services;
 
 std::string file_name(int entry) {
   std::array<char, 16> name{};
   std::snprintf(name.data(), name.size(), "entry_%02d.png", entry);
   return name.data();
-}
-
-bool render_entry(int entry, const std::filesystem::path& path) {
-  tolvane::HeadlessSession session([entry](Services& services) {
-    services.set_mode();
-    services.clear_screen();
-    tolvane::sheet::set_quiz_palette(services);
-    services.set_window(quiz_window);
-    tolvane::draw_vessel_picture(services, entry);
-  });
-  session.finish();
-  return tolvane::sheet::write_screen(session.screen(), path);
 }
 
 }  // namespace
@@ -44,7 +27,9 @@ int main(int argc, char** argv) {
   if (!tolvane::sheet::create_output_directory(directory)) return 1;
   bool written = true;
   for (int entry = 1; entry <= tolvane::vessel_entry_count; ++entry) {
-    written = render_entry(entry, directory / file_name(entry)) && written;
+    written = tolvane::sheet::write_screen(tolvane::sheet::vessel_picture(entry),
+                                           directory / file_name(entry)) &&
+              written;
   }
   return written ? 0 : 1;
 }

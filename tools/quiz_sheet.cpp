@@ -5,28 +5,23 @@
 //
 //   tolvane-quiz-sheet [output directory]   (default docs/screens/quiz)
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "contact_sheet.hpp"
-#include "platform/font.hpp"
 #include "platform/framebuffer.hpp"
-#include "platform/headless.hpp"
-#include "platform/services.hpp"
 #include "quiz/question_pool.hpp"
 #include "quiz/quiz_driver.hpp"
-#include "shell/run_state.hpp"
+#include "quiz_run.hpp"
 
 namespace {
 
 using tolvane::Framebuffer;
-using tolvane::HeadlessSession;
 using tolvane::QuizLevel;
-using tolvane::Services;
+using tolvane::sheet::QuizShots;
+using tolvane::sheet::shoot_after_keys;
+using tolvane::sheet::shoot_quiz;
 
 // The part of the quiz screen a sheet shows: the "Ship: " line and the picture area, rows 4 to
 // 16 and columns 1 to 36.
@@ -34,71 +29,6 @@ constexpr tolvane::sheet::Crop picture_crop = {0, 42, 287, 223};
 
 constexpr tolvane::sheet::Grid grid = {
     .columns = 3, .picture_width = picture_crop.width(), .picture_height = picture_crop.height()};
-
-tolvane::RunState single_position(int position) {
-  tolvane::RunState range;
-  range.range_group = 1;
-  range.first_item = position;
-  range.last_item = position;
-  return range;
-}
-
-std::string text_at(const Framebuffer& screen, int row, int column, std::size_t length) {
-  return tolvane::read_text_grid(screen)
-      .at(static_cast<std::size_t>(row - 1))
-      .substr(static_cast<std::size_t>(column - 1), length);
-}
-
-bool at_pause(const Framebuffer& screen) {
-  return text_at(screen, 23, 20, 23) == "* Press <SPACEBAR> -or-";
-}
-
-bool at_results(const Framebuffer& screen) {
-  return text_at(screen, 2, 25, 29) == "H O W    Y O U    S C O R E D";
-}
-
-// The moments a sheet keeps of one quiz on a single list position.
-struct QuizShots {
-  Framebuffer first_question;
-  Framebuffer last_pause;
-};
-
-// Runs the quiz answering "O" (never right) at every attempt and the space bar at every pause,
-// and keeps the screen at its first question and at its last pause.
-QuizShots shoot_quiz(int position, QuizLevel level) {
-  HeadlessSession session([position, level](Services& services) {
-    services.set_mode();
-    tolvane::run_quiz(services, single_position(position), level);
-  });
-  session.run();
-  QuizShots shots{session.screen(), session.screen()};
-  while (!session.ended() && !at_results(session.screen())) {
-    if (at_pause(session.screen())) {
-      shots.last_pause = session.screen();
-      session.type(" ");
-    } else {
-      session.type("O");
-    }
-    session.run();
-  }
-  return shots;
-}
-
-// Runs a quiz under a list of keys, and keeps the screen 0.05 s after the last stop, while the
-// prompt marker shows.
-Framebuffer shoot_after_keys(int position, QuizLevel level, std::string_view keys) {
-  HeadlessSession session([position, level](Services& services) {
-    services.set_mode();
-    tolvane::run_quiz(services, single_position(position), level);
-  });
-  session.run();
-  for (const char key : keys) {
-    session.type(std::string(1, key));
-    session.run();
-  }
-  session.wait(0.05);
-  return session.screen();
-}
 
 struct Shot {
   std::string label;

@@ -15,10 +15,17 @@ class Framebuffer;
 using Key = std::string;
 
 // Thrown out of a backend call when the program must end now: the window was closed, a
-// signal arrived, or a headless run is being stopped. It unwinds every screen to main.
+// signal arrived, or a headless run is being stopped. It unwinds every screen to main, which
+// ends with 128 + the signal's number when a signal ended it.
 class QuitRequested : public std::runtime_error {
  public:
-  QuitRequested() : std::runtime_error("quit requested") {}
+  explicit QuitRequested(int signal_number = 0)
+      : std::runtime_error("quit requested"), signal_number_(signal_number) {}
+  // 0 when no signal ended the program.
+  [[nodiscard]] int signal_number() const { return signal_number_; }
+
+ private:
+  int signal_number_;
 };
 
 inline constexpr double ticks_per_second = 18.2065;

@@ -32,11 +32,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// The 350 rows were shown on a 4:3 screen, so the picture is shown at least 640 x 480.
+// The 350 rows were shown on a 4:3 screen, so the picture is shown at least 640 x 480: in a
+// smaller window the strokes of the text drop out.
 constexpr int window_step_width = 640;
 constexpr int window_step_height = 480;
-constexpr int smallest_window_width = 320;
-constexpr int smallest_window_height = 240;
+constexpr int smallest_window_width = window_step_width;
+constexpr int smallest_window_height = window_step_height;
 
 constexpr auto frame_interval = std::chrono::microseconds(16'667);
 // The longest single wait for events: however SDL treats an interrupted wait, a signal is
@@ -52,6 +53,8 @@ constexpr auto full_queue_retry = milliseconds(5);
 constexpr int audio_rate_hz = 48'000;
 // About 10.7 ms at 48 kHz: a timed tone starts one buffer after its call, within 12 ms.
 constexpr int audio_buffer_samples = 512;
+// The longest the end of the program waits for a sounding tone to fade out.
+constexpr auto longest_fade_wait = milliseconds(100);
 
 std::atomic<int> signal_received{0};
 static_assert(std::atomic<int>::is_always_lock_free);
@@ -185,16 +188,18 @@ SDL_Point first_window_size() {
   return {steps * window_step_width, steps * window_step_height};
 }
 
-WindowHandle open_window() {
+WindowHandle open_window(StartIn start_in) {
   // On X11 shared-memory images send the few pixels that change far more cheaply than a GL
   // texture of the whole window, above all where Mesa emulates the GPU.
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   const SDL_Point size = first_window_size();
-  WindowHandle window(SDL_CreateWindow("Tolvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       size.x, size.y,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  const Uint32 full_screen =
+      start_in == StartIn::full_screen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0U;
+  WindowHandle window(
+      SDL_CreateWindow("Tolvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | full_screen));
   if (!window) fail_to_open_window();
   SDL_SetWindowMinimumSize(window.get(), smallest_window_width, smallest_window_height);
   if (SDL_GetWindowSurface(window.get()) == nullptr) fail_to_open_window();
@@ -221,7 +226,8 @@ std::vector<SDL_Rect> sdl_rects(const std::vector<WindowRect>& rects) {
 // runs silent.
 class AudioOutput {
  public:
-  AudioOutput() {
+  explicit AudioOutput(int volume_percent) {
+    if (volume_percent <= 0) return;
     if (const auto failure = open_device()) {
       std::fprintf(stderr, "tolvane: no sound (%s); running silent\n", failure->c_str());
       return;
@@ -229,12 +235,14 @@ class AudioOutput {
     // The callback only runs once the device is unpaused, after the synthesiser exists.
     // A tone queued on a silent queue starts one buffer after its time, so it lands where the
     // program's own timing puts it rather than at the next buffer's start.
-    synth_ = std::make_unique<ToneSynth>(rate_hz_, buffer_samples_);
+    synth_ = std::make_unique<ToneSynth>(rate_hz_, buffer_samples_, volume_percent / 100.0);
     SDL_PauseAudioDevice(device_, 0);
   }
   ~AudioOutput() {
+    if (device_ == 0) return;
+    fade_out();
     // Closing the device stops the callback before the synthesiser goes.
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    SDL_CloseAudioDevice(device_);
   }
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
@@ -245,6 +253,19 @@ class AudioOutput {
   [[nodiscard]] ToneSynth* synth() const { return synth_.get(); }
 
  private:
+  // However the program ends, a sounding tone fades out rather than stopping at full level,
+  // which would click: the fade is rendered, then given a buffer's time to be played.
+  void fade_out() {
+    const bool sounding = synth_->pending() > 0;
+    synth_->stop();
+    if (!sounding) return;
+    const auto deadline = Clock::now() + longest_fade_wait;
+    while (!synth_->stopped() && Clock::now() < deadline)
+      std::this_thread::sleep_for(milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(buffer_samples_) /
+                                                              static_cast<double>(rate_hz_)));
+  }
+
   // Opens the device, or returns why it cannot.
   std::optional<std::string> open_device() {
     const QuietStandardError quiet;
@@ -354,10 +375,12 @@ bool toggles_full_screen(const SDL_Keysym& keysym) {
 
 class SdlBackend::Impl {
  public:
-  explicit Impl(const Framebuffer& screen) : screen_(screen), window_(open_window()) {
+  Impl(const Framebuffer& screen, const SdlSettings& settings)
+      : screen_(screen), window_(open_window(settings.start_in)) {
+    if (settings.start_in == StartIn::full_screen) SDL_ShowCursor(SDL_DISABLE);
     // Show the window's first frame before the sound device, which may take a while to open.
     present();
-    audio_.emplace();
+    audio_.emplace(settings.volume_percent);
   }
 
   Key poll_key() {
@@ -411,7 +434,10 @@ class SdlBackend::Impl {
   void service_window() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event);
-    if (quit_ || signal_received.load() != 0) throw QuitRequested();
+    if (const int signal_number = signal_received.load(); signal_number != 0) {
+      throw QuitRequested(signal_number);
+    }
+    if (quit_) throw QuitRequested();
     if (frame_waiting() && Clock::now() >= next_frame_time()) present();
   }
 
@@ -549,7 +575,8 @@ class SdlBackend::Impl {
   bool quit_ = false;
 };
 
-SdlBackend::SdlBackend(const Framebuffer& screen) : impl_(std::make_unique<Impl>(screen)) {}
+SdlBackend::SdlBackend(const Framebuffer& screen, const SdlSettings& settings)
+    : impl_(std::make_unique<Impl>(screen, settings)) {}
 
 SdlBackend::~SdlBackend() = default;
 

@@ -1,6 +1,7 @@
 // The real program's backend: an SDL2 window, keyboard and audio. Only src/platform includes SDL.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/backend.hpp"
@@ -8,11 +9,20 @@
 
 namespace tolvane {
 
+enum class StartIn : std::uint8_t { window, full_screen };
+
+// How the program was asked to start; none of it changes what the program shows.
+struct SdlSettings {
+  StartIn start_in = StartIn::window;
+  // The tones' volume in per cent; 0 opens no sound device at all.
+  int volume_percent = 100;
+};
+
 class SdlBackend : public Backend {
  public:
   // Opens the window and the audio device. With no display it throws std::runtime_error with a
   // one-line reason; with no audio device it writes one line on standard error and runs silent.
-  explicit SdlBackend(const Framebuffer& screen);
+  explicit SdlBackend(const Framebuffer& screen, const SdlSettings& settings = {});
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;

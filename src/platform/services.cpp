@@ -14,7 +14,7 @@ double Services::random() {
 }
 
 void Services::seed(std::uint64_t value) {
-  random_state_ = value;
+  random_state_ = fixed_seed_.value_or(value);
 }
 
 }  // namespace tolvane

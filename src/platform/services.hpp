@@ -77,12 +77,16 @@ class Services {
   // The next pseudo-random number in [0, 1).
   double random();
   void seed(std::uint64_t value);
+  // Every seeding from now on uses this value instead of the one given, so that each run of
+  // the same choices draws the same numbers (an instructor's repeatable quiz order).
+  void fix_seed(std::uint64_t value) { fixed_seed_ = value; }
 
  private:
   Framebuffer& screen_;
   Backend& backend_;
   std::int64_t micro_timer_origin_ = 0;
   std::uint64_t random_state_ = 0x853c49e6748fea9bULL;
+  std::optional<std::uint64_t> fixed_seed_;
 };
 
 }  // namespace tolvane

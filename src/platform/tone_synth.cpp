@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace tolvane {
@@ -30,11 +31,12 @@ double low_pass(double frequency_hz) {
 
 }  // namespace
 
-ToneSynth::ToneSynth(int sample_rate_hz, std::int64_t start_latency_samples)
+ToneSynth::ToneSynth(int sample_rate_hz, std::int64_t start_latency_samples, double volume)
     : sample_rate_hz_(sample_rate_hz),
       ramp_samples_(std::llround(ramp_seconds * sample_rate_hz)),
       band_limit_hz_(std::min(0.45 * sample_rate_hz, highest_harmonic_hz)),
-      start_latency_samples_(start_latency_samples) {}
+      start_latency_samples_(start_latency_samples),
+      volume_(static_cast<float>(std::clamp(volume, 0.0, 1.0))) {}
 
 ToneSynth::Pushed ToneSynth::push(Tone tone, std::optional<Clock::time_point> queued_at) {
   const std::size_t head = head_.load(std::memory_order_relaxed);
@@ -44,12 +46,24 @@ ToneSynth::Pushed ToneSynth::push(Tone tone, std::optional<Clock::time_point> qu
   return Pushed::queued;
 }
 
+void ToneSynth::stop() {
+  stop_requested_.store(true, std::memory_order_release);
+}
+
+bool ToneSynth::stopped() const {
+  return stopped_.load(std::memory_order_acquire);
+}
+
 std::size_t ToneSynth::pending() const {
   const std::size_t tail = tail_.load(std::memory_order_acquire);
   return head_.load(std::memory_order_acquire) - tail;
 }
 
 void ToneSynth::render(std::span<float> out, std::optional<Clock::time_point> requested_at) {
+  if (stop_requested_.load(std::memory_order_acquire)) {
+    render_stopping(out);
+    return;
+  }
   if (requested_at) learn_stream_timing(*requested_at);
   while (!out.empty()) {
     if (!playing_ && !start_next_tone()) {
@@ -203,11 +217,36 @@ void ToneSynth::render_voice(std::span<float> out) {
     if (voice_.fade_out == Fade::undecided && voice_.length - voice_.done <= voice_.ramp_out) {
       voice_.fade_out = next_tone_continues() ? Fade::no : Fade::yes;
     }
-    sample = static_cast<float>(gain_at() * square_at(phase_));
+    sample = static_cast<float>(gain_at() * square_at(phase_)) * volume_;
     phase_ += voice_.phase_step;
     if (phase_ >= 1.0) phase_ -= 1.0;
     ++voice_.done;
   }
+}
+
+// After `stop` the wave goes on at its pitch and phase while its level falls to nothing over
+// the ramp time, wherever the tone was: even a tone that was about to join the next one
+// without a fade ends without a click.
+void ToneSynth::render_stopping(std::span<float> out) {
+  if (stop_fade_left_ < 0) {
+    const bool sounding = playing_ && position_ >= voice_start_ && voice_.harmonic_count > 0 &&
+                          voice_.done < voice_.length;
+    stop_fade_left_ = sounding ? ramp_samples_ : 0;
+    stop_fade_from_ = sounding ? gain_at() : 0.0;
+    playing_ = false;
+  }
+  std::size_t written = 0;
+  for (; written < out.size() && stop_fade_left_ > 0; ++written) {
+    const double fade = raised_cosine(static_cast<double>(stop_fade_left_) /
+                                      static_cast<double>(ramp_samples_ + 1));
+    out[written] = static_cast<float>(stop_fade_from_ * fade * square_at(phase_)) * volume_;
+    phase_ += voice_.phase_step;
+    if (phase_ >= 1.0) phase_ -= 1.0;
+    --stop_fade_left_;
+  }
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(written), out.end(), 0.0F);
+  position_ += static_cast<std::int64_t>(out.size());
+  if (stop_fade_left_ == 0) stopped_.store(true, std::memory_order_release);
 }
 
 }  // namespace tolvane

@@ -43,8 +43,10 @@ class ToneSynth {
   static constexpr double low_pass_corner_hz = 6000.0;
 
   // `start_latency_samples` is how far behind its queueing time a timed tone starts; about one
-  // buffer leaves room for the buffer being asked for when the tone is queued.
-  explicit ToneSynth(int sample_rate_hz, std::int64_t start_latency_samples = 0);
+  // buffer leaves room for the buffer being asked for when the tone is queued. `volume` scales
+  // every sample, from 0 (silent) to 1 (the steady tone at `level`).
+  explicit ToneSynth(int sample_rate_hz, std::int64_t start_latency_samples = 0,
+                     double volume = 1.0);
   ToneSynth(const ToneSynth&) = delete;
   ToneSynth& operator=(const ToneSynth&) = delete;
   ToneSynth(ToneSynth&&) = delete;
@@ -59,6 +61,12 @@ class ToneSynth {
   // Fills the buffer with the next samples of the queued tones, silence when none is left.
   // `requested_at` is when the stream asked for this buffer.
   void render(std::span<float> out, std::optional<Clock::time_point> requested_at = std::nullopt);
+
+  // Ends the sound for good, from the program thread: a sounding tone fades out over the ramp
+  // time in the renders that follow, and nothing queued plays after it.
+  void stop();
+  // True once a render after `stop` has finished the fade, so the stream can be closed.
+  [[nodiscard]] bool stopped() const;
 
   // Tones queued or still sounding.
   [[nodiscard]] std::size_t pending() const;
@@ -97,11 +105,16 @@ class ToneSynth {
   [[nodiscard]] double gain_at() const;
   [[nodiscard]] double square_at(double phase) const;
   void render_voice(std::span<float> out);
+  void render_stopping(std::span<float> out);
 
   int sample_rate_hz_;
   std::int64_t ramp_samples_;
   double band_limit_hz_;
   std::int64_t start_latency_samples_;
+  float volume_;
+
+  std::atomic<bool> stop_requested_{false};  // written by the program thread only
+  std::atomic<bool> stopped_{false};         // written by the audio thread only
 
   std::array<Queued, capacity> ring_{};
   std::atomic<std::size_t> head_{0};  // written by the program thread only
@@ -120,6 +133,9 @@ class ToneSynth {
   // Position in the current run of tones, exact and in samples, so rounding never drifts.
   double run_exact_ = 0;
   std::int64_t run_samples_ = 0;
+  // The fade after `stop`: samples still to fade, and the level it fades from.
+  std::int64_t stop_fade_left_ = -1;
+  double stop_fade_from_ = 0;
 };
 
 }  // namespace tolvane

@@ -1,5 +1,5 @@
-// The program's command line: --help and --version answer and exit; anything else is named and
-// refused with the usage on standard error. None of these needs a display.
+// The program's command line: --help and --version answer and exit, the options are taken, and
+// anything else is named and refused with the usage on standard error. None needs a display.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -43,10 +43,15 @@ Outcome run_with(const std::string& arguments, const std::string& environment = 
 }
 
 TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
-  const Outcome help = run_with("--help");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("Usage: tolvane"), std::string::npos) << help.out;
-  EXPECT_EQ(help.err, "");
+  for (const char* arguments : {"--help", "-h", "--help --version", "--mute -h"}) {
+    const Outcome help = run_with(arguments);
+    EXPECT_EQ(help.status, 0) << arguments;
+    EXPECT_EQ(help.out.rfind("Usage: tolvane", 0), 0U) << arguments << " gave: " << help.out;
+    for (const char* option : {"--fullscreen", "--window", "--mute", "--volume N", "--seed N"}) {
+      EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(help.err, "") << arguments;
+  }
 
   const Outcome version = run_with("--version");
   EXPECT_EQ(version.status, 0);
@@ -54,21 +59,55 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
   EXPECT_EQ(version.err, "");
 }
 
-TEST(CommandLine, AnyOtherArgumentIsNamedThenTheUsageOnStandardErrorAndStatus2) {
+// Every argument is checked, even after --help or --version, and the first mistake is named.
+TEST(CommandLine, ABadOptionOrValueIsNamedThenTheUsageOnStandardErrorAndStatus2) {
   struct Case {
     const char* arguments;
     const char* first_line;
   };
-  for (const Case& c : {Case{"--hepl", "tolvane: unknown option \"--hepl\"\n"},
-                        Case{"quiz", "tolvane: unexpected argument \"quiz\"\n"},
-                        Case{"--help --version", "tolvane: unknown option \"--version\"\n"},
-                        Case{"--version now", "tolvane: unexpected argument \"now\"\n"},
-                        Case{"-", "tolvane: unexpected argument \"-\"\n"}}) {
+  for (const Case& c : {
+           Case{"--hepl", "tolvane: unknown option \"--hepl\"\n"},
+           Case{"quiz", "tolvane: unexpected argument \"quiz\"\n"},
+           Case{"--version now", "tolvane: unexpected argument \"now\"\n"},
+           Case{"--help --bogus", "tolvane: unknown option \"--bogus\"\n"},
+           Case{"-", "tolvane: unexpected argument \"-\"\n"},
+           Case{"--mute=yes", "tolvane: option \"--mute\" takes no value\n"},
+           Case{"--volume", "tolvane: option \"--volume\" needs a value\n"},
+           Case{"--seed=",
+                "tolvane: --seed needs a whole number from 0 to 18446744073709551615, "
+                "not \"\"\n"},
+           Case{"--volume 101",
+                "tolvane: --volume needs a whole number from 0 to 100, not \"101\"\n"},
+           Case{"--volume=-5",
+                "tolvane: --volume needs a whole number from 0 to 100, not \"-5\"\n"},
+           Case{"--volume 50%",
+                "tolvane: --volume needs a whole number from 0 to 100, not \"50%\"\n"},
+           Case{"--volume ' 5'",
+                "tolvane: --volume needs a whole number from 0 to 100, not \" 5\"\n"},
+           Case{"--seed 18446744073709551616",
+                "tolvane: --seed needs a whole number from 0 to 18446744073709551615, not "
+                "\"18446744073709551616\"\n"},
+           Case{
+               "--seed -1",
+               "tolvane: --seed needs a whole number from 0 to 18446744073709551615, not \"-1\"\n"},
+       }) {
     const Outcome outcome = run_with(c.arguments);
     EXPECT_EQ(outcome.status, 2) << c.arguments;
     EXPECT_EQ(outcome.out, "") << c.arguments;
     EXPECT_EQ(outcome.err.rfind(c.first_line, 0), 0U) << c.arguments << " gave: " << outcome.err;
     EXPECT_NE(outcome.err.find("Usage: tolvane"), std::string::npos) << c.arguments;
+  }
+}
+
+// Good options get as far as looking for a display, which there is none of here.
+TEST(CommandLine, GoodOptionsAreTakenAndTheProgramStarts) {
+  for (const char* arguments :
+       {"--fullscreen", "--window --mute", "--volume 0", "--volume=100", "--volume 007",
+        "--seed 18446744073709551615", "--seed=0 --fullscreen --window --volume 35"}) {
+    const Outcome outcome = run_with(arguments, "SDL_VIDEODRIVER=x11");
+    EXPECT_EQ(outcome.status, 1) << arguments;
+    EXPECT_EQ(outcome.err.rfind("tolvane: cannot open a window", 0), 0U)
+        << arguments << " gave: " << outcome.err;
   }
 }
 

@@ -410,6 +410,78 @@ TEST(ToneAliasing, TheMeasureFindsTheAliasesOfANaiveSquareWave) {
   EXPECT_GT(worst_alias_db(naive, frequency_hz, rate_hz), -40.0);
 }
 
+struct StopCase {
+  const char* name;
+  std::vector<Tone> tones;
+  std::size_t rendered_before_stop;
+  bool sounding;
+};
+
+void PrintTo(const StopCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class ToneStop : public ::testing::TestWithParam<StopCase> {};
+
+// Whatever the sound is doing when the program ends, it fades to silence within the ramp time
+// without a step, and nothing queued plays after it.
+TEST_P(ToneStop, SoundFadesOutWithoutAClickAndThenStaysSilent) {
+  const StopCase& test = GetParam();
+  ToneSynth synth(rate_hz);
+  for (const Tone tone : test.tones) ASSERT_EQ(synth.push(tone), ToneSynth::Pushed::queued);
+  std::vector<float> out;
+  append(synth, out, test.rendered_before_stop);
+  const float steady_step = largest_step(out);
+  synth.stop();
+  EXPECT_FALSE(synth.stopped()) << "stopped before any render after stop";
+  ASSERT_EQ(synth.push({800, 2}), ToneSynth::Pushed::queued);
+  const auto stop_at = static_cast<std::int64_t>(out.size());
+  append(synth, out, 2000);
+  EXPECT_TRUE(synth.stopped());
+  const auto ramp = static_cast<std::int64_t>(ToneSynth::ramp_seconds * rate_hz);
+  const auto half_ms = static_cast<std::int64_t>(0.0005 * rate_hz);
+  const auto end = static_cast<std::int64_t>(out.size());
+  EXPECT_LE(largest_step(part(out, stop_at - 1, stop_at + ramp + 1)), steady_step + 1e-6F);
+  EXPECT_LT(peak(part(out, stop_at + ramp - half_ms, stop_at + ramp)), 0.25F * ToneSynth::level);
+  EXPECT_EQ(peak(part(out, stop_at + ramp, end)), 0.0F);
+  if (test.sounding) {
+    EXPECT_GT(peak(part(out, stop_at, stop_at + half_ms)), 0.5F * ToneSynth::level);
+  } else {
+    EXPECT_EQ(peak(part(out, stop_at, end)), 0.0F);
+  }
+  // Later buffers stay silent, however many tones wait.
+  std::vector<float> later(4000);
+  synth.render(later);
+  EXPECT_EQ(peak(later), 0.0F);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ToneStop,
+    ::testing::Values(
+        StopCase{"mid_tone", {{1000, 4}}, 3000, true},
+        // The last samples of a tone that runs into the next one without a fade of its own.
+        StopCase{"joining_the_next_tone",
+                 {{1000, 2}, {1500, 2}},
+                 static_cast<std::size_t>(samples_at(2)) - 20,
+                 true},
+        StopCase{"in_a_rest", {{1000, 1}, {0, 2}, {1000, 1}}, 3500, false},
+        StopCase{"with_nothing_queued", {}, 1000, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ToneSynth, VolumeScalesEverySample) {
+  ToneSynth full(rate_hz);
+  ToneSynth half(rate_hz, 0, 0.5);
+  ToneSynth silent(rate_hz, 0, 0.0);
+  for (ToneSynth* synth : {&full, &half, &silent})
+    ASSERT_EQ(synth->push({700, 3}), ToneSynth::Pushed::queued);
+  const std::vector<float> loud = render_all(full);
+  const std::vector<float> quiet = render_all(half);
+  ASSERT_EQ(loud.size(), quiet.size());
+  for (std::size_t i = 0; i < loud.size(); ++i) ASSERT_FLOAT_EQ(quiet[i], 0.5F * loud[i]) << i;
+  EXPECT_GT(peak(loud), 0.9F * ToneSynth::level);
+  EXPECT_EQ(peak(render_all(silent)), 0.0F);
+}
+
 TEST(ToneSynth, QueueHoldsAThousandTonesIncludingTheOneSounding) {
   ToneSynth synth(rate_hz);
   for (std::size_t i = 0; i < ToneSynth::capacity; ++i) {

@@ -30,13 +30,25 @@ now_ms() { date +%s%3N; }
 
 echo "Xvfb on $DISPLAY"
 
-# start_program NAME [VAR=VALUE ...]: runs the program with that environment, stderr to NAME.err.
+# start_program NAME [VAR=VALUE ...] [-- ARGUMENT ...]: runs the program with that environment
+# and those arguments, stderr to NAME.err.
 start_program() {
-  local name=$1
+  local name=$1 settings=()
   shift
-  env "$@" "$program" >"$work/$name.out" 2>"$work/$name.err" &
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    settings+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  env "${settings[@]}" "$program" "$@" >"$work/$name.out" 2>"$work/$name.err" &
   program_pid=$!
 }
+
+# has_sound FILE: whether the disk audio file holds anything but silence yet.
+has_sound() {
+  [ -s "$1" ] && [ "$(tr -d '\000' <"$1" | head -c 1 | wc -c)" -gt 0 ]
+}
+
 
 # Prints the id of the program's window once it is shown; fails after 20 s.
 wait_for_window() {
@@ -111,6 +123,10 @@ else
   note "window $WIDTH x $HEIGHT at $X,$Y"
   # The usable desktop of 1280 x 1024 holds two whole steps of 640 x 480.
   [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 960 ] || fail "first window is $WIDTH x $HEIGHT, not 1280 x 960"
+  # Below 640 x 480 the strokes of the text drop out, so the window asks for no less.
+  smallest=$(python3 "$here/size_hints.py" "$window")
+  note "smallest size asked for: $smallest"
+  [ "$smallest" = "640 480" ] || fail "the window's smallest size is $smallest, not 640 480"
 
   sleep 1.5
   xdotool windowfocus --sync "$window" 2>/dev/null
@@ -163,7 +179,7 @@ else
   # The sound device is pulled all along; the title's horn puts sound into it.
   heard=no
   for _ in $(seq 100); do
-    if [ -s "$work/audio.raw" ] && [ "$(tr -d '\000' <"$work/audio.raw" | head -c 1 | wc -c)" -gt 0 ]; then
+    if has_sound "$work/audio.raw"; then
       heard=yes
       break
     fi
@@ -181,20 +197,66 @@ else
   [ "$exit_status" = 0 ] || fail "closing the window gave exit status $exit_status"
 fi
 
-for signal in TERM INT; do
+# A signal ends the program as closing the window does, with status 128 + its number. SIGTERM
+# comes in the middle of the title's horn, which must fade out rather than stop dead.
+for case in "TERM 143" "INT 130"; do
+  read -r signal expected_status <<<"$case"
   echo "SIG$signal in the middle of a run"
-  start_program "sig$signal" SDL_AUDIODRIVER=dummy
+  start_program "sig$signal" SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$work/sig$signal.raw"
   window=$(wait_for_window)
   if [ -z "$window" ]; then
     fail "no window for the SIG$signal run"
     continue
   fi
-  sleep 1
+  if [ "$signal" = TERM ]; then
+    for _ in $(seq 100); do
+      has_sound "$work/sigTERM.raw" && break
+      sleep 0.1
+    done
+    sleep 0.5
+  else
+    sleep 1
+  fi
   kill "-$signal" "$program_pid"
   wait_for_exit 5
   note "exit status $exit_status after $exit_ms ms"
-  [ "$exit_status" = 0 ] || fail "SIG$signal gave exit status $exit_status"
+  [ "$exit_status" = "$expected_status" ] ||
+    fail "SIG$signal gave exit status $exit_status, not $expected_status"
+  if [ "$signal" = TERM ]; then
+    if fade=$(python3 "$here/fade_at_end.py" "$work/sigTERM.raw" 48000); then
+      note "the horn at the end: $fade"
+    else
+      fail "the horn at SIGTERM: $fade"
+    fi
+  fi
 done
+
+echo "Starting in full screen"
+# With no window manager under Xvfb nothing resizes the window, so the check is that the
+# program asks the window manager for full screen, as it must on a desktop.
+python3 "$here/full_screen_request.py" 15 >"$work/request.out" &
+watcher_pid=$!
+for _ in $(seq 100); do
+  grep -q ready "$work/request.out" 2>/dev/null && break
+  sleep 0.05
+done
+start_program full -- --fullscreen --mute
+window=$(wait_for_window)
+if [ -z "$window" ]; then
+  fail "no window with --fullscreen"
+  cat "$work/full.err" >&2
+else
+  if wait "$watcher_pid"; then
+    note "--fullscreen asked the window manager for full screen"
+  else
+    fail "--fullscreen did not ask for full screen"
+  fi
+  [ ! -s "$work/full.err" ] || fail "--fullscreen --mute wrote: $(cat "$work/full.err")"
+  python3 "$here/close_window.py" "$window" || fail "could not close the full-screen window"
+  wait_for_exit 5
+  [ "$exit_status" = 0 ] || fail "closing the full-screen window gave exit status $exit_status"
+fi
+kill "$watcher_pid" 2>/dev/null
 
 echo "No sound device"
 start_program silent SDL_AUDIODRIVER=no-such-driver
@@ -204,7 +266,7 @@ if [ -z "$window" ]; then
 else
   kill -TERM "$program_pid"
   wait_for_exit 5
-  [ "$exit_status" = 0 ] || fail "silent run ended with status $exit_status"
+  [ "$exit_status" = 143 ] || fail "silent run ended with status $exit_status"
   note "stderr: $(cat "$work/silent.err")"
   [ "$(wc -l <"$work/silent.err")" = 1 ] || fail "expected one line on stderr without sound"
   grep -q '^tolvane: no sound (.*); running silent$' "$work/silent.err" ||

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -229,25 +230,44 @@ INSTANTIATE_TEST_SUITE_P(Paces, MenuSeed,
                                            // "N" starts the timing afresh with the choice panel.
                                            SeedCase{"3Nx5Y", us(0.6)}));
 
+// The first number drawn after choosing a quiz at the pace given.
+double first_random_after_menu(double pause_s, std::optional<std::uint64_t> fixed_seed) {
+  double first = -1;
+  HeadlessSession session([&](Services& services) {
+    if (fixed_seed) services.fix_seed(*fixed_seed);
+    RunState state;
+    put_range_in_force(state, menu_range);
+    main_menu(services, state);
+    first = services.random();
+  });
+  EXPECT_EQ(session.run(), Stop::idle);
+  session.wait(pause_s);
+  session.type("1Y");
+  EXPECT_EQ(session.finish(), Stop::ended);
+  return first;
+}
+
 TEST(MainMenu, SeedsDifferentlyForADifferentPace) {
-  std::vector<double> firsts;
+  const double first = first_random_after_menu(0.0, std::nullopt);
+  const double second = first_random_after_menu(0.5, std::nullopt);
+  const double third = first_random_after_menu(1.3, std::nullopt);
+  EXPECT_NE(first, second);
+  EXPECT_NE(second, third);
+  EXPECT_NE(first, third);
+}
+
+// An instructor's fixed seed gives the same draw whatever the pace, and another seed another.
+TEST(MainMenu, AFixedSeedGivesTheSameDrawAtAnyPace) {
+  double expected = -2;
+  HeadlessSession reference([&](Services& services) {
+    services.seed(42);
+    expected = services.random();
+  });
+  ASSERT_EQ(reference.finish(), Stop::ended);
   for (const double pause_s : {0.0, 0.5, 1.3}) {
-    double first = -1;
-    HeadlessSession session([&](Services& services) {
-      RunState state;
-      put_range_in_force(state, menu_range);
-      main_menu(services, state);
-      first = services.random();
-    });
-    ASSERT_EQ(session.run(), Stop::idle);
-    session.wait(pause_s);
-    session.type("1Y");
-    ASSERT_EQ(session.finish(), Stop::ended);
-    firsts.push_back(first);
+    EXPECT_EQ(first_random_after_menu(pause_s, 42), expected) << pause_s;
   }
-  EXPECT_NE(firsts[0], firsts[1]);
-  EXPECT_NE(firsts[1], firsts[2]);
-  EXPECT_NE(firsts[0], firsts[2]);
+  EXPECT_NE(first_random_after_menu(0.5, 43), expected);
 }
 
 }  // namespace

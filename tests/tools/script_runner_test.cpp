@@ -24,6 +24,7 @@
 
 #include "platform/keys.hpp"
 #include "platform/script.hpp"
+#include "support/tool_run.hpp"
 
 namespace tolvane {
 namespace {
@@ -161,30 +162,9 @@ void ends_after_yes(Services& services) {
   services.delay(1);
 }
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class TempDir {
- public:
-  TempDir() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() / ("tolvane-script-test-" + std::to_string(::getpid()) + "-" +
-                                         test->test_suite_name() + "-" + test->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  TempDir(TempDir&&) = delete;
-  TempDir& operator=(TempDir&&) = delete;
-  ~TempDir() { fs::remove_all(path_); }
-  [[nodiscard]] fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
+using test::read_file;
+using test::TempDir;
+using test::ToolRun;
 
 TEST(RunScript, EndSucceedsWhenTheProgramEndsAndStopsWhenItWaitsForAKey) {
   const InProcessRun waiting = run_in_process("end\n", ScriptSource::whole_file, ends_after_yes);
@@ -301,36 +281,11 @@ TEST(RunScript, FailuresAreNeverReportedAsSuccess) {
 // ---------------------------------------------------------------------------------------------
 // The tolvane-script tool on the real program
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string quoted(const std::string& word) {
-  return "'" + word + "'";
-}
-
 // Runs the tool with its output in files of the directory; the script comes from a file as
 // its argument, or through standard input.
 ToolRun run_tool(const TempDir& dir, const std::vector<std::string>& arguments,
                  const std::optional<std::string>& standard_input = std::nullopt) {
-  std::string command = quoted(TOLVANE_SCRIPT_BIN);
-  for (const std::string& argument : arguments) command += " " + quoted(argument);
-  if (standard_input) {
-    std::ofstream(dir / "stdin.txt", std::ios::binary) << *standard_input;
-    command += " < " + quoted((dir / "stdin.txt").string());
-  } else {
-    command += " < /dev/null";
-  }
-  command += " > " + quoted((dir / "stdout.txt").string());
-  command += " 2> " + quoted((dir / "stderr.txt").string());
-  const int raw = std::system(command.c_str());
-  ToolRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = read_file(dir / "stdout.txt");
-  run.err = read_file(dir / "stderr.txt");
-  return run;
+  return test::run_tool(TOLVANE_SCRIPT_BIN, dir, arguments, standard_input);
 }
 
 std::string write_script(const TempDir& dir, const std::string& name, const std::string& text) {

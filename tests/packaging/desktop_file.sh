@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The desktop file passes desktop-file-validate without a word: its errors fail the check, and
+# so do its warnings and hints, which desktop environments act on just the same.
+# Usage: desktop_file.sh DESKTOP_FILE
+set -u
+desktop=${1:?usage: desktop_file.sh DESKTOP_FILE}
+if ! command -v desktop-file-validate >/dev/null 2>&1; then
+  echo "FAIL: desktop-file-validate is not installed (./test.sh installs desktop-file-utils)" >&2
+  exit 1
+fi
+output=$(desktop-file-validate "$desktop" 2>&1)
+status=$?
+if [ "$status" -ne 0 ] || [ -n "$output" ]; then
+  echo "FAIL: desktop-file-validate $desktop (status $status):" >&2
+  printf '%s\n' "$output" >&2
+  exit 1
+fi
+echo "desktop-file-validate: $desktop is valid"

@@ -1,0 +1,83 @@
+// Running a built tool from a test: a fresh folder of its own for each test, and the tool run
+// by the shell with its standard output and error caught in files of that folder.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvane::test {
+
+inline std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A folder named for the running test, made empty when it starts and removed when it ends.
+class TempDir {
+ public:
+  TempDir() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name =
+        test != nullptr ? std::string(test->test_suite_name()) + "-" + test->name() : "suite";
+    path_ = std::filesystem::temp_directory_path() /
+            ("tolvane-test-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  TempDir(TempDir&&) = delete;
+  TempDir& operator=(TempDir&&) = delete;
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  [[nodiscard]] std::filesystem::path operator/(const std::string& name) const {
+    return path_ / name;
+  }
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::string quoted(const std::string& word) {
+  return "'" + word + "'";
+}
+
+// Runs the tool with its output in files of the folder; standard input comes from the text
+// when given, else from /dev/null.
+inline ToolRun run_tool(const std::string& tool, const TempDir& dir,
+                        const std::vector<std::string>& arguments,
+                        const std::optional<std::string>& standard_input = std::nullopt) {
+  std::string command = quoted(tool);
+  for (const std::string& argument : arguments) command += " " + quoted(argument);
+  if (standard_input) {
+    std::ofstream(dir / "stdin.txt", std::ios::binary) << *standard_input;
+    command += " < " + quoted((dir / "stdin.txt").string());
+  } else {
+    command += " < /dev/null";
+  }
+  command += " > " + quoted((dir / "stdout.txt").string());
+  command += " 2> " + quoted((dir / "stderr.txt").string());
+  const int raw = std::system(command.c_str());
+  ToolRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = read_file(dir / "stdout.txt");
+  run.err = read_file(dir / "stderr.txt");
+  return run;
+}
+
+}  // namespace tolvane::test

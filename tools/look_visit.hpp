@@ -1,0 +1,98 @@
+// A Look visit driven key by key on the headless backend, and the keys and names of the
+// states the sheet tools and the book walk through: the categories, their lengths and speeds
+// (or tows), and the sailing vessel's lengths and modes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "contact_sheet.hpp"
+#include "platform/framebuffer.hpp"
+#include "platform/headless.hpp"
+#include "shell/key_waits.hpp"
+
+namespace tolvane::sheet {
+
+// The picture strip and the information bar down to its lower frame line.
+Crop picture_and_bar_crop();
+
+// One blink of the prompt marker: the time a key waits in the queue before the loop takes it.
+inline constexpr double blink_s = 2 * marker_half_blink_s;
+
+// One Look visit, driven key by key like a user at the keyboard.
+class LookVisit {
+ public:
+  // Starts Look and chooses the category from the vessel list: the entry picture and the
+  // option menu are on screen and the main loop waits for its first key.
+  explicit LookVisit(char category);
+
+  // Each key is taken on the loop's next pass and acted on; returns when the loop waits again.
+  void press(char key);
+  void press(std::string_view keys);
+
+  // Types the key and lets the program run that long after the loop has taken it. The loop
+  // takes it after one blink, so this holds while purse seining is off.
+  void press_and_wait(char key, double seconds);
+
+  void wait(double seconds) { session_.wait(seconds); }
+
+  [[nodiscard]] const Framebuffer& screen() const { return session_.screen(); }
+
+ private:
+  HeadlessSession session_;
+};
+
+// The screen after the keys, pressed on the category's entry picture.
+Framebuffer after_keys(char category, std::string_view keys);
+
+struct Category {
+  char letter;
+  std::string_view file;
+};
+
+// Every category with an option menu: all but the sailing vessel, which has a page of its own.
+inline constexpr std::array<Category, 11> categories = {{
+    {'A', "A-power-driven.png"},
+    {'C', "C-fishing.png"},
+    {'D', "D-trawler.png"},
+    {'E', "E-mine-clearance.png"},
+    {'F', "F-pilot.png"},
+    {'G', "G-aground.png"},
+    {'H', "H-constrained-by-draught.png"},
+    {'I', "I-dredging.png"},
+    {'J', "J-restricted-in-ability.png"},
+    {'K', "K-not-under-command.png"},
+    {'L', "L-towing.png"},
+}};
+
+inline constexpr std::string_view length_keys = "ABCD";
+inline constexpr std::string_view speed_keys = "EFG";
+inline constexpr std::array<std::string_view, 4> length_names = {"100m", "50m", "<50m", "<20m"};
+
+// The names of the three speed keys: the tows for the towing vessel; the vessel aground stays
+// aground whatever speed key is pressed.
+const std::array<std::string_view, 3>& speed_names_of(char category);
+
+// "B/E 50m making way": the length key, then the speed key, pressed on the entry picture.
+std::string state_label(char category, std::size_t length, std::size_t speed);
+
+// The screen after the length key and then the speed key.
+Framebuffer state_screen(char category, std::size_t length, std::size_t speed);
+
+// The sailing vessel's page: "B" in the vessel list, then the page's own keys.
+inline constexpr char sailing_category = 'B';
+inline constexpr std::string_view sailing_length_keys = "ABCDEF";
+inline constexpr std::array<std::string_view, 6> sailing_length_names = {">100m", ">50m", "<50m",
+                                                                         "<20m",  "<12m", "<7m"};
+inline constexpr std::string_view sailing_mode_keys = "JKLM";
+inline constexpr std::array<std::string_view, 4> sailing_mode_names = {"sailing", "motor sailing",
+                                                                       "under power", "at anchor"};
+// The page's key for its day signal.
+inline constexpr char sailing_day_key = 'I';
+
+// "C/J <50m sailing": the length key, then the mode key.
+std::string sailing_label(std::size_t length, std::size_t mode);
+
+}  // namespace tolvane::sheet
