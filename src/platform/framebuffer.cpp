@@ -198,51 +198,98 @@ struct Segment {
   int dy = 0;
 };
 
-// Scanline flood fill over the 4-connected pixels that are not the border colour, a whole span
-// of a row at a time. Filled spans take the border colour until the fill is done, so that one
-// test (is it the border?) tells every pixel the fill may no longer enter, even where the
-// fill colour was there already; the spans are then given the fill colour.
+// The runs a fill has filled, each known by its row and its left end. A run reaches from one
+// border pixel (or edge) to the next, and filling it leaves it so, so a run found again starts
+// where it did.
+class FilledRuns {
+ public:
+  FilledRuns() {
+    first_.fill(none);
+    runs_.reserve(Framebuffer::height);
+  }
+
+  [[nodiscard]] bool contains(int y, int left) const {
+    for (int at = first_.at(static_cast<std::size_t>(y)); at != none;
+         at = runs_[static_cast<std::size_t>(at)].next) {
+      if (runs_[static_cast<std::size_t>(at)].left == left) return true;
+    }
+    return false;
+  }
+
+  void add(int y, int left) {
+    int& first = first_.at(static_cast<std::size_t>(y));
+    runs_.push_back({left, first});
+    first = static_cast<int>(runs_.size()) - 1;
+  }
+
+ private:
+  static constexpr int none = -1;
+  struct Run {
+    int left;
+    int next;
+  };
+  std::array<int, Framebuffer::height> first_{};
+  std::vector<Run> runs_;
+};
+
+// Scanline flood fill over the 4-connected pixels that are not the border colour, a whole run
+// of a row at a time: a run is found with one search for the border and filled with one
+// memset. Runs already filled are told by where they start, not by their colour, so a fill in
+// a colour that is already there needs no second pass.
 void flood_fill(std::vector<Attribute>& pixel_store, PixelPoint start, Attribute fill,
                 Attribute border) {
   Attribute* const pixels = pixel_store.data();
-  const auto row_of = [pixels](int y) { return pixels + index_of(0, y); };
-  std::vector<Span> filled;
+  FilledRuns filled;
   std::vector<Segment> segments;
-  // Fills the open run that holds x in row y, and returns it.
-  const auto fill_run = [&](int y, int x) {
-    Attribute* const row = row_of(y);
-    int left = x;
-    while (left > 0 && row[left - 1] != border) --left;
-    const int right = first_equal(row, border, x, width - 1) - 1;
-    std::memset(row + left, border, static_cast<std::size_t>(right - left) + 1);
-    filled.push_back({y, left, right});
-    return Span{y, left, right};
-  };
   const auto look_along = [&segments](int y, int left, int right, int dy) {
     if (y >= 0 && y < height && left <= right) segments.push_back({{y, left, right}, dy});
   };
+  // The run of row y that holds x, which is not a border pixel; x is the run's left end unless
+  // the pixel before it is open too.
+  const auto run_at = [pixels, border](int y, int x) {
+    const Attribute* const row = pixels + index_of(0, y);
+    int left = x;
+    while (left > 0 && row[left - 1] != border) --left;
+    return Span{y, left, first_equal(row, border, x, width - 1) - 1};
+  };
+  const auto fill_run = [&](const Span& run) {
+    std::memset(pixels + index_of(run.left, run.y), fill,
+                static_cast<std::size_t>(run.right - run.left) + 1);
+    filled.add(run.y, run.left);
+  };
 
-  const Span first = fill_run(start.y, start.x);
+  const Span first = run_at(start.y, start.x);
+  fill_run(first);
   look_along(first.y - 1, first.left, first.right, -1);
   look_along(first.y + 1, first.left, first.right, 1);
   while (!segments.empty()) {
-    const auto [along, dy] = segments.back();
+    Segment along = segments.back();
     segments.pop_back();
-    const Attribute* const row = row_of(along.y);
-    for (int x = first_other(row, border, along.left, along.right); x <= along.right;
-         x = first_other(row, border, x, along.right)) {
-      const Span run = fill_run(along.y, x);
-      look_along(run.y + dy, run.left, run.right, dy);
-      // Where the run reaches past the span it came from, the row behind is still to be seen.
-      look_along(run.y - dy, run.left, along.left - 1, -dy);
-      look_along(run.y - dy, along.right + 1, run.right, -dy);
-      x = run.right + 1;
+    // The fill follows its first run onwards row by row, without the stack.
+    for (bool onwards = true; onwards;) {
+      onwards = false;
+      const Span span = along.span;
+      const int dy = along.dy;
+      const Attribute* const row = pixels + index_of(0, span.y);
+      for (int x = first_other(row, border, span.left, span.right); x <= span.right;
+           x = first_other(row, border, x, span.right)) {
+        const Span run = run_at(span.y, x);
+        x = run.right + 1;
+        if (filled.contains(run.y, run.left)) continue;
+        fill_run(run);
+        // Where the run reaches past the span it came from, the row behind is still to be seen.
+        look_along(run.y - dy, run.left, span.left - 1, -dy);
+        look_along(run.y - dy, span.right + 1, run.right, -dy);
+        const int next_y = run.y + dy;
+        if (next_y < 0 || next_y >= height) continue;
+        if (onwards) {
+          look_along(next_y, run.left, run.right, dy);
+        } else {
+          along = {{next_y, run.left, run.right}, dy};
+          onwards = true;
+        }
+      }
     }
-  }
-  if (fill == border) return;
-  for (const Span& span : filled) {
-    std::memset(row_of(span.y) + span.left, fill,
-                static_cast<std::size_t>(span.right - span.left) + 1);
   }
 }
 

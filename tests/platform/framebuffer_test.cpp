@@ -766,6 +766,69 @@ TEST_F(FramebufferTest, FillOfTheWholeScreenReachesEveryEdge) {
   EXPECT_EQ(count_of(fb, 6), w * h);
 }
 
+// The pixels a fill must reach, found one pixel at a time: the 4-connected pixels around the
+// start that are not the border colour.
+std::vector<bool> reachable(const Framebuffer& fb, PixelPoint start, Attribute border) {
+  std::vector<bool> seen(static_cast<std::size_t>(Framebuffer::width) * Framebuffer::height);
+  std::vector<PixelPoint> todo{start};
+  while (!todo.empty()) {
+    const PixelPoint p = todo.back();
+    todo.pop_back();
+    if (p.x < 0 || p.x >= Framebuffer::width || p.y < 0 || p.y >= Framebuffer::height) continue;
+    const auto at = static_cast<std::size_t>((p.y * Framebuffer::width) + p.x);
+    if (seen[at] || fb.attribute_at(p.x, p.y) == border) continue;
+    seen[at] = true;
+    todo.insert(todo.end(), {{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}});
+  }
+  return seen;
+}
+
+// Walls with gaps, islands and specks of the fill colour make runs that fork, meet again
+// around obstacles and reach back past the run they came from.
+TEST_F(FramebufferTest, FillOfAMazeReachesWhatAPixelByPixelSearchReaches) {
+  struct Case {
+    unsigned seed;
+    int border;
+    int fill;
+    int border_in_100;
+    int fill_in_100;
+  };
+  for (const Case& c : {Case{1, 4, 2, 35, 10}, Case{2, 4, 2, 38, 5}, Case{3, 15, 7, 20, 30},
+                        Case{4, 4, 4, 40, 0}, Case{5, 1, 9, 45, 45}}) {
+    SCOPED_TRACE(c.seed);
+    Framebuffer maze;
+    maze.set_mode();
+    unsigned state = c.seed;
+    const auto next = [&state] { return (state = (state * 1103515245U) + 12345U) >> 16 & 0x7FFFU; };
+    for (int y = 0; y < Framebuffer::height; ++y) {
+      for (int x = 0; x < Framebuffer::width; ++x) {
+        const auto roll = static_cast<int>(next() % 100);
+        const bool wall = (x % 9 == 0 || y % 7 == 0) && roll < c.border_in_100 + 40;
+        if (wall || roll < c.border_in_100 / 4) {
+          maze.set_pixel({static_cast<double>(x), static_cast<double>(y)}, c.border);
+        } else if (static_cast<int>(next() % 100) < c.fill_in_100) {
+          maze.set_pixel({static_cast<double>(x), static_cast<double>(y)}, c.fill);
+        }
+      }
+    }
+    const PixelPoint start{320, 176};
+    maze.set_pixel({320, 176}, 0);
+    const Framebuffer before = maze;
+    const std::vector<bool> expected = reachable(before, start, static_cast<Attribute>(c.border));
+    maze.paint({320, 176}, c.fill, c.border);
+    int wrong = 0;
+    for (int y = 0; y < Framebuffer::height; ++y) {
+      for (int x = 0; x < Framebuffer::width; ++x) {
+        const bool reached = expected[static_cast<std::size_t>((y * Framebuffer::width) + x)];
+        const Attribute want = reached ? static_cast<Attribute>(c.fill) : before.attribute_at(x, y);
+        if (maze.attribute_at(x, y) != want) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(std::count(expected.begin(), expected.end(), true), 1000);
+  }
+}
+
 TEST_F(FramebufferTest, FillFromTheBorderOrOffTheScreenDoesNothing) {
   fb.line({0, 10}, {639, 10}, 4);
   const std::vector<Attribute> picture = fb.attributes();
