@@ -2,7 +2,8 @@
 // surface (no renderer, framebuffer acceleration off), a blue screen, one 16 x 28 rectangle
 // blinking at 5 Hz, and a sound device open that plays silence. run_idle_bench.sh runs it
 // beside the real program, so that each figure of the program is a ratio to this one.
-//   tolvane_reference_window [TITLE]
+//   tolvane_reference_window [TITLE [paused]]
+// With "paused" the sound device is opened and left paused, to show what pausing saves.
 #include <SDL.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ void SDLCALL play_silence(void* /*userdata*/, Uint8* stream, int length) {
   std::memset(stream, 0, static_cast<std::size_t>(length));
 }
 
-SDL_AudioDeviceID open_silent_device() {
+SDL_AudioDeviceID open_silent_device(bool paused) {
   SDL_AudioSpec wanted{};
   wanted.freq = 48'000;
   wanted.format = AUDIO_F32SYS;
@@ -29,7 +30,7 @@ SDL_AudioDeviceID open_silent_device() {
   wanted.samples = 512;
   wanted.callback = play_silence;
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device != 0) SDL_PauseAudioDevice(device, 0);
+  if (device != 0 && !paused) SDL_PauseAudioDevice(device, 0);
   return device;
 }
 
@@ -48,6 +49,7 @@ void paint(SDL_Window* window, const SDL_Rect* area, Uint8 r, Uint8 g, Uint8 b) 
 
 int main(int argc, char** argv) {
   const char* title = argc > 1 ? argv[1] : "Tolvane reference";
+  const bool paused = argc > 2 && std::strcmp(argv[2], "paused") == 0;
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "reference: %s\n", SDL_GetError());
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
   }
   paint(window, nullptr, 0, 0, 0xAA);
   SDL_AudioDeviceID audio = 0;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio = open_silent_device();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio = open_silent_device(paused);
 
   bool shown = false;
   Uint32 next_blink = SDL_GetTicks() + blink_half_period_ms;
