@@ -139,6 +139,9 @@ measure_program() {
   done
 }
 
+echo "== A tone's start: strokes through the real backend into SDL's disk audio output"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/onset.raw" "$bench" onset "$work/onset.raw"
+
 echo "== Start to the first picture (screenshots polled, dummy sound device)"
 first_picture reference "Tolvane reference" "$reference"
 first_picture program Tolvane "$program"

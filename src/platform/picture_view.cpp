@@ -62,9 +62,12 @@ std::vector<WindowRect> PictureView::paint(const Framebuffer& screen, const Wind
   }
   shown_display_pixels_ = display_pixels;
   const std::span<const Attribute> picture(screen.attributes());
+  if (shown_.size() != picture.size()) {
+    shown_.assign(picture.size(), 0);
+    paint_all_ = true;
+  }
   std::vector<WindowRect> painted =
       paint_all_ ? paint_everything(window, picture) : paint_changes(window, picture);
-  shown_.assign(picture.begin(), picture.end());
   shown_palette_ = screen.palette();
   paint_all_ = false;
   return painted;
@@ -91,6 +94,7 @@ std::vector<WindowRect> PictureView::paint_everything(const WindowPixels& window
     fill_row(window_row(window, y, right_bar, window.width - right_bar), black);
   }
   paint_picture_part(window, picture, {0, 0}, {Framebuffer::width, Framebuffer::height});
+  std::copy(picture.begin(), picture.end(), shown_.begin());
   return {{0, 0, window.width, window.height}};
 }
 
@@ -118,6 +122,8 @@ std::vector<WindowRect> PictureView::paint_changes(const WindowPixels& window,
     }
     const WindowRect part = paint_picture_part(window, picture, {left, top}, {right, bottom});
     if (part.width > 0 && part.height > 0) painted.push_back(part);
+    // Only the bands that changed need to be remembered again.
+    std::copy_n(&picture[band_start], band_size, &shown_[band_start]);
   }
   return painted;
 }

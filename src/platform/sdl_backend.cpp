@@ -442,16 +442,13 @@ class SdlBackend::Impl {
   }
 
   // Sleeps on the event queue until the time given, or until an event comes, or for the longest
-  // wait, whichever is first.
+  // wait, whichever is first. The wait is rounded up to SDL's whole milliseconds: a wait that
+  // ends up to 1 ms late saves waking again for the rest.
   void wait_for_events_until(Clock::time_point until) {
     const auto now = Clock::now();
     if (until <= now) return;
     const auto wait = std::min<Clock::duration>(until - now, longest_wait);
-    const auto whole_ms = std::chrono::duration_cast<milliseconds>(wait).count();
-    if (whole_ms == 0) {
-      std::this_thread::sleep_for(wait);
-      return;
-    }
+    const auto whole_ms = std::chrono::ceil<milliseconds>(wait).count();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(whole_ms)) != 0) handle(event);
   }
