@@ -4,10 +4,12 @@
 //
 // window.tolvane, for the page and its test:
 //   state       'running', then 'ended'
-//   sound       'waiting' until the first key starts the audio, then 'running'
+//   sound       'waiting' until the first key starts the audio, then the audio's state
+//               ('running' once it plays)
 //   frames      frames shown so far; firstFrameMs, when the first one was shown
 //   tones       every tone queued: {atMs, frequencyHz, ticks}
-//   blocks      sound blocks scheduled on the audio clock
+//   blocks      sound blocks scheduled on the audio clock; blockLog, the first 2000 of them:
+//               {atS, samples, rateHz, rises}, rises the wave's upward zero crossings
 //   screenText  a function giving the screen read back as 25 lines of text
 
 mergeInto(LibraryManager.library, {
@@ -19,6 +21,7 @@ mergeInto(LibraryManager.library, {
     // A browser's key buffer is not the program's: a burst beyond this is dropped, as the
     // program's own queue of 15 drops what it cannot hold.
     maxKeyEvents: 64,
+    maxLoggedBlocks: 2000,
 
     record: function () {
       if (!window.tolvane) window.tolvane = {};
@@ -39,9 +42,13 @@ mergeInto(LibraryManager.library, {
       }
       var Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return;
-      TolvaneWeb.audio = new Context({latencyHint: 'interactive'});
-      TolvaneWeb.audio.resume();
-      TolvaneWeb.record().sound = 'running';
+      var audio = new Context({latencyHint: 'interactive'});
+      TolvaneWeb.audio = audio;
+      TolvaneWeb.record().sound = audio.state;
+      audio.onstatechange = function () {
+        TolvaneWeb.record().sound = audio.state;
+      };
+      audio.resume();
       TolvaneWeb.say('');
     },
 
@@ -78,6 +85,7 @@ mergeInto(LibraryManager.library, {
     record.frames = 0;
     record.tones = [];
     record.blocks = 0;
+    record.blockLog = [];
     record.screenText = function () {
       return UTF8ToString(Module['_tolvane_web_screen_text']());
     };
@@ -145,7 +153,16 @@ mergeInto(LibraryManager.library, {
     source.buffer = buffer;
     source.connect(audio.destination);
     source.start(atSeconds);
-    TolvaneWeb.record().blocks += 1;
+    var record = TolvaneWeb.record();
+    record.blocks += 1;
+    if (record.blockLog.length < TolvaneWeb.maxLoggedBlocks) {
+      var rises = 0;
+      var channel = buffer.getChannelData(0);
+      for (var i = 1; i < count; ++i) {
+        if (channel[i - 1] <= 0 && channel[i] > 0) ++rises;
+      }
+      record.blockLog.push({atS: atSeconds, samples: count, rateHz: audio.sampleRate, rises: rises});
+    }
   },
 
   tolvane_web_tone_queued__deps: ['$TolvaneWeb'],
