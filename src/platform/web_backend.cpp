@@ -50,8 +50,19 @@ constexpr double audio_start_latency_s = 0.03;
 constexpr double audio_lookahead_s = 0.25;
 constexpr int audio_block_samples = 1024;
 
-// The screen the test page reads back as text; set while a backend exists.
+// The screen the test page reads back as text while a backend exists, and its last text once
+// the backend has gone with the program's end.
 const Framebuffer* shown_screen = nullptr;
+std::string last_screen_text;
+
+std::string screen_text(const Framebuffer& screen) {
+  std::string text;
+  for (const std::string& row : read_text_grid(screen)) {
+    text += row;
+    text += '\n';
+  }
+  return text;
+}
 
 std::uint32_t rgba_of(Rgb rgb) {
   // ImageData is bytes R, G, B, A in memory order; wasm is little-endian.
@@ -69,7 +80,10 @@ class WebBackend::Impl {
     tolvane_web_start();
     present();
   }
-  ~Impl() { shown_screen = nullptr; }
+  ~Impl() {
+    last_screen_text = screen_text(screen_);
+    shown_screen = nullptr;
+  }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
   Impl(Impl&&) = delete;
@@ -233,11 +247,7 @@ void WebBackend::program_ended() {
 // and never sleeps, so the page may call it while the program waits.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tolvane_web_screen_text() {
   static std::string text;
-  text.clear();
-  if (tolvane::shown_screen == nullptr) return text.c_str();
-  for (const std::string& row : tolvane::read_text_grid(*tolvane::shown_screen)) {
-    text += row;
-    text += '\n';
-  }
+  text = tolvane::shown_screen != nullptr ? tolvane::screen_text(*tolvane::shown_screen)
+                                          : tolvane::last_screen_text;
   return text.c_str();
 }

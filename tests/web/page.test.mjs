@@ -9,6 +9,7 @@
 //   TOLVANE_WEB_FIGURES  if set, a file to write the page's measured figures to, as JSON
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
+import { once } from 'node:events';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -168,9 +169,13 @@ before(async () => {
 
 after(async () => {
   await client?.close();
-  browser?.kill();
+  if (browser && browser.exitCode === null) {
+    const ended = once(browser, 'exit');
+    browser.kill();
+    await ended;
+  }
   server?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true });
+  if (profile) rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
 });
 
 // ---- Talking to the page ------------------------------------------------------------------
@@ -350,6 +355,26 @@ test('the page runs Tolvane as the headless runner does, from the title to a qui
       });
     })()`);
     assert.deepEqual(defaultPrevented, [true, true, true, true, true]);
+  });
+
+  await t.test('the quiz quits to the menu, "5" ends the program and the page says so', async () => {
+    // The quiz's path depends on its random picks: "Q" answers or quits until the results page.
+    for (let tries = 0; tries < 10; ++tries) {
+      if ((await screenText()).includes('Press <SPACEBAR')) break;
+      await press('q');
+      await new Promise((wake) => setTimeout(wake, 500));
+    }
+    await press(' ');
+    await waitFor('window.tolvane.screenText().includes("M E N U")', 10000, 'the main menu after the quiz');
+    await press('5');
+    await waitFor('window.tolvane.screenText().includes("Is this correct ? (Y/N)")', 5000, 'the confirmation');
+    await press('y');
+    await waitFor('window.tolvane.screenText().includes("E N D    O F     P R O G R A M")', 5000, 'the end screen');
+    assert.equal(await evaluate('window.tolvane.state'), 'running', 'the end screen stands a while');
+    await waitFor('window.tolvane.state === "ended"', 15000, 'the end of the program');
+    assert.match(await screenText(), /E N D    O F     P R O G R A M/, 'the end screen stays shown');
+    assert.equal(await evaluate('document.getElementById("status").hidden'), false);
+    assert.match(await evaluate('document.getElementById("status").textContent'), /has ended.*Reload/);
   });
 
   figures.memoryBytes = await evaluate('performance.memory?.usedJSHeapSize ?? null');
