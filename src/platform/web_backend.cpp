@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,7 +25,10 @@ void tolvane_web_wait(double milliseconds);
 // Copies the next key event's `key` value into the buffer; -1 when none waits.
 int tolvane_web_next_key(char* buffer, int size);
 void tolvane_web_start();
-void tolvane_web_present(const std::uint32_t* rgba, int width, int height);
+// Copies the rectangle (x, y, width, height) of the RGBA picture of picture_width x
+// picture_height onto the canvas.
+void tolvane_web_present(const std::uint32_t* rgba, int picture_width, int picture_height, int x,
+                         int y, int width, int height);
 // The audio clock in seconds, or a negative value until the sound has started.
 double tolvane_web_audio_time();
 int tolvane_web_audio_rate();
@@ -191,21 +196,69 @@ class WebBackend::Impl {
   [[nodiscard]] bool frame_waiting() const { return screen_.generation() != shown_generation_; }
   [[nodiscard]] double next_frame_ms() const { return last_present_ms_ + frame_interval_ms; }
 
+  // Sends the canvas only the rectangle of pixels that changed since the last frame, or the
+  // whole picture when the palette changed.
   void present() {
     shown_generation_ = screen_.generation();
     last_present_ms_ = tolvane_web_now_ms();
+    const std::vector<Attribute>& pixels = screen_.attributes();
+    const bool everything = shown_.empty() || screen_.palette() != shown_palette_;
+    const Region changed =
+        everything ? Region{0, 0, Framebuffer::width, Framebuffer::height} : changed_region(pixels);
+    shown_ = pixels;
+    shown_palette_ = screen_.palette();
+    if (changed.width <= 0) return;
     std::array<std::uint32_t, 16> colours{};
     for (std::size_t attribute = 0; attribute < colours.size(); ++attribute) {
-      colours.at(attribute) = rgba_of(display_rgb(screen_.palette().at(attribute)));
+      colours.at(attribute) = rgba_of(display_rgb(shown_palette_.at(attribute)));
     }
-    const std::vector<Attribute>& pixels = screen_.attributes();
-    std::transform(pixels.begin(), pixels.end(), rgba_.begin(),
-                   [&colours](Attribute attribute) { return colours.at(attribute & 15U); });
-    tolvane_web_present(rgba_.data(), Framebuffer::width, Framebuffer::height);
+    for (int y = changed.y; y < changed.y + changed.height; ++y) {
+      const auto row = static_cast<std::ptrdiff_t>(y) * Framebuffer::width;
+      std::transform(pixels.begin() + row + changed.x,
+                     pixels.begin() + row + changed.x + changed.width,
+                     rgba_.begin() + row + changed.x,
+                     [&colours](Attribute attribute) { return colours.at(attribute & 15U); });
+    }
+    tolvane_web_present(rgba_.data(), Framebuffer::width, Framebuffer::height, changed.x, changed.y,
+                        changed.width, changed.height);
+  }
+
+  struct Region {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
+
+  // The smallest rectangle that holds every pixel unlike the one last shown; empty if none.
+  [[nodiscard]] Region changed_region(const std::vector<Attribute>& pixels) const {
+    int left = Framebuffer::width;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < Framebuffer::height; ++y) {
+      const auto row = static_cast<std::ptrdiff_t>(y) * Framebuffer::width;
+      const auto first = pixels.begin() + row;
+      const auto last = first + Framebuffer::width;
+      const auto [differs, shown] = std::mismatch(first, last, shown_.begin() + row);
+      if (differs == last) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      left = std::min(left, static_cast<int>(differs - first));
+      // The last differing pixel of the row, found from its end.
+      const auto from_end =
+          std::mismatch(std::make_reverse_iterator(last), std::make_reverse_iterator(first),
+                        std::make_reverse_iterator(shown_.begin() + row + Framebuffer::width));
+      right = std::max(right, static_cast<int>(from_end.first.base() - first) - 1);
+    }
+    if (top < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
   }
 
   const Framebuffer& screen_;
   std::vector<std::uint32_t> rgba_;
+  std::vector<Attribute> shown_;
+  Palette shown_palette_{};
   KeyQueue keys_;
   std::unique_ptr<ToneSynth> synth_;
   std::array<float, audio_block_samples> block_{};

@@ -125,9 +125,10 @@ mergeInto(LibraryManager.library, {
   },
 
   tolvane_web_present__deps: ['$TolvaneWeb'],
-  tolvane_web_present: function (rgba, width, height) {
-    var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    TolvaneWeb.context.putImageData(new ImageData(bytes, width, height), 0, 0);
+  tolvane_web_present: function (rgba, pictureWidth, pictureHeight, x, y, width, height) {
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, pictureWidth * pictureHeight * 4);
+    var picture = new ImageData(bytes, pictureWidth, pictureHeight);
+    TolvaneWeb.context.putImageData(picture, 0, 0, x, y, width, height);
     var record = TolvaneWeb.record();
     if (record.frames === 0) record.firstFrameMs = performance.now();
     record.frames += 1;

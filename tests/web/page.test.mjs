@@ -6,17 +6,16 @@
 //   TOLVANE_PAGE_DIR   the built page (index.html, tolvane.js, tolvane.wasm)
 //   TOLVANE_SCRIPT     the headless runner, tolvane-script
 //   TOLVANE_CHROMIUM   the browser to start; "chromium" on PATH when unset
-//   TOLVANE_WEB_FIGURES  if set, a file to write the page's measured figures to, as JSON
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { inflateSync } from 'node:zlib';
 import CDP from 'chrome-remote-interface';
+import { removeProfile, servePage, startChromium } from './harness.mjs';
 
 const pageDir = resolve(process.env.TOLVANE_PAGE_DIR ?? 'build-web/page');
 const scriptRunner = resolve(process.env.TOLVANE_SCRIPT ?? 'build/tools/tolvane-script');
@@ -89,66 +88,6 @@ function readTones(file) {
     });
 }
 
-// ---- The page's server and the browser ----------------------------------------------------
-
-const contentTypes = {
-  '.html': 'text/html',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-};
-
-function servePage() {
-  const server = createServer((request, response) => {
-    const name = new URL(request.url, 'http://localhost').pathname;
-    const file = name === '/' ? 'index.html' : name.slice(1);
-    if (file.includes('/') || file.includes('..')) {
-      response.writeHead(404).end();
-      return;
-    }
-    try {
-      const body = readFileSync(join(pageDir, file));
-      response.writeHead(200, { 'content-type': contentTypes[extname(file)] ?? 'text/plain' });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((resolveServer) => {
-    server.listen(0, '127.0.0.1', () => resolveServer(server));
-  });
-}
-
-// Starts the browser with the flags that work on a closed network; resolves with its DevTools
-// port once it says where it listens.
-function startChromium(profile) {
-  const args = [
-    '--headless',
-    '--disable-gpu',
-    '--disable-quic',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    `--user-data-dir=${profile}`,
-    '--remote-debugging-port=0',
-    '--window-size=960,720',
-    'about:blank',
-  ];
-  if (process.getuid?.() === 0) args.unshift('--no-sandbox');
-  const browser = spawn(chromiumPath, args, { stdio: ['ignore', 'ignore', 'pipe'] });
-  const port = new Promise((resolvePort, reject) => {
-    let said = '';
-    browser.stderr.on('data', (chunk) => {
-      said += chunk;
-      const match = said.match(/DevTools listening on ws:\/\/127\.0\.0\.1:(\d+)\//);
-      if (match) resolvePort(Number(match[1]));
-    });
-    browser.on('error', reject);
-    browser.on('exit', (code) => reject(new Error(`${chromiumPath} ended (${code}): ${said}`)));
-  });
-  return { browser, port };
-}
-
 let server;
 let browser;
 let profile;
@@ -156,10 +95,10 @@ let client;
 let pageUrl;
 
 before(async () => {
-  server = await servePage();
+  server = await servePage(pageDir);
   pageUrl = `http://127.0.0.1:${server.address().port}/`;
   profile = mkdtempSync(join(tmpdir(), 'tolvane-chromium-'));
-  const started = startChromium(profile);
+  const started = startChromium(chromiumPath, profile);
   browser = started.browser;
   const port = await started.port;
   client = await CDP({ port, host: '127.0.0.1' });
@@ -175,7 +114,7 @@ after(async () => {
     await ended;
   }
   server?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+  if (profile) await removeProfile(profile);
 });
 
 // ---- Talking to the page ------------------------------------------------------------------
@@ -266,10 +205,8 @@ test('the page runs Tolvane as the headless runner does, from the title to a qui
   assert.deepEqual([titleOff.width, titleOff.height], [width, height]);
   assert.notDeepEqual(titleOff.rgb, titleOn.rgb, 'the two captures show the marker off and on');
 
-  const figures = {};
   await client.Page.navigate({ url: pageUrl });
   await waitFor('window.tolvane?.frames > 0', 20000, 'the first frame');
-  figures.firstFrameMs = await evaluate('window.tolvane.firstFrameMs');
 
   await t.test('the title screen is the headless capture, pixel for pixel', async () => {
     // The title stands for a while and the horn tune plays before the question comes.
@@ -376,10 +313,4 @@ test('the page runs Tolvane as the headless runner does, from the title to a qui
     assert.equal(await evaluate('document.getElementById("status").hidden'), false);
     assert.match(await evaluate('document.getElementById("status").textContent'), /has ended.*Reload/);
   });
-
-  figures.memoryBytes = await evaluate('performance.memory?.usedJSHeapSize ?? null');
-  figures.wasmMemoryBytes = await evaluate('(typeof HEAPU8 !== "undefined") ? HEAPU8.length : null');
-  if (process.env.TOLVANE_WEB_FIGURES) {
-    writeFileSync(process.env.TOLVANE_WEB_FIGURES, JSON.stringify(figures, null, 2) + '\n');
-  }
 });
