@@ -32,6 +32,9 @@ void tolvane_web_present(const std::uint32_t* rgba, int picture_width, int pictu
 // The audio clock in seconds, or a negative value until the sound has started.
 double tolvane_web_audio_time();
 int tolvane_web_audio_rate();
+// Lets the audio rest while nothing sounds, and wakes it for the next tone.
+void tolvane_web_audio_rest();
+void tolvane_web_audio_wake();
 void tolvane_web_play(const float* samples, int count, double at_s);
 void tolvane_web_tone_queued(double frequency_hz, double duration_ticks);
 void tolvane_web_ended();
@@ -42,7 +45,7 @@ namespace tolvane {
 namespace {
 
 constexpr double frame_interval_ms = 1000.0 / 60.0;
-// The longest single sleep: the sound queue is topped up at least this often while tones play.
+// The longest single sleep while tones play: the sound is topped up at least this often.
 constexpr double longest_wait_ms = 50;
 // A poll that finds no key soon after another one sleeps for the rest of this time, so a loop
 // that polls without pausing costs almost no CPU; a key pressed meanwhile ends the sleep.
@@ -54,6 +57,8 @@ constexpr double full_queue_retry_ms = 5;
 constexpr double audio_start_latency_s = 0.03;
 constexpr double audio_lookahead_s = 0.25;
 constexpr int audio_block_samples = 1024;
+// A running audio clock costs CPU even in silence, so it rests once this long has been silent.
+constexpr double audio_rest_after_s = 2;
 
 // The screen the test page reads back as text while a backend exists, and its last text once
 // the backend has gone with the program's end.
@@ -126,6 +131,7 @@ class WebBackend::Impl {
     service();
     // Until the first key starts the sound there is nothing to queue the tone on.
     if (!synth_) return;
+    tolvane_web_audio_wake();
     while (synth_->push({frequency_hz, duration_ticks}) == ToneSynth::Pushed::full) {
       wait_until(tolvane_web_now_ms() + full_queue_retry_ms);
       service();
@@ -150,9 +156,11 @@ class WebBackend::Impl {
     if (frame_waiting() && tolvane_web_now_ms() >= next_frame_ms()) present();
   }
 
-  // Sleeps until the time given, a key or the longest wait, whichever comes first.
+  // Sleeps until the time given or a key, whichever comes first; while tones sound, no longer
+  // than the longest wait, so that the sound is topped up in time.
   void wait_until(double until_ms) {
-    const double wait_ms = std::min(until_ms - tolvane_web_now_ms(), longest_wait_ms);
+    double wait_ms = until_ms - tolvane_web_now_ms();
+    if (synth_ && synth_->pending() > 0) wait_ms = std::min(wait_ms, longest_wait_ms);
     if (wait_ms > 0) tolvane_web_wait(wait_ms);
   }
 
@@ -174,7 +182,10 @@ class WebBackend::Impl {
     const double now_s = tolvane_web_audio_time();
     if (now_s < 0) return;
     if (!synth_) synth_ = std::make_unique<ToneSynth>(tolvane_web_audio_rate());
-    if (synth_->pending() == 0) return;
+    if (synth_->pending() == 0) {
+      if (now_s > stream_at_s() + audio_rest_after_s) tolvane_web_audio_rest();
+      return;
+    }
     if (stream_at_s() < now_s + audio_start_latency_s) {
       stream_origin_s_ = now_s + audio_start_latency_s;
       stream_samples_ = 0;

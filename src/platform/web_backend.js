@@ -4,8 +4,8 @@
 //
 // window.tolvane, for the page and its test:
 //   state       'running', then 'ended'
-//   sound       'waiting' until the first key starts the audio, then the audio's state
-//               ('running' once it plays)
+//   sound       'waiting' until the first key starts the audio, then the audio's state:
+//               'running' once it plays, 'suspended' while it rests after 2 s of silence
 //   frames      frames shown so far; firstFrameMs, when the first one was shown
 //   tones       every tone queued: {atMs, frequencyHz, ticks}
 //   blocks      sound blocks scheduled on the audio clock; blockLog, the first 2000 of them:
@@ -15,6 +15,8 @@
 mergeInto(LibraryManager.library, {
   $TolvaneWeb: {
     keys: [],
+    // The program suspended the audio while it was silent; only the program resumes it then.
+    resting: false,
     wake: null,
     audio: null,
     context: null,
@@ -37,7 +39,9 @@ mergeInto(LibraryManager.library, {
 
     startSound: function () {
       if (TolvaneWeb.audio) {
-        if (TolvaneWeb.audio.state === 'suspended') TolvaneWeb.audio.resume();
+        if (TolvaneWeb.audio.state === 'suspended' && !TolvaneWeb.resting) {
+          TolvaneWeb.audio.resume();
+        }
         return;
       }
       var Context = window.AudioContext || window.webkitAudioContext;
@@ -143,6 +147,22 @@ mergeInto(LibraryManager.library, {
   tolvane_web_audio_rate__deps: ['$TolvaneWeb'],
   tolvane_web_audio_rate: function () {
     return TolvaneWeb.audio ? TolvaneWeb.audio.sampleRate : 0;
+  },
+
+  tolvane_web_audio_rest__deps: ['$TolvaneWeb'],
+  tolvane_web_audio_rest: function () {
+    var audio = TolvaneWeb.audio;
+    if (audio && audio.state === 'running' && !TolvaneWeb.resting) {
+      TolvaneWeb.resting = true;
+      audio.suspend();
+    }
+  },
+
+  tolvane_web_audio_wake__deps: ['$TolvaneWeb'],
+  tolvane_web_audio_wake: function () {
+    if (!TolvaneWeb.resting) return;
+    TolvaneWeb.resting = false;
+    TolvaneWeb.audio.resume();
   },
 
   tolvane_web_play__deps: ['$TolvaneWeb'],

@@ -70,14 +70,22 @@ function pssBytes(pid) {
   }
 }
 
-// The share of one core that the processes used over the next measureS seconds.
-async function cpuShare(pids) {
-  const before = pids.map(cpuTicks);
+// The share of one core that each set of processes used over the same next measureS seconds.
+async function cpuShares(...sets) {
+  const before = sets.map((pids) => pids.map(cpuTicks));
   const started = performance.now();
   await sleep(measureS * 1000);
   const seconds = (performance.now() - started) / 1000;
-  const used = pids.map(cpuTicks).reduce((sum, ticks, i) => sum + ticks - before[i], 0);
-  return `${((100 * used) / ticksPerSecond / seconds).toFixed(2)} % of one core`;
+  return sets.map((pids, set) => {
+    const used = pids.map(cpuTicks).reduce((sum, ticks, i) => sum + ticks - before[set][i], 0);
+    return `${((100 * used) / ticksPerSecond / seconds).toFixed(2)} % of one core`;
+  });
+}
+
+// The renderers' share and the whole browser's, over the same seconds.
+async function browserShares(browser) {
+  const [renderer, browserAll] = await cpuShares(renderersOf(browser), processTree(browser.pid));
+  return { renderer, browserAll };
 }
 
 const commandLine = (pid) => {
@@ -119,10 +127,26 @@ async function measurePage() {
     // The browser's own cost with an empty page, for comparison.
     await client.Page.navigate({ url: 'about:blank' });
     await sleep(3000);
-    figures.emptyPage = {
-      renderer: await cpuShare(renderersOf(browser)),
-      browserAll: await cpuShare(processTree(browser.pid)),
-    };
+    figures.emptyPage = await browserShares(browser);
+    // The browser's cost of a canvas shown the same way whose one text cell blinks as the
+    // prompt marker does, five times a second: what any page that blinks a cursor pays.
+    const blinking = readFileSync(join(pageDir, 'index.html'), 'utf8').replace(
+      /<script>[\s\S]*<\/script>/,
+      `<script>
+        const context = document.getElementById('screen').getContext('2d');
+        context.fillStyle = '#0000aa';
+        context.fillRect(0, 0, 640, 350);
+        let shown = false;
+        setInterval(() => {
+          shown = !shown;
+          context.fillStyle = shown ? '#00aa00' : '#000000';
+          context.fillRect(400, 322, 8, 14);
+        }, 100);
+      </script>`,
+    );
+    await client.Page.navigate({ url: `data:text/html;base64,${Buffer.from(blinking).toString('base64')}` });
+    await sleep(3000);
+    figures.blinkingCanvas = await browserShares(browser);
     // The first frame is the black screen the backend shows once the program runs; the first
     // picture is the first frame with anything on it, watched for every 2 ms.
     for (let load = 0; load < 3; ++load) {
@@ -146,10 +170,7 @@ async function measurePage() {
     await sleep(settleS * 1000);
     const renderers = renderersOf(browser);
     const everything = processTree(browser.pid);
-    figures.waitingAtQuestion = {
-      renderer: await cpuShare(renderers),
-      browserAll: await cpuShare(everything),
-    };
+    figures.waitingAtQuestion = await browserShares(browser);
     figures.memoryAtQuestion = {
       rendererPss: mib(renderers.reduce((sum, pid) => sum + pssBytes(pid), 0)),
       browserAllPss: mib(everything.reduce((sum, pid) => sum + pssBytes(pid), 0)),
@@ -160,8 +181,7 @@ async function measurePage() {
     await client.Input.dispatchKeyEvent({ type: 'keyUp', key: 'y' });
     await sleep(2000);
     figures.waitingAtMenuSoundOn = {
-      renderer: await cpuShare(renderers),
-      browserAll: await cpuShare(processTree(browser.pid)),
+      ...(await browserShares(browser)),
       sound: await evaluate('window.tolvane.sound'),
     };
   } finally {
@@ -208,12 +228,12 @@ async function measureNative() {
     }
     figures.windowShownMs = (performance.now() - started).toFixed(0);
     await sleep(settleS * 1000);
-    figures.waitingAtQuestion = await cpuShare([program.pid]);
+    [figures.waitingAtQuestion] = await cpuShares([program.pid]);
     figures.memoryAtQuestionPss = mib(pssBytes(program.pid));
     execFileSync('xdotool', ['windowfocus', '--sync', window], { env: environment });
     execFileSync('xdotool', ['key', '--clearmodifiers', 'y'], { env: environment });
     await sleep(2000);
-    figures.waitingAtMenu = await cpuShare([program.pid]);
+    [figures.waitingAtMenu] = await cpuShares([program.pid]);
     const ended = once(program, 'exit');
     program.kill('SIGTERM');
     await ended;

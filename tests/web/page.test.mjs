@@ -244,6 +244,8 @@ test('the page runs Tolvane as the headless runner does, from the title to a qui
       await press(key);
       await waitFor(`window.tolvane.screenText().includes(${JSON.stringify(shown)})`, 10000, shown);
     }
+    // After two seconds of silence the audio rests; the fog signal wakes it.
+    await waitFor('window.tolvane.sound === "suspended"', 10000, 'the audio resting in silence');
     const before = await evaluate('window.tolvane.tones.length');
     await press('i');
     await waitFor(`window.tolvane.tones.length > ${before}`, 5000, 'the fog signal');
@@ -268,6 +270,7 @@ test('the page runs Tolvane as the headless runner does, from the title to a qui
     const rises = inner.reduce((sum, block) => sum + block.rises, 0);
     const pitch = rises / inner.reduce((sum, block) => sum + block.samples / block.rateHz, 0);
     assert.ok(Math.abs(pitch - fogTone.frequencyHz) < 2, `sounds at ${pitch} Hz`);
+    assert.equal(await evaluate('window.tolvane.sound'), 'running');
     await press('q');
     await waitFor('window.tolvane.screenText().includes("M E N U")', 15000, 'the main menu again');
   });
