@@ -99,6 +99,16 @@ const commandLine = (pid) => {
 const renderersOf = (browser) =>
   processTree(browser.pid).filter((pid) => commandLine(pid).includes('--type=renderer'));
 
+// Proportional memory of the renderer processes (how many there are) and of the whole browser.
+function memoryOf(browser) {
+  const renderers = renderersOf(browser);
+  const sum = (pids) => pids.reduce((total, pid) => total + pssBytes(pid), 0);
+  return {
+    rendererPss: `${mib(sum(renderers))} in ${renderers.length} renderer process(es)`,
+    browserAllPss: mib(sum(processTree(browser.pid))),
+  };
+}
+
 // ---- The page ------------------------------------------------------------------------------
 
 function pageSizes() {
@@ -146,7 +156,7 @@ async function measurePage() {
     );
     await client.Page.navigate({ url: `data:text/html;base64,${Buffer.from(blinking).toString('base64')}` });
     await sleep(3000);
-    figures.blinkingCanvas = await browserShares(browser);
+    figures.blinkingCanvas = { ...(await browserShares(browser)), ...memoryOf(browser) };
     // The first frame is the black screen the backend shows once the program runs; the first
     // picture is the first frame with anything on it, watched for every 2 ms.
     for (let load = 0; load < 3; ++load) {
@@ -168,12 +178,9 @@ async function measurePage() {
       figures.loads.push(`first frame ${firstFrame.toFixed(0)} ms, first picture ${firstPicture.toFixed(0)} ms`);
     }
     await sleep(settleS * 1000);
-    const renderers = renderersOf(browser);
-    const everything = processTree(browser.pid);
     figures.waitingAtQuestion = await browserShares(browser);
     figures.memoryAtQuestion = {
-      rendererPss: mib(renderers.reduce((sum, pid) => sum + pssBytes(pid), 0)),
-      browserAllPss: mib(everything.reduce((sum, pid) => sum + pssBytes(pid), 0)),
+      ...memoryOf(browser),
       wasmHeap: mib(await evaluate('HEAPU8.length')),
       jsHeapUsed: mib(await evaluate('performance.memory ? performance.memory.usedJSHeapSize : 0')),
     };
