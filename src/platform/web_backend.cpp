@@ -10,6 +10,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/browser_keys.hpp"
@@ -36,6 +38,7 @@ int tolvane_web_audio_rate();
 void tolvane_web_audio_rest();
 void tolvane_web_audio_wake();
 void tolvane_web_play(const float* samples, int count, double at_s);
+int tolvane_web_page_hidden();
 void tolvane_web_tone_queued(double frequency_hz, double duration_ticks);
 void tolvane_web_ended();
 }
@@ -56,6 +59,8 @@ constexpr double full_queue_retry_ms = 5;
 // silence the first block starts this far ahead, enough to reach the audio thread in time.
 constexpr double audio_start_latency_s = 0.03;
 constexpr double audio_lookahead_s = 0.25;
+// A hidden tab's timers wake about once a second, so there the sound is rendered further ahead.
+constexpr double hidden_audio_lookahead_s = 1.5;
 constexpr int audio_block_samples = 1024;
 // A running audio clock costs CPU even in silence, so it rests once this long has been silent.
 constexpr double audio_rest_after_s = 2;
@@ -135,6 +140,9 @@ class WebBackend::Impl {
     while (synth_->push({frequency_hz, duration_ticks}) == ToneSynth::Pushed::full) {
       wait_until(tolvane_web_now_ms() + full_queue_retry_ms);
       service();
+      // A full queue drains only while the audio runs; should the browser stop it, the tone is
+      // dropped rather than the program held up.
+      if (tolvane_web_audio_time() < 0) return;
     }
     feed_audio();
   }
@@ -190,7 +198,9 @@ class WebBackend::Impl {
       stream_origin_s_ = now_s + audio_start_latency_s;
       stream_samples_ = 0;
     }
-    while (synth_->pending() > 0 && stream_at_s() < now_s + audio_lookahead_s) {
+    const double lookahead_s =
+        tolvane_web_page_hidden() != 0 ? hidden_audio_lookahead_s : audio_lookahead_s;
+    while (synth_->pending() > 0 && stream_at_s() < now_s + lookahead_s) {
       synth_->render(block_);
       tolvane_web_play(block_.data(), static_cast<int>(block_.size()), stream_at_s());
       stream_samples_ += static_cast<std::int64_t>(block_.size());

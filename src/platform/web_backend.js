@@ -186,6 +186,10 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  tolvane_web_page_hidden: function () {
+    return document.hidden ? 1 : 0;
+  },
+
   tolvane_web_tone_queued__deps: ['$TolvaneWeb'],
   tolvane_web_tone_queued: function (frequencyHz, ticks) {
     TolvaneWeb.record().tones.push({atMs: performance.now(), frequencyHz: frequencyHz, ticks: ticks});
