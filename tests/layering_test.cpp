@@ -1,6 +1,6 @@
 // Which parts of the program may include which: the platform at the bottom, then the tables,
 // the drawing, the shell's helpers, the Look pictures, the two activities and the shell's
-// screens, and the screen loop on top. Only the platform layer may talk to SDL.
+// screens, and the screen loop on top. Only the platform layer may talk to SDL or emscripten.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -165,9 +165,9 @@ TEST(Layering, NamesTheFileAndLineOfEachBreach) {
                        }));
 }
 
-TEST(Layering, OnlyThePlatformLayerIncludesSdl) {
+TEST(Layering, OnlyThePlatformLayerIncludesSdlOrEmscripten) {
   const fs::path root = TOLVANE_SOURCE_DIR;
-  const std::regex sdl_include(R"(^\s*#\s*include\s*[<"](SDL[^>"]*)[>"])");
+  const std::regex sdl_include(R"(^\s*#\s*include\s*[<"]((SDL|emscripten)[^>"]*)[>"])");
   const std::string reference_program = "bench/reference_window.cpp";
   std::vector<std::string> offenders;
   for (const char* top : {"src", "app", "tools", "tests", "bench"}) {

@@ -78,13 +78,14 @@ struct SailingModeKey {
   std::optional<int> fog_code;
 };
 
+// At anchor the rule is 30, the anchored vessels' rule that her further information quotes.
 // clang-format off
 inline constexpr auto sailing_mode_keys = std::to_array<SailingModeKey>({
     // key  mode                         rule      label                      fog
     {'J',   SailingMode::sailing,        "25,3c",  look_mode::sailing,        3},
     {'K',   SailingMode::motor_sailing,  "25e,23", look_mode::motor_sailing,  1},
     {'L',   SailingMode::under_power,    "25,23",  look_mode::motor,          1},
-    {'M',   SailingMode::at_anchor,      "31",     look_mode::at_anchor,      std::nullopt},
+    {'M',   SailingMode::at_anchor,      "30",     look_mode::at_anchor,      std::nullopt},
 });
 // clang-format on
 

@@ -319,7 +319,7 @@ TEST_P(EverySailingState, ShowsTheLengthModeAndRule) {
   const StateCase& c = GetParam();
   constexpr std::array<std::string_view, 4> modes = {"Sailing      ", "Motor sailing",
                                                      "Motor        ", " At Anchor   "};
-  constexpr std::array<std::string_view, 4> rules = {"25,3c ", "25e,23", "25,23 ", "31    "};
+  constexpr std::array<std::string_view, 4> rules = {"25,3c ", "25e,23", "25,23 ", "30    "};
   const std::size_t mode = mode_keys.find(c.mode_key);
   // The mode key last, and the length key after it.
   for (const std::string& keys : {keys_of(c), std::string{c.mode_key, c.length_key}}) {
@@ -555,7 +555,7 @@ TEST(SailingFogSignal, LeavesRule25UntilAModeKey) {
   const std::vector<Case> cases = {
       {"CJHA", "25    "},  {"CKHB", "25    "},  {"CLHD", "25    "},  {"CMHF", "25    "},
       {"CMHNC", "25    "}, {"CJHIC", "25    "}, {"CJH C", "25    "}, {"CJHAK", "25e,23"},
-      {"CKHJ", "25,3c "},  {"CJHM", "31    "},  {"CJHAL", "25,23 "},
+      {"CKHJ", "25,3c "},  {"CJHM", "30    "},  {"CJHAL", "25,23 "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(text_at(after(c.keys), {13, 71}, 6), c.rule) << c.keys;

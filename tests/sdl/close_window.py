@@ -1,35 +1,17 @@
 """Asks an X window to close, as a window manager does when the user closes it: a
 WM_DELETE_WINDOW client message. Usage: close_window.py WINDOW_ID"""
-import ctypes, ctypes.util, sys
-x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XInternAtom.restype = ctypes.c_ulong
-x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+import ctypes, sys
+from xlib import CLIENT_MESSAGE, Event, atom, open_display, x11
 
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5)]
-
-class Event(ctypes.Union):
-    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("cannot open the display")
+display = open_display()
 window = int(sys.argv[1])
 event = Event()
-event.message.type = 33  # ClientMessage
+event.message.type = CLIENT_MESSAGE
 event.message.display = display
 event.message.window = window
-event.message.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.message.message_type = atom(display, "WM_PROTOCOLS")
 event.message.format = 32
-event.message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+event.message.data[0] = atom(display, "WM_DELETE_WINDOW")
 event.message.data[1] = 0  # CurrentTime
 if not x11.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
     sys.exit("XSendEvent failed")

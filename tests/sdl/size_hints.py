@@ -1,10 +1,7 @@
 """Prints the smallest size an X window asks its window manager for, "WIDTH HEIGHT", or
 "none" when it asks for none. Usage: size_hints.py WINDOW_ID"""
-import ctypes, ctypes.util, sys
-x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+import ctypes, sys
+from xlib import open_display, x11
 
 class SizeHints(ctypes.Structure):
     _fields_ = [("flags", ctypes.c_long)] + [(name, ctypes.c_int) for name in (
@@ -16,9 +13,7 @@ x11.XGetWMNormalHints.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTE
                                   ctypes.POINTER(ctypes.c_long)]
 PROGRAM_MIN_SIZE = 1 << 4
 
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("cannot open the display")
+display = open_display()
 hints = SizeHints()
 supplied = ctypes.c_long()
 found = x11.XGetWMNormalHints(display, int(sys.argv[1]), ctypes.byref(hints), ctypes.byref(supplied))

@@ -19,6 +19,8 @@ for tool in Xvfb xdotool xwd convert python3; do
   fi
 done
 
+# The helper scripts share tests/sdl/xlib.py; no bytecode is left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 source "$here/../../scripts/xvfb.sh"
 
 fail() {

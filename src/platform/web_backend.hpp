@@ -1,0 +1,35 @@
+// The browser's backend, built with emscripten: the page's canvas, its keyboard events and Web
+// Audio. Blocking delays and key waits give the browser its turn through Asyncify.
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.hpp"
+#include "platform/framebuffer.hpp"
+
+namespace tolvane {
+
+class WebBackend : public Backend {
+ public:
+  // Starts listening to the page's keys and shows the first frame.
+  explicit WebBackend(const Framebuffer& screen);
+  ~WebBackend() override;
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+  WebBackend(WebBackend&&) = delete;
+  WebBackend& operator=(WebBackend&&) = delete;
+
+  Key poll_key() override;
+  void delay(double seconds) override;
+  void tone(double frequency_hz, double duration_ticks) override;
+  std::int64_t micros() override;
+
+  // Shows the last picture and tells the page that the program has ended.
+  void program_ended();
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tolvane
