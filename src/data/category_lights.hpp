@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "data/geometry.hpp"
+#include "data/look_colours.hpp"
 
 namespace tolvane {
 
@@ -22,12 +23,15 @@ namespace tolvane::category_light_tables {
 
 using P = Point;
 
+using namespace look_colours;
+
 inline constexpr int lights_out = 1;
-inline constexpr int black = 0;
-inline constexpr int green = 2;
-inline constexpr int red = 4;
-inline constexpr int white = 15;
-inline constexpr int yellow = 14;
+
+// The colour a fishing vessel's or trawler's upper light is drawn in over the white lower one,
+// and the pilot's lower light under the white upper one.
+inline constexpr int red_over_white = red;
+inline constexpr int green_over_white = green;
+inline constexpr int white_over_red = red;
 
 // ---------------------------------------------------------------------------------------------
 // Light columns: three discs in a vertical line from (x, y) down, a pitch apart.

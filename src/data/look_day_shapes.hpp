@@ -11,6 +11,7 @@
 
 #include "data/category_lights.hpp"
 #include "data/geometry.hpp"
+#include "data/look_colours.hpp"
 #include "data/look_screen.hpp"
 
 namespace tolvane::look_day_shape_tables {
@@ -18,11 +19,7 @@ namespace tolvane::look_day_shape_tables {
 using P = Point;
 using ThreeViews = category_light_tables::ThreeViews;
 
-inline constexpr int black = 0;
-inline constexpr int blue = 1;
-inline constexpr int red = 4;
-inline constexpr int yellow = 14;
-inline constexpr int white = 15;
+using namespace look_colours;
 
 // ---------------------------------------------------------------------------------------------
 // Shapes at a point. A filled shape is flood-filled in its colour, bounded by that colour.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "data/geometry.hpp"
+#include "data/look_colours.hpp"
 #include "data/look_lights.hpp"
 #include "data/look_screen.hpp"
 
@@ -18,12 +19,7 @@ using P = Point;
 inline constexpr int night = 1;
 inline constexpr int day = 9;
 
-inline constexpr int black = 0;
-inline constexpr int blue = 1;
-inline constexpr int green = 2;
-inline constexpr int red = 4;
-inline constexpr int yellow = 14;
-inline constexpr int white = 15;
+using namespace look_colours;
 
 inline constexpr LineStyle dotted_line = look_light_tables::dotted_line;
 

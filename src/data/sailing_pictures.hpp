@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "data/geometry.hpp"
+#include "data/look_colours.hpp"
 #include "data/look_screen.hpp"
 
 namespace tolvane {
@@ -51,15 +52,11 @@ namespace tolvane::sailing_picture_tables {
 
 using P = Point;
 
-inline constexpr int black = 0;
+using namespace look_colours;
+
 inline constexpr int night_sky = 1;
-inline constexpr int green = 2;
-inline constexpr int red = 4;
-inline constexpr int brown = 6;
 inline constexpr int day_sky = 9;
-inline constexpr int light_green = 10;
 inline constexpr int sea = 12;
-inline constexpr int white = 15;
 
 // The lengths as the page holds them; 0 asks an operation to put its lights out.
 inline constexpr int lights_out_length = 0;

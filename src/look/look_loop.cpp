@@ -38,12 +38,6 @@ constexpr int pair_trawling = trawler_page_tables::pair_trawling;
 namespace sets = look_light_tables;
 namespace all_round = category_light_tables;
 
-// The colour of a fishing vessel's or trawler's upper light over the white lower one, and of
-// the pilot's lower light under the white upper one.
-constexpr int red_over_white = all_round::red;
-constexpr int green_over_white = all_round::green;
-constexpr int white_over_red = all_round::red;
-
 // The tow codes: 7 + the speed state; a tow of any length sounds signal 6, a vessel alongside
 // or pushing signal 3.
 constexpr int first_tow_code = 7;
@@ -95,14 +89,15 @@ void draw_category_lights(Services& services, const LookLoopState& state) {
       draw_mine_clearance_discs(services, all_round::green);
       break;
     case 'C':
-      draw_fishing_lights(services, red_over_white);
+      draw_fishing_lights(services, all_round::red_over_white);
       if (state.gear_shown) draw_gear_light(services, all_round::white);
       break;
     case 'D':
-      if (state.trawler_signal != pair_trawling) draw_fishing_lights(services, green_over_white);
+      if (state.trawler_signal != pair_trawling)
+        draw_fishing_lights(services, all_round::green_over_white);
       break;
     case 'F':
-      draw_pilot_lights(services, white_over_red);
+      draw_pilot_lights(services, all_round::white_over_red);
       break;
     case 'J':
       draw_ram_lights(services, all_round::ram_column);

@@ -1,6 +1,5 @@
 #include "look/vessel_list.hpp"
 
-#include <span>
 #include <string_view>
 
 #include "data/look_menus.hpp"
@@ -17,21 +16,10 @@ bool is_vessel_list_key(std::string_view key) {
   return key_in_range(key, "A", "L") || key == " " || key == "Q";
 }
 
-// One line a row from the first row, each ending its line.
-void print_lines(Services& services, std::span<const std::string_view> lines, int colour,
-                 int first_row) {
-  services.set_colour(colour);
-  int row = first_row;
-  for (const std::string_view line : lines) {
-    services.locate(row++, 1);
-    services.print_text(line, Framebuffer::Newline::yes);
-  }
-}
-
 }  // namespace
 
 char vessel_list(Services& services) {
-  print_lines(services, vessel_list_lines, vessel_list_colour, vessel_list_first_row);
+  print_lines(services, {vessel_list_first_row, 1}, vessel_list_colour, vessel_list_lines);
   print_entries(services, vessel_list_texts);
   const Key key =
       wait_for_key(services, KeyWait(is_vessel_list_key)
@@ -47,8 +35,8 @@ void option_menu(Services& services, char category) {
   services.set_colour(option_heading_colour);
   services.print_text(aground ? aground_length_heading : length_and_speed_heading,
                       Framebuffer::Newline::yes);
-  print_lines(services, aground ? aground_length_lines : length_and_speed_lines,
-              option_entry_colour, option_menu_first_row + 1);
+  print_lines(services, {option_menu_first_row + 1, 1}, option_entry_colour,
+              aground ? aground_length_lines : length_and_speed_lines);
   if (category == 'L') {
     print_entries(services, towing_menu_texts);
   } else {

@@ -16,12 +16,6 @@ namespace {
 namespace sets = look_light_tables;
 namespace all_round = category_light_tables;
 
-// The colour of a fishing vessel's or trawler's upper light over the white lower one, and of
-// the pilot's lower light under the white upper one.
-constexpr int red_over_white = all_round::red;
-constexpr int green_over_white = all_round::green;
-constexpr int white_over_red = all_round::red;
-
 void draw_entry_lights(Services& services, char category) {
   switch (category) {
     case 'A':
@@ -31,12 +25,12 @@ void draw_entry_lights(Services& services, char category) {
       return;
     case 'C':
       draw_wake(services, look_mode::making_way);
-      draw_fishing_lights(services, red_over_white);
+      draw_fishing_lights(services, all_round::red_over_white);
       set_side_lights(services, sets::separate_sidelights);
       return;
     case 'D':
       draw_wake(services, look_mode::making_way);
-      draw_fishing_lights(services, green_over_white);
+      draw_fishing_lights(services, all_round::green_over_white);
       set_side_lights(services, sets::separate_sidelights);
       set_masthead_lights(services, sets::trawler_masthead_on);
       return;
@@ -47,7 +41,7 @@ void draw_entry_lights(Services& services, char category) {
       return;
     case 'F':
       draw_wake(services, look_mode::making_way);
-      draw_pilot_lights(services, white_over_red);
+      draw_pilot_lights(services, all_round::white_over_red);
       set_side_lights(services, sets::separate_sidelights);
       return;
     case 'G': {

@@ -1,5 +1,6 @@
 #include "look_pictures/further_information.hpp"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "shell/key_waits.hpp"
+#include "shell/screen_text.hpp"
 
 namespace tolvane {
 
@@ -14,19 +16,6 @@ namespace {
 
 bool is_space(std::string_view key) {
   return key == " ";
-}
-
-void print_line(Services& services, TextCell cell, int colour, std::string_view text) {
-  services.locate(cell.row, cell.column);
-  services.set_colour(colour);
-  services.print_text(text, Framebuffer::Newline::yes);
-}
-
-void print_block(Services& services, const FurtherInformationBlock& block) {
-  int row = further_information_first_row;
-  for (const std::string_view line : block.lines) {
-    print_line(services, {row++, block.column}, further_information_colour, line);
-  }
 }
 
 }  // namespace
@@ -37,9 +26,10 @@ void further_information(Services& services, char category, char mode_key,
       further_information_block(category, mode_key);
   if (!block) return;
   services.filled_box(further_information_area.from, further_information_area.to, 0);
-  print_block(services, *block);
+  print_lines(services, {further_information_first_row, block->column}, further_information_colour,
+              block->lines);
   const TextEntry& prompt = further_information_prompt;
-  print_line(services, {prompt.row, prompt.column}, prompt.colour, prompt.text);
+  print_lines(services, {prompt.row, prompt.column}, prompt.colour, std::array{prompt.text});
   // The key is fetched before each blink, so a space already waiting ends the page after one.
   wait_for_key(services, KeyWait(is_space)
                              .blinking_at(further_information_marker, BlinkOrder::poll_first)

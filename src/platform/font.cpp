@@ -110,4 +110,10 @@ TextGrid read_text_grid(const Framebuffer& screen) {
   return grid;
 }
 
+std::string text_lines(const TextGrid& grid) {
+  std::string lines;
+  for (const std::string& row : grid) lines += row + "\n";
+  return lines;
+}
+
 }  // namespace tolvane

@@ -24,4 +24,7 @@ using TextGrid = std::array<std::string, 25>;
 // attribute 0 reads as its character, an all-zero cell as a blank, any other cell as "#".
 TextGrid read_text_grid(const Framebuffer& screen);
 
+// The grid as text: its 25 lines, each ending in a newline.
+std::string text_lines(const TextGrid& grid);
+
 }  // namespace tolvane

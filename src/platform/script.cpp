@@ -197,12 +197,6 @@ bool write_file(const std::string& path, const std::string& content) {
   return !file.fail();
 }
 
-std::string text_lines(const TextGrid& grid) {
-  std::string lines;
-  for (const std::string& row : grid) lines += row + "\n";
-  return lines;
-}
-
 // Carries out commands one by one on a session of the program.
 class ScriptRunner {
  public:

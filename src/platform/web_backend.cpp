@@ -71,12 +71,7 @@ const Framebuffer* shown_screen = nullptr;
 std::string last_screen_text;
 
 std::string screen_text(const Framebuffer& screen) {
-  std::string text;
-  for (const std::string& row : read_text_grid(screen)) {
-    text += row;
-    text += '\n';
-  }
-  return text;
+  return text_lines(read_text_grid(screen));
 }
 
 std::uint32_t rgba_of(Rgb rgb) {

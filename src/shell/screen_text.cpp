@@ -1,5 +1,6 @@
 #include "shell/screen_text.hpp"
 
+#include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 
 namespace tolvane {
@@ -8,6 +9,16 @@ void print_at(Services& services, TextCell cell, int colour, std::string_view te
   services.locate(cell.row, cell.column);
   services.set_colour(colour);
   services.print_text(text);
+}
+
+void print_lines(Services& services, TextCell first, int colour,
+                 std::span<const std::string_view> lines) {
+  services.set_colour(colour);
+  int row = first.row;
+  for (const std::string_view line : lines) {
+    services.locate(row++, first.column);
+    services.print_text(line, Framebuffer::Newline::yes);
+  }
 }
 
 void print_entry(Services& services, const TextEntry& entry) {

@@ -24,6 +24,10 @@ void print_runs(Services& services, TextCell start, std::span<const ColouredText
 // Prints one text at a cell in a colour.
 void print_at(Services& services, TextCell cell, int colour, std::string_view text);
 
+// Prints the lines one under another from the cell, in one colour, each ending its line.
+void print_lines(Services& services, TextCell first, int colour,
+                 std::span<const std::string_view> lines);
+
 // A frame across the width of the 640-wide window, from y `bottom` to y `top`, with two rules
 // across it that set off a heading and a bottom panel.
 struct RuledFrame {

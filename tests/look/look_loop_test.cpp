@@ -23,6 +23,7 @@
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/look_visit.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {
@@ -53,12 +54,9 @@ struct Visit {
 Visit visit(char category, std::string_view keys) {
   Visit result;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
-    draw_look_screen(services);
-    const std::optional<LookTable> table = draw_entry_picture(services, category);
-    ASSERT_TRUE(table.has_value());
-    option_menu(services, category);
-    result.state = start_look_loop(category, *table);
+    const std::optional<LookLoopState> start = test::enter_category(services, category);
+    ASSERT_TRUE(start.has_value());
+    result.state = *start;
     result.screens.push_back(services.screen());
     for (const char key : keys) {
       result.results.push_back(act_on_look_key(services, result.state, key));

@@ -27,15 +27,23 @@ struct VisitEnd {
   LookLoopState state;
 };
 
+// The screen as look_start leaves it for the category, and the loop's state at its start;
+// nothing for a key that names no category.
+inline std::optional<LookLoopState> enter_category(Services& services, char category) {
+  services.set_mode();
+  draw_look_screen(services);
+  const std::optional<LookTable> table = draw_entry_picture(services, category);
+  if (!table) return std::nullopt;
+  option_menu(services, category);
+  return start_look_loop(category, *table);
+}
+
 inline VisitEnd look_visit(char category, const VisitSteps& steps) {
   VisitEnd end;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
-    draw_look_screen(services);
-    const std::optional<LookTable> table = draw_entry_picture(services, category);
-    ASSERT_TRUE(table.has_value());
-    option_menu(services, category);
-    end.state = start_look_loop(category, *table);
+    const std::optional<LookLoopState> start = enter_category(services, category);
+    ASSERT_TRUE(start.has_value());
+    end.state = *start;
     steps(services, end.state);
   });
   EXPECT_EQ(session.finish(), HeadlessSession::Stop::ended);
