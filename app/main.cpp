@@ -12,11 +12,14 @@
 
 #include "platform/backend.hpp"
 #include "platform/framebuffer.hpp"
+#include "platform/quoted.hpp"
 #include "platform/sdl_backend.hpp"
 #include "platform/services.hpp"
 #include "shell/program.hpp"
 
 namespace {
+
+using tolvane::quoted;
 
 constexpr std::string_view usage =
     "Usage: tolvane [OPTION]...\n"
@@ -54,10 +57,6 @@ struct Refusal {
 };
 
 using Parsed = std::variant<RunOptions, Answer, Refusal>;
-
-std::string quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
 
 // A whole decimal number from 0 to `highest`, nothing before or after it.
 std::optional<std::uint64_t> whole_number(std::string_view text, std::uint64_t highest) {

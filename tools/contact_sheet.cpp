@@ -46,6 +46,9 @@ Canvas Grid::canvas(int count, std::uint8_t grey) const {
   return {margin + (columns * pitch_x()), margin + (rows * pitch_y()), grey};
 }
 
+namespace {
+
+// A fresh screen with the text in white at the top left.
 Framebuffer label_screen(const std::string& text) {
   Framebuffer screen;
   screen.set_mode();
@@ -55,10 +58,16 @@ Framebuffer label_screen(const std::string& text) {
   return screen;
 }
 
-void blit_label(Canvas& canvas, const Framebuffer& label, int label_columns, int x, int y) {
-  canvas.blit(label,
+}  // namespace
+
+void Grid::draw_cell(Canvas& canvas, int index, const std::string& label, int label_columns,
+                     const Framebuffer& screen, const Crop& crop, int zoom) const {
+  const int x = x_of(index);
+  const int y = y_of(index);
+  canvas.blit(label_screen(label),
               {0, 0, (label_columns * Framebuffer::cell_width) - 1, Framebuffer::cell_height - 1},
               x, y);
+  canvas.blit(screen, crop, x, y + Framebuffer::cell_height, zoom);
 }
 
 void set_quiz_palette(Services& services) {

@@ -55,6 +55,10 @@ struct Grid {
   }
   // A canvas just large enough for `count` cells.
   [[nodiscard]] Canvas canvas(int count, std::uint8_t grey) const;
+  // Fills cell `index`: the first `label_columns` characters of the label in white, and under
+  // them the cut of the screen, each pixel as zoom x zoom pixels.
+  void draw_cell(Canvas& canvas, int index, const std::string& label, int label_columns,
+                 const Framebuffer& screen, const Crop& crop, int zoom = 1) const;
   // Top left corner of cell `index`, where its label goes.
   [[nodiscard]] constexpr int x_of(int index) const {
     return margin + ((index % columns) * pitch_x());
@@ -63,12 +67,6 @@ struct Grid {
     return margin + ((index / columns) * pitch_y());
   }
 };
-
-// A fresh screen with the text in white at the top left.
-Framebuffer label_screen(const std::string& text);
-
-// Copies the first `label_columns` character cells of the label screen's top row to (x, y).
-void blit_label(Canvas& canvas, const Framebuffer& label, int label_columns, int x, int y);
 
 // The palette every quiz sets, in the order it sets it.
 void set_quiz_palette(Services& services);

@@ -88,13 +88,10 @@ bool write_sheet(const std::string& path, PlayerVariant variant, const std::vect
                                      .picture_height = crop.height() * zoom};
   tolvane::sheet::Canvas sheet = grid.canvas(static_cast<int>(frames.size()), 40);
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    const int x = grid.x_of(static_cast<int>(i));
-    const int y = grid.y_of(static_cast<int>(i));
     const int label_columns =
         std::min(static_cast<int>(frames[i].label.size()), crop.width() / Framebuffer::cell_width);
-    tolvane::sheet::blit_label(sheet, tolvane::sheet::label_screen(frames[i].label), label_columns,
-                               x, y);
-    sheet.blit(capture(variant, frames[i]), crop, x, y + Framebuffer::cell_height, zoom);
+    grid.draw_cell(sheet, static_cast<int>(i), frames[i].label, label_columns,
+                   capture(variant, frames[i]), crop, zoom);
   }
   return sheet.write(path);
 }

@@ -63,13 +63,9 @@ bool write_sheet(const std::vector<Shot>& shots, int columns, const std::filesys
   for (int i = 0; i < count; ++i) {
     const Shot& shot = shots[static_cast<std::size_t>(i)];
     if (!shot.screen) continue;
-    const int x = grid.x_of(i);
-    const int y = grid.y_of(i);
     const int label_columns =
         std::min(static_cast<int>(shot.label.size()), crop.width() / Framebuffer::cell_width);
-    tolvane::sheet::blit_label(canvas, tolvane::sheet::label_screen(shot.label), label_columns, x,
-                               y);
-    canvas.blit(*shot.screen, crop, x, y + Framebuffer::cell_height);
+    grid.draw_cell(canvas, i, shot.label, label_columns, *shot.screen, crop);
   }
   return tolvane::sheet::report_written(canvas.write(path), path);
 }

@@ -69,25 +69,14 @@ Framebuffer render(Window window, const std::function<void(Services&)>& draw) {
   return session.screen();
 }
 
-Framebuffer render_label(const std::string& text) {
-  return render(Window::quiz, [&](Services& services) {
-    services.set_colour(15);
-    services.locate(1, 1);
-    services.print_text(text);
-  });
-}
-
 bool write_sheet(const Sheet& sheet, const std::filesystem::path& directory) {
   const int count = static_cast<int>(sheet.pictures.size());
   tolvane::sheet::Canvas canvas = grid.canvas(count, 32);
   for (int i = 0; i < count; ++i) {
     const Picture& picture = sheet.pictures[static_cast<std::size_t>(i)];
-    const int x = grid.x_of(i);
-    const int y = grid.y_of(i);
     const auto label_columns = static_cast<int>(std::min<std::size_t>(picture.label.size(), 33));
-    tolvane::sheet::blit_label(canvas, render_label(picture.label), label_columns, x, y);
-    canvas.blit(render(picture.window, picture.draw), picture.crop, x, y + Framebuffer::cell_height,
-                picture.zoom);
+    grid.draw_cell(canvas, i, picture.label, label_columns, render(picture.window, picture.draw),
+                   picture.crop, picture.zoom);
   }
   const std::filesystem::path path = directory / sheet.file;
   return tolvane::sheet::report_written(canvas.write(path), path);

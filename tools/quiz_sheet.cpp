@@ -40,12 +40,8 @@ bool write_sheet(const std::vector<Shot>& shots, const std::filesystem::path& pa
   tolvane::sheet::Canvas canvas = grid.canvas(count, 32);
   for (int i = 0; i < count; ++i) {
     const Shot& shot = shots[static_cast<std::size_t>(i)];
-    const int x = grid.x_of(i);
-    const int y = grid.y_of(i);
     const int label_columns = std::min(static_cast<int>(shot.label.size()), 36);
-    tolvane::sheet::blit_label(canvas, tolvane::sheet::label_screen(shot.label), label_columns, x,
-                               y);
-    canvas.blit(shot.screen, picture_crop, x, y + Framebuffer::cell_height);
+    grid.draw_cell(canvas, i, shot.label, label_columns, shot.screen, picture_crop);
   }
   return tolvane::sheet::report_written(canvas.write(path), path);
 }

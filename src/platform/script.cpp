@@ -13,6 +13,7 @@
 #include "platform/font.hpp"
 #include "platform/keys.hpp"
 #include "platform/png.hpp"
+#include "platform/quoted.hpp"
 
 namespace tolvane {
 
@@ -55,24 +56,6 @@ std::vector<std::string_view> split_words(std::string_view line) {
     if (position > start) words.push_back(line.substr(start, position - start));
   }
   return words;
-}
-
-// The text in double quotes, with control characters, quotes and backslashes escaped, so that a
-// message about a script line never writes raw bytes of it to the terminal.
-std::string quoted(std::string_view text) {
-  constexpr std::string_view hex = "0123456789abcdef";
-  std::string result = "\"";
-  for (const char character : text) {
-    const auto code = static_cast<unsigned char>(character);
-    if (character == '"' || character == '\\') {
-      result.append(1, '\\').append(1, character);
-    } else if (code < 0x20 || code == 0x7f) {
-      result.append("\\x").append(1, hex[code >> 4U]).append(1, hex[code & 15U]);
-    } else {
-      result.append(1, character);
-    }
-  }
-  return result + "\"";
 }
 
 // A file name written as an empty quoted string, which a shell would pass as no name at all.

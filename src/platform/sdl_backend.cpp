@@ -188,18 +188,16 @@ SDL_Point first_window_size() {
   return {steps * window_step_width, steps * window_step_height};
 }
 
-WindowHandle open_window(StartIn start_in) {
+WindowHandle open_window() {
   // On X11 shared-memory images send the few pixels that change far more cheaply than a GL
   // texture of the whole window, above all where Mesa emulates the GPU.
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   const SDL_Point size = first_window_size();
-  const Uint32 full_screen =
-      start_in == StartIn::full_screen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0U;
-  WindowHandle window(
-      SDL_CreateWindow("Tolvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | full_screen));
+  WindowHandle window(SDL_CreateWindow("Tolvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       size.x, size.y,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) fail_to_open_window();
   SDL_SetWindowMinimumSize(window.get(), smallest_window_width, smallest_window_height);
   if (SDL_GetWindowSurface(window.get()) == nullptr) fail_to_open_window();
@@ -376,8 +374,8 @@ bool toggles_full_screen(const SDL_Keysym& keysym) {
 class SdlBackend::Impl {
  public:
   Impl(const Framebuffer& screen, const SdlSettings& settings)
-      : screen_(screen), window_(open_window(settings.start_in)) {
-    if (settings.start_in == StartIn::full_screen) SDL_ShowCursor(SDL_DISABLE);
+      : screen_(screen), window_(open_window()) {
+    if (settings.start_in == StartIn::full_screen) set_full_screen(true);
     // Show the window's first frame before the sound device, which may take a while to open.
     present();
     audio_.emplace(settings.volume_percent);
@@ -491,7 +489,7 @@ class SdlBackend::Impl {
 
   void handle_key_down(const SDL_KeyboardEvent& event) {
     if (toggles_full_screen(event.keysym)) {
-      if (event.repeat == 0) toggle_full_screen();
+      if (event.repeat == 0) set_full_screen(!full_screen());
       return;
     }
     if (auto key = key_for(event.keysym)) keys_.push(std::move(*key));
@@ -506,10 +504,14 @@ class SdlBackend::Impl {
     }
   }
 
-  void toggle_full_screen() {
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0U : Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP});
-    SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+  [[nodiscard]] bool full_screen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  }
+
+  // Full screen hides the mouse pointer, which the program has no use for.
+  void set_full_screen(bool full) {
+    SDL_SetWindowFullscreen(window_.get(), full ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0U);
+    SDL_ShowCursor(full ? SDL_DISABLE : SDL_ENABLE);
     must_redraw_ = true;
   }
 
