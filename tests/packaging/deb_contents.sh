@@ -15,17 +15,8 @@ shift 4
 [ $# -gt 0 ] || { echo "$usage" >&2; exit 1; }
 programs=$(printf '%s\n' "$@" | sort)
 icon_sizes=(16 24 32 48 64 128 256)
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-for tool in dpkg-deb dpkg-shlibdeps file gzip; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is not installed (./test.sh installs dpkg-dev and file)" >&2
-    exit 1
-  fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
+require_tools "./test.sh installs dpkg-dev and file" dpkg-deb dpkg-shlibdeps file gzip
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -4,10 +4,8 @@
 # Usage: desktop_file.sh DESKTOP_FILE
 set -u
 desktop=${1:?usage: desktop_file.sh DESKTOP_FILE}
-if ! command -v desktop-file-validate >/dev/null 2>&1; then
-  echo "FAIL: desktop-file-validate is not installed (./test.sh installs desktop-file-utils)" >&2
-  exit 1
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
+require_tools "./test.sh installs desktop-file-utils" desktop-file-validate
 output=$(desktop-file-validate "$desktop" 2>&1)
 status=$?
 if [ "$status" -ne 0 ] || [ -n "$output" ]; then

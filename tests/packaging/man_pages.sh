@@ -9,17 +9,8 @@ program=${1:?$usage}
 version=${2:?$usage}
 shift 2
 [ $# -gt 0 ] || { echo "$usage" >&2; exit 1; }
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-for tool in groff lexgrog; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is not installed (./test.sh installs groff-base and man-db)" >&2
-    exit 1
-  fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
+require_tools "./test.sh installs groff-base and man-db" groff lexgrog
 
 main_page=
 for page in "$@"; do

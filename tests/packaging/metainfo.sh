@@ -9,17 +9,8 @@ usage="usage: metainfo.sh METAINFO_FILE VERSION SOURCE_DIR"
 metainfo=${1:?$usage}
 version=${2:?$usage}
 source_dir=${3:?$usage}
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-for tool in appstreamcli python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is not installed (./test.sh installs it)" >&2
-    exit 1
-  fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
+require_tools "./test.sh installs it" appstreamcli python3
 
 output=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1)
 status=$?

@@ -10,23 +10,13 @@ program=${1:?$usage}
 key_probe=${2:?$usage}
 script_runner=${3:?$usage}
 here=$(cd "$(dirname "$0")" && pwd)
-failures=0
-
-for tool in Xvfb xdotool xwd convert python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is not installed (./test.sh installs it)" >&2
-    exit 1
-  fi
-done
+source "$here/../checks.sh"
+require_tools "./test.sh installs it" Xvfb xdotool xwd convert python3
 
 # The helper scripts share tests/sdl/xlib.py; no bytecode is left in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
 source "$here/../../scripts/xvfb.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 note() { echo "  $*"; }
 now_ms() { date +%s%3N; }
 

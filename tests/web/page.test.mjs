@@ -13,7 +13,6 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
-import { inflateSync } from 'node:zlib';
 import CDP from 'chrome-remote-interface';
 import { removeProfile, servePage, startChromium } from './harness.mjs';
 
@@ -25,49 +24,15 @@ const height = 350;
 
 // ---- The headless runner's captures -------------------------------------------------------
 
-// Decodes the runner's PNG: 8-bit RGB, not interlaced. Returns width * height * 3 bytes.
-function decodeRgbPng(file) {
-  const data = readFileSync(file);
-  let offset = 8;
-  let pngWidth = 0;
-  let pngHeight = 0;
-  const idat = [];
-  while (offset < data.length) {
-    const length = data.readUInt32BE(offset);
-    const type = data.toString('latin1', offset + 4, offset + 8);
-    const body = data.subarray(offset + 8, offset + 8 + length);
-    if (type === 'IHDR') {
-      pngWidth = body.readUInt32BE(0);
-      pngHeight = body.readUInt32BE(4);
-      assert.deepEqual([body[8], body[9], body[12]], [8, 2, 0], `${file}: 8-bit RGB, no interlace`);
-    } else if (type === 'IDAT') {
-      idat.push(body);
-    }
-    offset += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(idat));
-  const stride = pngWidth * 3;
-  const out = Buffer.alloc(stride * pngHeight);
-  for (let y = 0; y < pngHeight; ++y) {
-    const filter = raw[y * (stride + 1)];
-    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-    for (let x = 0; x < stride; ++x) {
-      const left = x >= 3 ? out[y * stride + x - 3] : 0;
-      const up = y > 0 ? out[(y - 1) * stride + x] : 0;
-      const upLeft = x >= 3 && y > 0 ? out[(y - 1) * stride + x - 3] : 0;
-      let predicted = 0;
-      if (filter === 1) predicted = left;
-      else if (filter === 2) predicted = up;
-      else if (filter === 3) predicted = (left + up) >> 1;
-      else if (filter === 4) {
-        const p = left + up - upLeft;
-        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
-        predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
-      }
-      out[y * stride + x] = (line[x] + predicted) & 0xff;
-    }
-  }
-  return { width: pngWidth, height: pngHeight, rgb: out };
+// The runner's PNG as ImageMagick reads it (which ./test.sh installs): its size and its
+// width * height * 3 bytes of RGB.
+function readRgbPng(file) {
+  const [pngWidth, pngHeight] = execFileSync('identify', ['-format', '%w %h', file])
+    .toString()
+    .split(' ')
+    .map(Number);
+  const rgb = execFileSync('convert', [file, '-depth', '8', 'rgb:-'], { maxBuffer: 1 << 24 });
+  return { width: pngWidth, height: pngHeight, rgb };
 }
 
 // Runs the headless runner on a script in a fresh folder and returns that folder.
@@ -196,9 +161,9 @@ test('the page runs Tolvane as the headless runner does, from the title to a qui
     'run',
     'tones look.csv',
   ]);
-  const titleOff = decodeRgbPng(join(reference, 'title-off.png'));
-  const titleOn = decodeRgbPng(join(reference, 'title-on.png'));
-  const menu = decodeRgbPng(join(reference, 'menu.png'));
+  const titleOff = readRgbPng(join(reference, 'title-off.png'));
+  const titleOn = readRgbPng(join(reference, 'title-on.png'));
+  const menu = readRgbPng(join(reference, 'menu.png'));
   const titleTones = readTones(join(reference, 'title.csv'));
   const lookFogTone = readTones(join(reference, 'look.csv'))[titleTones.length];
   rmSync(reference, { recursive: true, force: true });
