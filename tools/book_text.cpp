@@ -162,10 +162,7 @@ std::string blasts(std::string_view pattern) {
 }  // namespace
 
 std::string fog_signal_description(int signal_number, int length_class) {
-  const FogSignal* signal = nullptr;
-  for (const FogSignal& candidate : fog_signals) {
-    if (candidate.number == signal_number) signal = &candidate;
-  }
+  const FogSignal* signal = fog_signal_numbered(signal_number);
   if (signal == nullptr) throw std::out_of_range("no fog signal " + std::to_string(signal_number));
   std::string text;
   const auto add = [&text](const std::string& part) {
@@ -199,9 +196,8 @@ std::string fog_signal_description(int signal_number, int length_class) {
 }
 
 std::string length_label(int length_class) {
-  for (const LengthLabel& label : length_labels) {
-    if (label.length_class == length_class) return collapse_blanks(label.text);
-  }
+  const std::string_view text = length_label_text(length_class);
+  if (!text.empty()) return collapse_blanks(text);
   throw std::out_of_range("no length class " + std::to_string(length_class));
 }
 

@@ -225,6 +225,12 @@ inline constexpr std::array fog_signals = {
 };
 // clang-format on
 
+// Signal n as the table holds it, in order from 1; none for a number it lacks.
+[[nodiscard]] constexpr const FogSignal* fog_signal_numbered(int number) {
+  if (number < 1 || number > static_cast<int>(fog_signals.size())) return nullptr;
+  return &fog_signals[static_cast<std::size_t>(number - 1)];
+}
+
 inline constexpr int gong_length_class = 100;
 
 // ---------------------------------------------------------------------------------------------

@@ -79,6 +79,21 @@ inline constexpr int tow_over_200m = 8;
 inline constexpr int tow_200m_or_less = 9;
 }  // namespace look_mode
 
+// The label of a length class or a mode; "" for a value the table lacks.
+[[nodiscard]] constexpr std::string_view length_label_text(int length_class) {
+  for (const LengthLabel& label : length_labels) {
+    if (label.length_class == length_class) return label.text;
+  }
+  return {};
+}
+
+[[nodiscard]] constexpr std::string_view mode_label_text(int mode) {
+  for (const ModeLabel& label : mode_labels) {
+    if (label.mode == mode) return label.text;
+  }
+  return {};
+}
+
 static_assert(mode_labels[look_mode::none].text.size() == 11);
 static_assert(mode_labels[look_mode::tow_200m_or_less].mode == look_mode::tow_200m_or_less);
 

@@ -1,6 +1,5 @@
 #include "drawing/fog_signal.hpp"
 
-#include <algorithm>
 #include <string_view>
 
 #include "platform/services.hpp"
@@ -62,9 +61,7 @@ void play_part(Services& services, const FogPart& part, int length_class, Player
 void play_fog_signal(Services& services, int signal, int length_class, PlayerVariant variant,
                      const FlashStep& flash_step) {
   if (variant == PlayerVariant::look) write_interval_line(services, signal);
-  const auto* found = std::find_if(fog_signals.begin(), fog_signals.end(),
-                                   [signal](const FogSignal& row) { return row.number == signal; });
-  if (found != fog_signals.end()) {
+  if (const FogSignal* found = fog_signal_numbered(signal)) {
     for (const FogPart& part : found->parts) {
       play_part(services, part, length_class, variant, flash_step);
     }

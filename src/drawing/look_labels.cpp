@@ -1,6 +1,5 @@
 #include "drawing/look_labels.hpp"
 
-#include <algorithm>
 #include <string_view>
 
 #include "data/look_labels.hpp"
@@ -30,16 +29,11 @@ void show_vessel_name(Services& services, std::string_view line_1, std::string_v
 
 // A value outside a label table leaves its box blank.
 void show_length_label(Services& services, int length_class) {
-  const auto found = std::find_if(
-      length_labels.begin(), length_labels.end(),
-      [length_class](const LengthLabel& label) { return label.length_class == length_class; });
-  show_in_box(services, length_box, found == length_labels.end() ? "" : found->text);
+  show_in_box(services, length_box, length_label_text(length_class));
 }
 
 void show_mode_label(Services& services, int mode) {
-  const auto found = std::find_if(mode_labels.begin(), mode_labels.end(),
-                                  [mode](const ModeLabel& label) { return label.mode == mode; });
-  show_in_box(services, mode_box, found == mode_labels.end() ? "" : found->text);
+  show_in_box(services, mode_box, mode_label_text(mode));
 }
 
 void show_rule_label(Services& services, std::string_view rule) {
