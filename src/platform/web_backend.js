@@ -7,7 +7,7 @@
 //   sound       'waiting' until the first key starts the audio, then the audio's state:
 //               'running' once it plays, 'suspended' while it rests after 2 s of silence
 //   frames      frames shown so far; firstFrameMs, when the first one was shown
-//   tones       every tone queued: {atMs, frequencyHz, ticks}
+//   tones       the first 2000 tones queued: {atMs, frequencyHz, ticks}
 //   blocks      sound blocks scheduled on the audio clock; blockLog, the first 2000 of them:
 //               {atS, samples, rateHz, rises}, rises the wave's upward zero crossings
 //   screenText  a function giving the screen read back as 25 lines of text
@@ -23,7 +23,8 @@ mergeInto(LibraryManager.library, {
     // A browser's key buffer is not the program's: a burst beyond this is dropped, as the
     // program's own queue of 15 drops what it cannot hold.
     maxKeyEvents: 64,
-    maxLoggedBlocks: 2000,
+    // The test's logs hold the start of a run; a long lesson does not grow them further.
+    maxLogged: 2000,
 
     record: function () {
       if (!window.tolvane) window.tolvane = {};
@@ -176,7 +177,7 @@ mergeInto(LibraryManager.library, {
     source.start(atSeconds);
     var record = TolvaneWeb.record();
     record.blocks += 1;
-    if (record.blockLog.length < TolvaneWeb.maxLoggedBlocks) {
+    if (record.blockLog.length < TolvaneWeb.maxLogged) {
       var rises = 0;
       var channel = buffer.getChannelData(0);
       for (var i = 1; i < count; ++i) {
@@ -192,7 +193,10 @@ mergeInto(LibraryManager.library, {
 
   tolvane_web_tone_queued__deps: ['$TolvaneWeb'],
   tolvane_web_tone_queued: function (frequencyHz, ticks) {
-    TolvaneWeb.record().tones.push({atMs: performance.now(), frequencyHz: frequencyHz, ticks: ticks});
+    var tones = TolvaneWeb.record().tones;
+    if (tones.length < TolvaneWeb.maxLogged) {
+      tones.push({atMs: performance.now(), frequencyHz: frequencyHz, ticks: ticks});
+    }
   },
 
   tolvane_web_ended__deps: ['$TolvaneWeb'],
