@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "platform/font.hpp"
+#include "platform/run_fill.hpp"
 
 namespace tolvane {
 
@@ -165,6 +166,9 @@ int first_equal(const Attribute* row, Attribute value, int from, int to) {
 // The first x in [from, to] whose byte in the row is not the value, or to + 1. Eight bytes are
 // compared at a time: a fill mostly crosses rows that are wholly the one colour.
 int first_other(const Attribute* row, Attribute value, int from, int to) {
+  // Most searches start on an open pixel. Telling that by a branch rather than from the count
+  // below lets the processor go on to fill the run before the pixel has been read.
+  if (from <= to && row[from] != value) return from;
   constexpr std::uint64_t ones = 0x0101010101010101ULL;
   const std::uint64_t pattern = ones * value;
   int x = from;
@@ -233,9 +237,9 @@ class FilledRuns {
 };
 
 // Scanline flood fill over the 4-connected pixels that are not the border colour, a whole run
-// of a row at a time: a run is found with one search for the border and filled with one
-// memset. Runs already filled are told by where they start, not by their colour, so a fill in
-// a colour that is already there needs no second pass.
+// of a row at a time: a run is searched for the border and filled in one pass. Runs already
+// filled are told by where they start, not by their colour, so a fill in a colour that is
+// already there needs no second pass.
 void flood_fill(std::vector<Attribute>& pixel_store, PixelPoint start, Attribute fill,
                 Attribute border) {
   Attribute* const pixels = pixel_store.data();
@@ -244,22 +248,21 @@ void flood_fill(std::vector<Attribute>& pixel_store, PixelPoint start, Attribute
   const auto look_along = [&segments](int y, int left, int right, int dy) {
     if (y >= 0 && y < height && left <= right) segments.push_back({{y, left, right}, dy});
   };
-  // The run of row y that holds x, which is not a border pixel; x is the run's left end unless
-  // the pixel before it is open too.
-  const auto run_at = [pixels, border](int y, int x) {
+  // The left end of the run of row y that holds x, which is not a border pixel.
+  const auto left_end = [pixels, border](int y, int x) {
     const Attribute* const row = pixels + index_of(0, y);
-    int left = x;
-    while (left > 0 && row[left - 1] != border) --left;
-    return Span{y, left, first_equal(row, border, x, width - 1) - 1};
+    while (x > 0 && row[x - 1] != border) --x;
+    return x;
   };
-  const auto fill_run = [&](const Span& run) {
-    std::memset(pixels + index_of(run.left, run.y), fill,
-                static_cast<std::size_t>(run.right - run.left) + 1);
-    filled.add(run.y, run.left);
+  // Fills the run of row y that starts at left, as far as the next border pixel or the edge.
+  const RunFill fill_to_border = best_run_fill();
+  const auto fill_run = [&](int y, int left) {
+    const int right = fill_to_border(pixels + index_of(0, y), left, width - 1, border, fill) - 1;
+    filled.add(y, left);
+    return Span{y, left, right};
   };
 
-  const Span first = run_at(start.y, start.x);
-  fill_run(first);
+  const Span first = fill_run(start.y, left_end(start.y, start.x));
   look_along(first.y - 1, first.left, first.right, -1);
   look_along(first.y + 1, first.left, first.right, 1);
   while (!segments.empty()) {
@@ -273,10 +276,13 @@ void flood_fill(std::vector<Attribute>& pixel_store, PixelPoint start, Attribute
       const Attribute* const row = pixels + index_of(0, span.y);
       for (int x = first_other(row, border, span.left, span.right); x <= span.right;
            x = first_other(row, border, x, span.right)) {
-        const Span run = run_at(span.y, x);
+        const int left = left_end(span.y, x);
+        if (filled.contains(span.y, left)) {
+          x = first_equal(row, border, x, span.right);
+          continue;
+        }
+        const Span run = fill_run(span.y, left);
         x = run.right + 1;
-        if (filled.contains(run.y, run.left)) continue;
-        fill_run(run);
         // Where the run reaches past the span it came from, the row behind is still to be seen.
         look_along(run.y - dy, run.left, span.left - 1, -dy);
         look_along(run.y - dy, span.right + 1, run.right, -dy);
