@@ -38,6 +38,27 @@ void fill_row(std::span<std::uint32_t> row, std::uint32_t pixel) {
 
 }  // namespace
 
+PictureArea changed_area(std::span<const Attribute> picture, std::span<const Attribute> shown,
+                         int top, int bottom) {
+  PictureArea area{{Framebuffer::width, bottom}, {0, top}};
+  for (int y = top; y < bottom; ++y) {
+    const auto row = static_cast<std::size_t>(y) * Framebuffer::width;
+    // Most rows are unchanged: one comparison of the whole row settles them.
+    if (std::memcmp(&picture[row], &shown[row], Framebuffer::width) == 0) continue;
+    area.from.y = std::min(area.from.y, y);
+    area.to.y = y + 1;
+    for (int x = 0; x < area.from.x; ++x) {
+      const std::size_t at = row + static_cast<std::size_t>(x);
+      if (picture[at] != shown[at]) area.from.x = x;
+    }
+    for (int x = Framebuffer::width; x > area.to.x; --x) {
+      const std::size_t at = row + static_cast<std::size_t>(x) - 1;
+      if (picture[at] != shown[at]) area.to.x = x;
+    }
+  }
+  return area.empty() ? PictureArea{} : area;
+}
+
 WindowRect letterbox(int window_width, int window_height) {
   if (window_width <= 0 || window_height <= 0) return {};
   if (window_width * shown_aspect_height > window_height * shown_aspect_width) {
@@ -105,22 +126,11 @@ std::vector<WindowRect> PictureView::paint_changes(const WindowPixels& window,
     const int bottom = std::min(top + band_rows, Framebuffer::height);
     const auto band_start = static_cast<std::size_t>(top) * Framebuffer::width;
     const auto band_size = static_cast<std::size_t>(bottom - top) * Framebuffer::width;
-    // Most bands are unchanged: one comparison of the whole band settles them.
-    if (std::memcmp(&picture[band_start], &shown_[band_start], band_size) == 0) continue;
-    int left = Framebuffer::width;
-    int right = 0;
-    for (int y = top; y < bottom; ++y) {
-      const auto row = static_cast<std::size_t>(y) * Framebuffer::width;
-      for (int x = 0; x < left; ++x) {
-        const std::size_t at = row + static_cast<std::size_t>(x);
-        if (picture[at] != shown_[at]) left = x;
-      }
-      for (int x = Framebuffer::width; x > right; --x) {
-        const std::size_t at = row + static_cast<std::size_t>(x) - 1;
-        if (picture[at] != shown_[at]) right = x;
-      }
-    }
-    const WindowRect part = paint_picture_part(window, picture, {left, top}, {right, bottom});
+    const PictureArea changed = changed_area(picture, shown_, top, bottom);
+    if (changed.empty()) continue;
+    // The changed columns are painted down the whole band.
+    const WindowRect part =
+        paint_picture_part(window, picture, {changed.from.x, top}, {changed.to.x, bottom});
     if (part.width > 0 && part.height > 0) painted.push_back(part);
     // Only the bands that changed need to be remembered again.
     std::copy_n(&picture[band_start], band_size, &shown_[band_start]);

@@ -28,6 +28,18 @@ inline constexpr int shown_aspect_height = 3;
 // The largest 4:3 area that fits a window of that size, centred in it.
 WindowRect letterbox(int window_width, int window_height);
 
+// A rectangle of picture pixels: `from` is in it, `to` is just past it.
+struct PictureArea {
+  PixelPoint from;
+  PixelPoint to;
+  [[nodiscard]] bool empty() const { return from.x >= to.x || from.y >= to.y; }
+};
+
+// The smallest area of the picture's rows [top, bottom) that holds every pixel unlike the one
+// shown before; empty when none differs. Both pictures are whole 640 x 350 pictures.
+PictureArea changed_area(std::span<const Attribute> picture, std::span<const Attribute> shown,
+                         int top, int bottom);
+
 // A window's 32-bit pixels, borrowed for one paint: `pitch` pixels from one row to the next.
 struct WindowPixels {
   std::span<std::uint32_t> pixels;

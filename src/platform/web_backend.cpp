@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/browser_keys.hpp"
 #include "platform/font.hpp"
 #include "platform/key_queue.hpp"
+#include "platform/picture_view.hpp"
 #include "platform/tone_synth.hpp"
 
 // What the page does for the backend; written in web_backend.js.
@@ -219,56 +219,25 @@ class WebBackend::Impl {
     last_present_ms_ = tolvane_web_now_ms();
     const std::vector<Attribute>& pixels = screen_.attributes();
     const bool everything = shown_.empty() || screen_.palette() != shown_palette_;
-    const Region changed =
-        everything ? Region{0, 0, Framebuffer::width, Framebuffer::height} : changed_region(pixels);
+    const PictureArea changed = everything
+                                    ? PictureArea{{0, 0}, {Framebuffer::width, Framebuffer::height}}
+                                    : changed_area(pixels, shown_, 0, Framebuffer::height);
     shown_ = pixels;
     shown_palette_ = screen_.palette();
-    if (changed.width <= 0) return;
+    if (changed.empty()) return;
     std::array<std::uint32_t, 16> colours{};
     for (std::size_t attribute = 0; attribute < colours.size(); ++attribute) {
       colours.at(attribute) = rgba_of(display_rgb(shown_palette_.at(attribute)));
     }
-    for (int y = changed.y; y < changed.y + changed.height; ++y) {
+    for (int y = changed.from.y; y < changed.to.y; ++y) {
       const auto row = static_cast<std::ptrdiff_t>(y) * Framebuffer::width;
-      std::transform(pixels.begin() + row + changed.x,
-                     pixels.begin() + row + changed.x + changed.width,
-                     rgba_.begin() + row + changed.x,
+      std::transform(pixels.begin() + row + changed.from.x, pixels.begin() + row + changed.to.x,
+                     rgba_.begin() + row + changed.from.x,
                      [&colours](Attribute attribute) { return colours.at(attribute & 15U); });
     }
-    tolvane_web_present(rgba_.data(), Framebuffer::width, Framebuffer::height, changed.x, changed.y,
-                        changed.width, changed.height);
-  }
-
-  struct Region {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-  };
-
-  // The smallest rectangle that holds every pixel unlike the one last shown; empty if none.
-  [[nodiscard]] Region changed_region(const std::vector<Attribute>& pixels) const {
-    int left = Framebuffer::width;
-    int right = -1;
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < Framebuffer::height; ++y) {
-      const auto row = static_cast<std::ptrdiff_t>(y) * Framebuffer::width;
-      const auto first = pixels.begin() + row;
-      const auto last = first + Framebuffer::width;
-      const auto [differs, shown] = std::mismatch(first, last, shown_.begin() + row);
-      if (differs == last) continue;
-      if (top < 0) top = y;
-      bottom = y;
-      left = std::min(left, static_cast<int>(differs - first));
-      // The last differing pixel of the row, found from its end.
-      const auto from_end =
-          std::mismatch(std::make_reverse_iterator(last), std::make_reverse_iterator(first),
-                        std::make_reverse_iterator(shown_.begin() + row + Framebuffer::width));
-      right = std::max(right, static_cast<int>(from_end.first.base() - first) - 1);
-    }
-    if (top < 0) return {};
-    return {left, top, right - left + 1, bottom - top + 1};
+    tolvane_web_present(rgba_.data(), Framebuffer::width, Framebuffer::height, changed.from.x,
+                        changed.from.y, changed.to.x - changed.from.x,
+                        changed.to.y - changed.from.y);
   }
 
   const Framebuffer& screen_;
