@@ -217,11 +217,16 @@ void ToneSynth::render_voice(std::span<float> out) {
     if (voice_.fade_out == Fade::undecided && voice_.length - voice_.done <= voice_.ramp_out) {
       voice_.fade_out = next_tone_continues() ? Fade::no : Fade::yes;
     }
-    sample = static_cast<float>(gain_at() * square_at(phase_)) * volume_;
-    phase_ += voice_.phase_step;
-    if (phase_ >= 1.0) phase_ -= 1.0;
+    sample = next_wave_sample(gain_at());
     ++voice_.done;
   }
+}
+
+float ToneSynth::next_wave_sample(double gain) {
+  const float sample = static_cast<float>(gain * square_at(phase_)) * volume_;
+  phase_ += voice_.phase_step;
+  if (phase_ >= 1.0) phase_ -= 1.0;
+  return sample;
 }
 
 // After `stop` the wave goes on at its pitch and phase while its level falls to nothing over
@@ -239,9 +244,7 @@ void ToneSynth::render_stopping(std::span<float> out) {
   for (; written < out.size() && stop_fade_left_ > 0; ++written) {
     const double fade = raised_cosine(static_cast<double>(stop_fade_left_) /
                                       static_cast<double>(ramp_samples_ + 1));
-    out[written] = static_cast<float>(stop_fade_from_ * fade * square_at(phase_)) * volume_;
-    phase_ += voice_.phase_step;
-    if (phase_ >= 1.0) phase_ -= 1.0;
+    out[written] = next_wave_sample(stop_fade_from_ * fade);
     --stop_fade_left_;
   }
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(written), out.end(), 0.0F);

@@ -104,6 +104,8 @@ class ToneSynth {
   [[nodiscard]] bool audible(double frequency_hz) const;
   [[nodiscard]] double gain_at() const;
   [[nodiscard]] double square_at(double phase) const;
+  // The wave's sample at this gain and the volume, then the phase one sample on.
+  float next_wave_sample(double gain);
   void render_voice(std::span<float> out);
   void render_stopping(std::span<float> out);
 
