@@ -96,7 +96,7 @@ type_keys() {
   sleep 2
 }
 
-# start NAME SOUND COMMAND...: the program running, settled, with its window found.
+# start SOUND COMMAND...: the program running with that SDL sound driver, left to settle.
 start() {
   local sound=$1
   shift

@@ -156,13 +156,6 @@ PixelPoint ellipse_point_at(PixelPoint centre, int rx, int ry, double angle) {
   return {centre.x + round_to_pixel(r * c), centre.y - round_to_pixel(r * s)};
 }
 
-// The first x in [from, to] whose byte in the row is the value, or to + 1.
-int first_equal(const Attribute* row, Attribute value, int from, int to) {
-  if (from > to) return to + 1;
-  const void* found = std::memchr(row + from, value, static_cast<std::size_t>(to - from) + 1);
-  return found != nullptr ? static_cast<int>(static_cast<const Attribute*>(found) - row) : to + 1;
-}
-
 // The first x in [from, to] whose byte in the row is not the value, or to + 1. Eight bytes are
 // compared at a time: a fill mostly crosses rows that are wholly the one colour.
 int first_other(const Attribute* row, Attribute value, int from, int to) {

@@ -12,13 +12,16 @@
 
 namespace tolvane {
 
+int first_equal(const Attribute* row, Attribute value, int from, int to) {
+  if (from > to) return to + 1;
+  const void* found = std::memchr(row + from, value, static_cast<std::size_t>(to - from) + 1);
+  return found != nullptr ? static_cast<int>(static_cast<const Attribute*>(found) - row) : to + 1;
+}
+
 // Kept out of line, so that the wide fill calling it for short runs stays a leaf function.
 __attribute__((noinline)) int fill_run_plain(Attribute* row, int from, int to, Attribute border,
                                              Attribute fill) {
-  if (from > to) return to + 1;
-  const auto* found = static_cast<const Attribute*>(
-      std::memchr(row + from, border, static_cast<std::size_t>(to - from) + 1));
-  const int end = found != nullptr ? static_cast<int>(found - row) : to + 1;
+  const int end = first_equal(row, border, from, to);
   std::memset(row + from, fill, static_cast<std::size_t>(end - from));
   return end;
 }

@@ -11,6 +11,9 @@ namespace tolvane {
 // border colour stops where the picture before it said.
 using RunFill = int (*)(Attribute* row, int from, int to, Attribute border, Attribute fill);
 
+// The first x in [from, to] whose byte in the row is the value, or to + 1.
+int first_equal(const Attribute* row, Attribute value, int from, int to);
+
 // A search for the border, then one memset.
 int fill_run_plain(Attribute* row, int from, int to, Attribute border, Attribute fill);
 
