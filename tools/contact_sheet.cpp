@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <iostream>
 #include <system_error>
 
@@ -60,10 +61,12 @@ Framebuffer label_screen(const std::string& text) {
 
 }  // namespace
 
-void Grid::draw_cell(Canvas& canvas, int index, const std::string& label, int label_columns,
-                     const Framebuffer& screen, const Crop& crop, int zoom) const {
+void Grid::draw_cell(Canvas& canvas, int index, const std::string& label, const Framebuffer& screen,
+                     const Crop& crop, int zoom) const {
   const int x = x_of(index);
   const int y = y_of(index);
+  const int label_columns =
+      std::min(static_cast<int>(label.size()), picture_width / Framebuffer::cell_width);
   canvas.blit(label_screen(label),
               {0, 0, (label_columns * Framebuffer::cell_width) - 1, Framebuffer::cell_height - 1},
               x, y);

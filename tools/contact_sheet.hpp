@@ -55,10 +55,10 @@ struct Grid {
   }
   // A canvas just large enough for `count` cells.
   [[nodiscard]] Canvas canvas(int count, std::uint8_t grey) const;
-  // Fills cell `index`: the first `label_columns` characters of the label in white, and under
-  // them the cut of the screen, each pixel as zoom x zoom pixels.
-  void draw_cell(Canvas& canvas, int index, const std::string& label, int label_columns,
-                 const Framebuffer& screen, const Crop& crop, int zoom = 1) const;
+  // Fills cell `index`: the label in white, cut to the cell's width, and under it the cut of
+  // the screen, each pixel as zoom x zoom pixels.
+  void draw_cell(Canvas& canvas, int index, const std::string& label, const Framebuffer& screen,
+                 const Crop& crop, int zoom = 1) const;
   // Top left corner of cell `index`, where its label goes.
   [[nodiscard]] constexpr int x_of(int index) const {
     return margin + ((index % columns) * pitch_x());

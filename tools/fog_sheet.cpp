@@ -4,7 +4,6 @@
 // and the picture each bell or gong signal leaves behind.
 //
 //   tolvane-fog-sheet [output directory]   (default docs/screens/fog)
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -88,10 +87,8 @@ bool write_sheet(const std::string& path, PlayerVariant variant, const std::vect
                                      .picture_height = crop.height() * zoom};
   tolvane::sheet::Canvas sheet = grid.canvas(static_cast<int>(frames.size()), 40);
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    const int label_columns =
-        std::min(static_cast<int>(frames[i].label.size()), crop.width() / Framebuffer::cell_width);
-    grid.draw_cell(sheet, static_cast<int>(i), frames[i].label, label_columns,
-                   capture(variant, frames[i]), crop, zoom);
+    grid.draw_cell(sheet, static_cast<int>(i), frames[i].label, capture(variant, frames[i]), crop,
+                   zoom);
   }
   return sheet.write(path);
 }

@@ -11,7 +11,6 @@
 // and the whole page.
 //
 //   tolvane-look-sheet [output directory]   (default docs/screens/look)
-#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -63,9 +62,7 @@ bool write_sheet(const std::vector<Shot>& shots, int columns, const std::filesys
   for (int i = 0; i < count; ++i) {
     const Shot& shot = shots[static_cast<std::size_t>(i)];
     if (!shot.screen) continue;
-    const int label_columns =
-        std::min(static_cast<int>(shot.label.size()), crop.width() / Framebuffer::cell_width);
-    grid.draw_cell(canvas, i, shot.label, label_columns, *shot.screen, crop);
+    grid.draw_cell(canvas, i, shot.label, *shot.screen, crop);
   }
   return tolvane::sheet::report_written(canvas.write(path), path);
 }

@@ -4,7 +4,6 @@
 // own operations on the headless backend and cut from the screen as it shows.
 //
 //   tolvane-picture-sheet [output directory]   (default docs/screens/pictures)
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -74,9 +73,8 @@ bool write_sheet(const Sheet& sheet, const std::filesystem::path& directory) {
   tolvane::sheet::Canvas canvas = grid.canvas(count, 32);
   for (int i = 0; i < count; ++i) {
     const Picture& picture = sheet.pictures[static_cast<std::size_t>(i)];
-    const auto label_columns = static_cast<int>(std::min<std::size_t>(picture.label.size(), 33));
-    grid.draw_cell(canvas, i, picture.label, label_columns, render(picture.window, picture.draw),
-                   picture.crop, picture.zoom);
+    grid.draw_cell(canvas, i, picture.label, render(picture.window, picture.draw), picture.crop,
+                   picture.zoom);
   }
   const std::filesystem::path path = directory / sheet.file;
   return tolvane::sheet::report_written(canvas.write(path), path);

@@ -4,7 +4,6 @@
 // and one results page.
 //
 //   tolvane-quiz-sheet [output directory]   (default docs/screens/quiz)
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,8 +39,7 @@ bool write_sheet(const std::vector<Shot>& shots, const std::filesystem::path& pa
   tolvane::sheet::Canvas canvas = grid.canvas(count, 32);
   for (int i = 0; i < count; ++i) {
     const Shot& shot = shots[static_cast<std::size_t>(i)];
-    const int label_columns = std::min(static_cast<int>(shot.label.size()), 36);
-    grid.draw_cell(canvas, i, shot.label, label_columns, shot.screen, picture_crop);
+    grid.draw_cell(canvas, i, shot.label, shot.screen, picture_crop);
   }
   return tolvane::sheet::report_written(canvas.write(path), path);
 }
