@@ -39,6 +39,8 @@ using tolvane::sheet::Crop;
 using tolvane::sheet::length_keys;
 using tolvane::sheet::LookVisit;
 using tolvane::sheet::picture_and_bar_crop;
+using tolvane::sheet::sailing_category;
+using tolvane::sheet::sailing_day_key;
 using tolvane::sheet::sailing_label;
 using tolvane::sheet::sailing_length_keys;
 using tolvane::sheet::sailing_mode_keys;
@@ -85,10 +87,11 @@ std::vector<Shot> category_shots(char category) {
 // Half a second into the signal: the fog palette is in force and the interval line written.
 constexpr double into_fog_signal_s = 0.5;
 
-Framebuffer fog_screen(char category, std::string_view keys) {
+// The option menus sound the fog signal on "I", the sailing vessel's page on "H".
+Framebuffer fog_screen(char category, std::string_view keys, char fog_key = 'I') {
   LookVisit visit(category);
   visit.press(keys);
-  visit.press_and_wait('I', into_fog_signal_s);
+  visit.press_and_wait(fog_key, into_fog_signal_s);
   return visit.screen();
 }
 
@@ -257,7 +260,7 @@ constexpr std::array<std::string_view, 6> sailing_length_files = {
     "A-more-than-100m", "B-more-than-50m", "C-less-than-50m",
     "D-less-than-20m",  "E-less-than-12m", "F-less-than-7m"};
 Framebuffer sailing_screen(std::string_view keys) {
-  return after_keys('B', keys);
+  return after_keys(sailing_category, keys);
 }
 
 // One row per length with the four modes across, each reached from the opening picture by the
@@ -299,9 +302,9 @@ std::vector<Shot> sailing_day_shots() {
   std::vector<Shot> shots;
   for (const std::size_t length : {std::size_t{2}, std::size_t{0}}) {
     for (std::size_t mode = 0; mode < sailing_mode_keys.size(); ++mode) {
-      shots.push_back(
-          {sailing_label(length, mode) + ", I",
-           sailing_screen(std::string{sailing_length_keys[length], sailing_mode_keys[mode], 'I'})});
+      shots.push_back({sailing_label(length, mode) + ", I",
+                       sailing_screen(std::string{sailing_length_keys[length],
+                                                  sailing_mode_keys[mode], sailing_day_key})});
     }
   }
   shots.push_back({"A/K, I, then C: day picture left", sailing_screen("AKIC")});
@@ -310,10 +313,7 @@ std::vector<Shot> sailing_day_shots() {
 }
 
 Framebuffer sailing_fog_screen(std::string_view keys) {
-  LookVisit visit('B');
-  visit.press(keys);
-  visit.press_and_wait('H', into_fog_signal_s);
-  return visit.screen();
+  return fog_screen(sailing_category, keys, 'H');
 }
 
 // The red-over-green lights and where "G" adds none, and the fog signals with what follows.
@@ -338,7 +338,7 @@ std::vector<Shot> sailing_signal_shots() {
 
 // The page as it opens, with the prompt marker showing.
 Framebuffer whole_sailing_page() {
-  LookVisit visit('B');
+  LookVisit visit(sailing_category);
   visit.wait(0.05);
   return visit.screen();
 }
