@@ -26,12 +26,14 @@ tolvane_install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures the build directory once and builds it incrementally.
+# Configures the build directory once and builds it incrementally. tolvane_configure_with names
+# a command that the first configure runs under (emcmake for the browser build).
 tolvane_build() {
   local build_dir=$1
   shift
   if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    cmake -S "$tolvane_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" || return 1
+    ${tolvane_configure_with:-} cmake -S "$tolvane_root" -B "$build_dir" -G Ninja \
+      -DCMAKE_BUILD_TYPE=Release "$@" || return 1
   elif [ $# -gt 0 ]; then
     cmake "$build_dir" "$@" >/dev/null || return 1
   fi
