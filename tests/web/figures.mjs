@@ -11,8 +11,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import CDP from 'chrome-remote-interface';
-import { removeProfile, servePage, startChromium } from './harness.mjs';
+import { openBrowser } from './harness.mjs';
 
 const pageDir = resolve(process.argv[2] ?? '../../build-web/page');
 const nativeProgram = resolve(process.argv[3] ?? '../../build/tolvane');
@@ -121,11 +120,8 @@ function pageSizes() {
 }
 
 async function measurePage() {
-  const server = await servePage(pageDir);
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const profile = mkdtempSync(join(tmpdir(), 'tolvane-chromium-'));
-  const { browser, port } = startChromium(chromiumPath, profile);
-  const client = await CDP({ port: await port, host: '127.0.0.1' });
+  const opened = await openBrowser(pageDir, chromiumPath);
+  const { url, browser, client } = opened;
   const figures = { size: pageSizes(), loads: [] };
   try {
     await client.Page.enable();
@@ -192,12 +188,7 @@ async function measurePage() {
       sound: await evaluate('window.tolvane.sound'),
     };
   } finally {
-    await client.close();
-    const ended = once(browser, 'exit');
-    browser.kill();
-    await ended;
-    server.close();
-    await removeProfile(profile);
+    await opened.close();
   }
   return figures;
 }

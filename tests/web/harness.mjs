@@ -1,9 +1,13 @@
 // What the page's test and its figures share: a static server for the built page and a
-// headless Chromium started with the flags that work on a closed network.
+// headless Chromium started with the flags that work on a closed network, with a DevTools
+// client on it.
 import { spawn } from 'node:child_process';
-import { readFileSync, rmSync } from 'node:fs';
+import { once } from 'node:events';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
+import CDP from 'chrome-remote-interface';
 
 const contentTypes = {
   '.html': 'text/html',
@@ -75,4 +79,35 @@ export async function removeProfile(profile) {
     }
   }
   console.warn(`could not remove the browser profile ${profile}`);
+}
+
+// Serves the page and starts the browser in a fresh profile with a DevTools client on it.
+// Resolves with the page's URL, the browser, the client and close(), which ends whatever of
+// them was started and removes the profile; if any step fails, close() runs before the error
+// is passed on.
+export async function openBrowser(pageDir, chromiumPath) {
+  const opened = {};
+  opened.close = async () => {
+    await opened.client?.close();
+    const { browser } = opened;
+    if (browser && browser.exitCode === null && browser.signalCode === null) {
+      const ended = once(browser, 'exit');
+      browser.kill();
+      await ended;
+    }
+    opened.server?.close();
+    if (opened.profile) await removeProfile(opened.profile);
+  };
+  try {
+    opened.server = await servePage(pageDir);
+    opened.url = `http://127.0.0.1:${opened.server.address().port}/`;
+    opened.profile = mkdtempSync(join(tmpdir(), 'tolvane-chromium-'));
+    const started = startChromium(chromiumPath, opened.profile);
+    opened.browser = started.browser;
+    opened.client = await CDP({ port: await started.port, host: '127.0.0.1' });
+  } catch (error) {
+    await opened.close();
+    throw error;
+  }
+  return opened;
 }

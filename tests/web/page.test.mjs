@@ -8,13 +8,11 @@
 //   TOLVANE_CHROMIUM   the browser to start; "chromium" on PATH when unset
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { once } from 'node:events';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
-import CDP from 'chrome-remote-interface';
-import { removeProfile, servePage, startChromium } from './harness.mjs';
+import { openBrowser } from './harness.mjs';
 
 const pageDir = resolve(process.env.TOLVANE_PAGE_DIR ?? 'build-web/page');
 const scriptRunner = resolve(process.env.TOLVANE_SCRIPT ?? 'build/tools/tolvane-script');
@@ -53,33 +51,19 @@ function readTones(file) {
     });
 }
 
-let server;
-let browser;
-let profile;
+let opened;
 let client;
 let pageUrl;
 
 before(async () => {
-  server = await servePage(pageDir);
-  pageUrl = `http://127.0.0.1:${server.address().port}/`;
-  profile = mkdtempSync(join(tmpdir(), 'tolvane-chromium-'));
-  const started = startChromium(chromiumPath, profile);
-  browser = started.browser;
-  const port = await started.port;
-  client = await CDP({ port, host: '127.0.0.1' });
+  opened = await openBrowser(pageDir, chromiumPath);
+  ({ client, url: pageUrl } = opened);
   await client.Page.enable();
   await client.Runtime.enable();
 });
 
 after(async () => {
-  await client?.close();
-  if (browser && browser.exitCode === null) {
-    const ended = once(browser, 'exit');
-    browser.kill();
-    await ended;
-  }
-  server?.close();
-  if (profile) await removeProfile(profile);
+  await opened?.close();
 });
 
 // ---- Talking to the page ------------------------------------------------------------------
