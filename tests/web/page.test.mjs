@@ -121,6 +121,10 @@ async function press(key) {
 
 const screenText = () => evaluate('window.tolvane.screenText()');
 
+// Waits until the screen shows the text somewhere.
+const waitForText = (text, timeoutMs, what = text) =>
+  waitFor(`window.tolvane.screenText().includes(${JSON.stringify(text)})`, timeoutMs, what);
+
 // ---- The test -----------------------------------------------------------------------------
 
 test('the page runs Tolvane as the headless runner does, from the title to a quiz answer', async (t) => {
@@ -191,7 +195,7 @@ test('the page runs Tolvane as the headless runner does, from the title to a qui
       ['a', 'Press key to select your option'],
     ]) {
       await press(key);
-      await waitFor(`window.tolvane.screenText().includes(${JSON.stringify(shown)})`, 10000, shown);
+      await waitForText(shown, 10000);
     }
     // After two seconds of silence the audio rests; the fog signal wakes it.
     await waitFor('window.tolvane.sound === "suspended"', 10000, 'the audio resting in silence');
@@ -221,14 +225,14 @@ test('the page runs Tolvane as the headless runner does, from the title to a qui
     assert.ok(Math.abs(pitch - fogTone.frequencyHz) < 2, `sounds at ${pitch} Hz`);
     assert.equal(await evaluate('window.tolvane.sound'), 'running');
     await press('q');
-    await waitFor('window.tolvane.screenText().includes("M E N U")', 15000, 'the main menu again');
+    await waitForText('M E N U', 15000, 'the main menu again');
   });
 
   await t.test('a level 1 quiz opens and takes an answer', async () => {
     await press('1');
-    await waitFor('window.tolvane.screenText().includes("Is this correct ? (Y/N)")', 5000, 'the confirmation');
+    await waitForText('Is this correct ? (Y/N)', 5000, 'the confirmation');
     await press('y');
-    await waitFor('window.tolvane.screenText().includes("What type of vessel is it ?")', 10000, 'the first question');
+    await waitForText('What type of vessel is it ?', 10000, 'the first question');
     await press('a');
     await waitFor('/CORRECT - 2 points|INCORRECT - Have another LOOK!/.test(window.tolvane.screenText())', 5000, 'the verdict on "A"');
     assert.match(await screenText(), /Input your answer or <Q>uit\s+A/);
@@ -254,11 +258,11 @@ test('the page runs Tolvane as the headless runner does, from the title to a qui
       await new Promise((wake) => setTimeout(wake, 500));
     }
     await press(' ');
-    await waitFor('window.tolvane.screenText().includes("M E N U")', 10000, 'the main menu after the quiz');
+    await waitForText('M E N U', 10000, 'the main menu after the quiz');
     await press('5');
-    await waitFor('window.tolvane.screenText().includes("Is this correct ? (Y/N)")', 5000, 'the confirmation');
+    await waitForText('Is this correct ? (Y/N)', 5000, 'the confirmation');
     await press('y');
-    await waitFor('window.tolvane.screenText().includes("E N D    O F     P R O G R A M")', 5000, 'the end screen');
+    await waitForText('E N D    O F     P R O G R A M', 5000, 'the end screen');
     assert.equal(await evaluate('window.tolvane.state'), 'running', 'the end screen stands a while');
     await waitFor('window.tolvane.state === "ended"', 15000, 'the end of the program');
     assert.match(await screenText(), /E N D    O F     P R O G R A M/, 'the end screen stays shown');
