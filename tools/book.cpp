@@ -22,7 +22,9 @@
 #include "data/fog_signals.hpp"
 #include "data/further_information.hpp"
 #include "data/look_entries.hpp"
+#include "data/look_labels.hpp"
 #include "data/look_menus.hpp"
+#include "data/look_screen.hpp"
 #include "data/question_pool.hpp"
 #include "data/quiz_setup.hpp"
 #include "data/sailing_page.hpp"
@@ -179,8 +181,6 @@ struct Bar {
   std::string rule;
 };
 
-constexpr int bar_first_row = 12;
-
 std::string mode_heading_of(char category) {
   if (category == tolvane::sheet::sailing_category) {
     return std::string(tolvane::sailing_info_bar_label);
@@ -191,16 +191,26 @@ std::string mode_heading_of(char category) {
 }
 
 Bar read_bar(const Framebuffer& screen, char category) {
+  namespace bar = tolvane::look_screen_geometry;
   const tolvane::TextGrid grid = tolvane::read_text_grid(screen);
-  const std::string& top = grid.at(bar_first_row - 1);
-  const std::string& bottom = grid.at(bar_first_row);
-  // The columns of a box's text, from 1, inside the frame lines.
-  const auto cut = [](const std::string& row, int first, int last) {
+  const std::string& top = grid.at(tolvane::vessel_name_first_row - 1);
+  const std::string& bottom = grid.at(tolvane::vessel_name_second_row - 1);
+  // The columns of a box's text, from 1, up to the frame line before the next box.
+  const auto cut = [](const std::string& row, int first, int frame_line) {
     return book::collapse_blanks(std::string_view(row).substr(
-        static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
+        static_cast<std::size_t>(first - 1), static_cast<std::size_t>(frame_line - first)));
   };
-  return {book::collapse_blanks(cut(top, 10, 38) + " " + cut(bottom, 10, 38)), cut(bottom, 40, 52),
-          mode_heading_of(category), cut(bottom, 54, 69), cut(bottom, 71, 79)};
+  // The vessel's name starts at its own column, the other boxes at their headings; a divider
+  // stands in the column before each heading, and the frame in the last column.
+  constexpr int vessel = tolvane::vessel_name_column;
+  constexpr int length = bar::length_heading.column;
+  constexpr int mode = bar::label_heading_column;
+  constexpr int rule = bar::rule_heading.column;
+  constexpr int end = Framebuffer::text_columns;
+  return {
+      book::collapse_blanks(cut(top, vessel, length - 1) + " " + cut(bottom, vessel, length - 1)),
+      cut(bottom, length, mode - 1), mode_heading_of(category), cut(bottom, mode, rule - 1),
+      cut(bottom, rule, end)};
 }
 
 // "Length >=50m · Speed Making way · Rule 23", leaving out a box the state leaves empty.
