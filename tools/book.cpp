@@ -314,18 +314,18 @@ std::string look_category_section(PictureWriter& pictures, const tolvane::LookEn
     html += rule_text(block);
   }
   html += "<div class=\"states\">\n";
+  // The vessel aground stays aground whatever the speed key: one state for each length.
+  const bool aground = category == 'G';
   for (std::size_t length = 0; length < tolvane::sheet::length_keys.size(); ++length) {
-    // The vessel aground stays aground whatever the speed key: one state for each length.
-    const std::size_t speeds = category == 'G' ? 1 : tolvane::sheet::speed_keys.size();
+    const std::size_t speeds = aground ? 1 : tolvane::sheet::speed_keys.size();
     for (std::size_t speed = 0; speed < speeds; ++speed) {
       const std::string keys{tolvane::sheet::length_keys[length],
                              tolvane::sheet::speed_keys[speed]};
       const State state{
           std::string(tolvane::sheet::length_names.at(length)) + " " +
-              (category == 'G' ? "aground"
-                               : std::string(tolvane::sheet::speed_names_of(category).at(speed))),
-          category == 'G' ? keys.substr(0, 1) : keys,
-          "look-" + std::string(1, category) + "-" + keys};
+              (aground ? "aground"
+                       : std::string(tolvane::sheet::speed_names_of(category).at(speed))),
+          aground ? keys.substr(0, 1) : keys, "look-" + std::string(1, category) + "-" + keys};
       html += state_figure(pictures, category, state, 'H');
     }
   }
