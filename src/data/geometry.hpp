@@ -19,6 +19,15 @@ struct Point {
   constexpr operator WorldPoint() const { return {static_cast<double>(x), static_cast<double>(y)}; }
 };
 
+// A table point taken as an offset from another point: the parts of a shape drawn at a place.
+[[nodiscard]] constexpr Point offset(Point at, Point by) {
+  return {at.x + by.x, at.y + by.y};
+}
+
+[[nodiscard]] constexpr WorldPoint offset(WorldPoint at, Point by) {
+  return {at.x + by.x, at.y + by.y};
+}
+
 struct Segment {
   Point from;
   Point to;

@@ -216,10 +216,6 @@ constexpr bool inside(const std::array<P, N>& outline, P p) {
   return look_screen_geometry::strictly_inside(outline, p);
 }
 
-constexpr P shifted(P p, int dx, int dy) {
-  return {p.x + dx, p.y + dy};
-}
-
 // The signals by day stand where the lights stand by night.
 static_assert(same_places(column_shapes, category_light_tables::standard_columns));
 static_assert(same_places(gear_cones, category_light_tables::outlying_gear));
@@ -273,8 +269,8 @@ static_assert(shooting_flag.fills[0].astern == black &&
 // The flags fit between the sky's top and the sea band.
 static_assert([] {
   for (const P corner : flag_corners) {
-    if (!look_screen_geometry::inside_picture_strip(shifted(corner, -1, -20)) ||
-        !look_screen_geometry::inside_picture_strip(shifted(corner, 10, 0))) {
+    if (!look_screen_geometry::inside_picture_strip(offset(corner, {-1, -20})) ||
+        !look_screen_geometry::inside_picture_strip(offset(corner, {10, 0}))) {
       return false;
     }
   }

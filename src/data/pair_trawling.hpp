@@ -93,10 +93,6 @@ inline constexpr Polygon<3> second_beam = {{{{238, 164}, {210, 150}, {170, 150}}
 
 namespace checks {
 
-constexpr P shifted(P p, P by) {
-  return {p.x + by.x, p.y + by.y};
-}
-
 template <std::size_t N, typename Colour>
 constexpr bool fill_inside(const Polygon<N, Colour>& polygon) {
   return look_screen_geometry::strictly_inside(polygon.corners, polygon.fill_at);
@@ -124,9 +120,9 @@ static_assert(second_beam.corners[0].x > trawlers[1].x + wheelhouse.corners[0].x
 static_assert([] {
   for (const P at : trawlers) {
     for (const P corner :
-         {shifted(at, wake[0]), shifted(at, hull.corners[2]), shifted(at, hull.corners[3]),
-          shifted(at, masthead_light), shifted(at, P{masthead_light.x + 3, masthead_light.y + 3}),
-          shifted(at, pair_flag[2].to)}) {
+         {offset(at, wake[0]), offset(at, hull.corners[2]), offset(at, hull.corners[3]),
+          offset(at, masthead_light), offset(at, P{masthead_light.x + 3, masthead_light.y + 3}),
+          offset(at, pair_flag[2].to)}) {
       if (!look_screen_geometry::inside_picture_strip(corner)) return false;
     }
   }

@@ -36,10 +36,6 @@ WorldPoint offset(WorldPoint p, flag::Offset by) {
   return offset(p, by.dx, by.dy);
 }
 
-WorldPoint offset(WorldPoint p, Point by) {
-  return offset(p, by.x, by.y);
-}
-
 void draw_flag_boxes(Services& services, WorldPoint corner, std::span<const flag::FlagBox> boxes) {
   for (const flag::FlagBox& b : boxes) {
     services.filled_box(offset(corner, b.from), offset(corner, b.to), b.colour);

@@ -5,6 +5,7 @@
 
 #include "data/look_day_shapes.hpp"
 #include "drawing/lights_and_shapes.hpp"
+#include "drawing/polyline.hpp"
 #include "look_pictures/category_lights.hpp"
 #include "platform/services.hpp"
 
@@ -14,22 +15,8 @@ namespace {
 
 namespace table = look_day_shape_tables;
 
-WorldPoint offset(WorldPoint p, Point by) {
-  return {p.x + by.x, p.y + by.y};
-}
-
 WorldPoint lowered(WorldPoint p, double by) {
   return {p.x, p.y - by};
-}
-
-void draw_outline(Services& services, WorldPoint at, std::span<const Point> outline, int colour) {
-  for (std::size_t i = 1; i < outline.size(); ++i) {
-    services.line(offset(at, outline[i - 1]), offset(at, outline[i]), colour);
-  }
-}
-
-void draw_line(Services& services, WorldPoint at, Segment line, int colour) {
-  services.line(offset(at, line.from), offset(at, line.to), colour);
 }
 
 void fill(Services& services, WorldPoint at, Point from, int colour) {
@@ -41,19 +28,18 @@ void draw_ball(Services& services, WorldPoint at) {
 }
 
 void draw_basket(Services& services, WorldPoint at) {
-  draw_outline(services, at, table::basket_outline, table::black);
-  for (const Segment line : table::basket_weave) draw_line(services, at, line, table::black);
+  draw_polyline(services, at, table::basket_outline, table::black);
+  for (const Segment line : table::basket_weave) draw_segment(services, at, line, table::black);
 }
 
 void draw_cone_up(Services& services, WorldPoint at) {
-  draw_outline(services, at, table::cone_up_outline, table::black);
+  draw_polyline(services, at, table::cone_up_outline, table::black);
   fill(services, at, table::cone_up_fill, table::black);
 }
 
 void draw_cylinder(Services& services, WorldPoint at) {
-  draw_line(services, at, table::cylinder_hoist, table::yellow);
-  services.filled_box(offset(at, table::cylinder_body.from), offset(at, table::cylinder_body.to),
-                      table::black);
+  draw_segment(services, at, table::cylinder_hoist, table::yellow);
+  draw_filled_box(services, at, table::cylinder_body, table::black);
 }
 
 void draw_columns(Services& services, const table::ThreeViews& tops, int count, bool diamond) {
@@ -67,8 +53,8 @@ void draw_diamond_pair(Services& services, WorldPoint at) {
 
 void draw_staff(Services& services, WorldPoint corner, const table::Staff& staff,
                 std::size_t view) {
-  draw_line(services, corner, view == table::astern ? staff.astern : staff.beam_and_ahead,
-            staff.colour);
+  draw_segment(services, corner, view == table::astern ? staff.astern : staff.beam_and_ahead,
+               staff.colour);
 }
 
 void draw_boxed_flag(Services& services, const table::BoxedFlag& flag) {
@@ -78,7 +64,7 @@ void draw_boxed_flag(Services& services, const table::BoxedFlag& flag) {
       services.filled_box(offset(corner, box.from), offset(corner, box.to), box.colour);
     }
     for (const table::ClothLine& line : flag.lines) {
-      draw_line(services, corner, line.line, line.colour);
+      draw_segment(services, corner, line.line, line.colour);
     }
     draw_staff(services, corner, flag.staff, view);
   }
@@ -87,12 +73,12 @@ void draw_boxed_flag(Services& services, const table::BoxedFlag& flag) {
 }  // namespace
 
 void draw_diamond(Services& services, WorldPoint at) {
-  draw_outline(services, at, table::diamond_outline, table::black);
+  draw_polyline(services, at, table::diamond_outline, table::black);
   fill(services, at, table::diamond_fill, table::black);
 }
 
 void draw_two_cones(Services& services, WorldPoint at, int colour) {
-  draw_outline(services, at, table::cones_outline, colour);
+  draw_polyline(services, at, table::cones_outline, colour);
   for (const Point from : table::cones_fills) fill(services, at, from, colour);
 }
 
@@ -165,9 +151,9 @@ void draw_flag_shooting(Services& services) {
   const table::ShootingFlag& flag = table::shooting_flag;
   for (std::size_t view = 0; view < table::flag_corners.size(); ++view) {
     const WorldPoint corner = table::flag_corners[view];
-    draw_outline(services, corner, flag.frame, flag.line_colour);
+    draw_polyline(services, corner, flag.frame, flag.line_colour);
     for (const Segment diagonal : flag.diagonals) {
-      draw_line(services, corner, diagonal, flag.line_colour);
+      draw_segment(services, corner, diagonal, flag.line_colour);
     }
     for (const table::TriangleFill& triangle : flag.fills) {
       const int colour = view == table::astern ? triangle.astern : triangle.beam_and_ahead;

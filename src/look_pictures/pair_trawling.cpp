@@ -17,23 +17,10 @@ namespace pair = pair_trawling_geometry;
 
 using speed_state::making_way;
 
-Point offset(Point at, Point by) {
-  return {at.x + by.x, at.y + by.y};
-}
-
-void draw_line(Services& services, Point at, Segment line, int colour,
-               LineStyle style = solid_line) {
-  services.line(offset(at, line.from), offset(at, line.to), colour, style);
-}
-
 template <std::size_t N>
 void draw_part(Services& services, Point at, const Polygon<N, pair::Part>& part,
                const pair::TrawlerColours& colours) {
-  const int colour = colours.of(part.colour);
-  for (std::size_t i = 0; i < N; ++i) {
-    services.line(offset(at, part.corners[i]), offset(at, part.corners[(i + 1) % N]), colour);
-  }
-  services.paint(offset(at, part.fill_at), colour, colour);
+  draw_filled_polygon(services, at, part.corners, part.fill_at, colours.of(part.colour));
 }
 
 void draw_beam(Services& services, const Polygon<3>& beam) {
@@ -49,23 +36,18 @@ void draw_night_lights(Services& services, Point at, int speed_state) {
 }
 
 void draw_day_signals(Services& services, Point at) {
-  for (const FilledBox& box : pair::pair_flag) {
-    services.filled_box(offset(at, box.from), offset(at, box.to), box.colour);
-  }
-  draw_line(services, at, pair::halyard, pair::white, pair::dotted_line);
+  for (const FilledBox& box : pair::pair_flag) draw_filled_box(services, at, box);
+  draw_segment(services, at, pair::halyard, pair::white, pair::dotted_line);
   draw_two_cones(services, offset(at, pair::cones), pair::black);
-  draw_line(services, at, pair::cones_line, pair::white);
+  draw_segment(services, at, pair::cones_line, pair::white);
 }
 
 void draw_wake(Services& services, Point at) {
-  for (std::size_t i = 1; i < pair::wake.size(); ++i) {
-    services.line(offset(at, pair::wake[i - 1]), offset(at, pair::wake[i]), pair::white,
-                  pair::dotted_line);
-  }
+  draw_polyline(services, at, pair::wake, pair::white, pair::dotted_line);
 }
 
 void draw_after_mast(Services& services, Point at) {
-  draw_line(services, at, pair::after_mast, pair::black);
+  draw_segment(services, at, pair::after_mast, pair::black);
   draw_sectored_light(services, offset(at, pair::masthead_light), pair::white);
 }
 
@@ -88,8 +70,8 @@ void draw_pair_trawler(Services& services, int x, int y, int style, int speed_st
   const pair::TrawlerColours& colours = night ? pair::night_colours : pair::day_colours;
   draw_part(services, at, pair::hull, colours);
   draw_part(services, at, pair::wheelhouse, colours);
-  draw_line(services, at, pair::foremast, colours.wheelhouse);
-  draw_line(services, at, pair::yard, colours.wheelhouse);
+  draw_segment(services, at, pair::foremast, colours.wheelhouse);
+  draw_segment(services, at, pair::yard, colours.wheelhouse);
   if (night) {
     draw_night_lights(services, at, speed_state);
   } else {

@@ -261,13 +261,7 @@ void draw_sailing_day_signal(Services& services, SailingPicture& picture) {
 
 void draw_motor_sailing_cone(Services& services) {
   for (const Point at : table::motor_sailing_cones) {
-    std::array<Point, table::cone_corners.size()> corners{};
-    std::transform(table::cone_corners.begin(), table::cone_corners.end(), corners.begin(),
-                   [at](Point corner) {
-                     return Point{at.x + corner.x, at.y + corner.y};
-                   });
-    draw_filled_polygon(services, corners,
-                        Point{at.x + table::cone_fill.x, at.y + table::cone_fill.y}, table::black);
+    draw_filled_polygon(services, at, table::cone_corners, table::cone_fill, table::black);
   }
 }
 
