@@ -112,12 +112,6 @@ inline constexpr int cable_colour = 6;
 // Flags, from the top left corner of the cloth. The staff runs down from the flag's top, on
 // the cloth's left edge in the astern view and on its right edge in the other two.
 
-struct ClothBox {
-  P from;
-  P to;
-  int colour = 0;
-};
-
 struct ClothLine {
   Segment line;
   int colour = 0;
@@ -131,13 +125,13 @@ struct Staff {
 
 // Filled boxes, then lines over them, then the staff.
 struct BoxedFlag {
-  std::span<const ClothBox> boxes;
+  std::span<const FilledBox> boxes;
   std::span<const ClothLine> lines;
   Staff staff;
 };
 
 // clang-format off
-inline constexpr auto pilot_cloth = std::to_array<ClothBox>({
+inline constexpr auto pilot_cloth = std::to_array<FilledBox>({
     {{0,  0}, {8, -2}, white},
     {{0, -3}, {8, -5}, red},
 });
@@ -147,7 +141,7 @@ inline constexpr BoxedFlag pilot_flag = {
     {{{0, 0}, {0, -18}},    {{8, 0}, {8, -20}},   yellow},
 };
 
-inline constexpr auto hauling_cloth = std::to_array<ClothBox>({{{0, 0}, {6, -6}, yellow}});
+inline constexpr auto hauling_cloth = std::to_array<FilledBox>({{{0, 0}, {6, -6}, yellow}});
 inline constexpr auto hauling_stripes = std::to_array<ClothLine>({
     {{{1, 0}, {1, -6}}, blue},
     {{{3, 0}, {3, -6}}, blue},
@@ -159,7 +153,7 @@ inline constexpr BoxedFlag hauling_flag = {
     {{{-1, 0}, {-1, -18}},  {{8, 0}, {8, -18}},   white},
 };
 
-inline constexpr auto nets_fast_cloth = std::to_array<ClothBox>({
+inline constexpr auto nets_fast_cloth = std::to_array<FilledBox>({
     {{0,  0}, {8, -7}, blue},
     {{2, -2}, {6, -4}, white},
 });

@@ -60,9 +60,7 @@ void draw_staff(Services& services, WorldPoint corner, const table::Staff& staff
 void draw_boxed_flag(Services& services, const table::BoxedFlag& flag) {
   for (std::size_t view = 0; view < table::flag_corners.size(); ++view) {
     const WorldPoint corner = table::flag_corners[view];
-    for (const table::ClothBox& box : flag.boxes) {
-      services.filled_box(offset(corner, box.from), offset(corner, box.to), box.colour);
-    }
+    for (const FilledBox& box : flag.boxes) draw_filled_box(services, corner, box);
     for (const table::ClothLine& line : flag.lines) {
       draw_segment(services, corner, line.line, line.colour);
     }
