@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/geometry.hpp"
+#include "data/look_menus.hpp"
 #include "data/text_layout.hpp"
 #include "platform/framebuffer.hpp"
 
@@ -32,8 +33,9 @@ struct FurtherInformationBlock {
   std::array<std::string_view, further_information_line_count> lines;
 };
 
-inline constexpr Box further_information_area = {{0, 0}, {320, 114}};
-inline constexpr int further_information_first_row = 15;
+// The page takes the place of the option menu.
+inline constexpr Box further_information_area = option_menu_area;
+inline constexpr int further_information_first_row = option_menu_first_row;
 inline constexpr int further_information_colour = 2;
 inline constexpr TextEntry further_information_prompt = {23, 25, 14,
                                                          "   PRESS <SPACEBAR> TO CONTINUE  ..."};

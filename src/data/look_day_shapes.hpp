@@ -106,7 +106,7 @@ inline constexpr auto anchor_cables = std::to_array<Segment>({
     {{280, 165}, {275, 145}},  // ahead
 });
 // clang-format on
-inline constexpr int cable_colour = 6;
+inline constexpr int cable_colour = brown;
 
 // ---------------------------------------------------------------------------------------------
 // Flags, from the top left corner of the cloth. The staff runs down from the flag's top, on

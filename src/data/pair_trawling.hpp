@@ -16,16 +16,18 @@ namespace tolvane::pair_trawling_geometry {
 using P = Point;
 
 // The style of the picture is its sky colour.
-inline constexpr int night = 1;
-inline constexpr int day = 9;
+inline constexpr int night = look_screen_geometry::night_sky_colour;
+inline constexpr int day = look_screen_geometry::day_sky_colour;
 
 using namespace look_colours;
 
 inline constexpr LineStyle dotted_line = look_light_tables::dotted_line;
 
 // The sky over the picture strip, then the sea band over its foot.
-inline constexpr Box sky = {{1, 141}, {320, 250}};
-inline constexpr FilledBox sea = {{0, 141}, {320, 155}, 12};
+inline constexpr Box sky = look_screen_geometry::picture_sky;
+inline constexpr FilledBox sea = {look_screen_geometry::sea_band.from,
+                                  look_screen_geometry::sea_band.to,
+                                  look_screen_geometry::sea_colour};
 
 inline constexpr std::array<P, 2> trawlers = {{{70, 150}, {235, 150}}};
 

@@ -54,9 +54,9 @@ using P = Point;
 
 using namespace look_colours;
 
-inline constexpr int night_sky = 1;
-inline constexpr int day_sky = 9;
-inline constexpr int sea = 12;
+inline constexpr int night_sky = look_screen_geometry::night_sky_colour;
+inline constexpr int day_sky = look_screen_geometry::day_sky_colour;
+inline constexpr int sea = look_screen_geometry::sea_colour;
 
 // The lengths as the page holds them; 0 asks an operation to put its lights out.
 inline constexpr int lights_out_length = 0;
