@@ -35,6 +35,7 @@ void wipe_fog_line(Services& services, SailingPageState& state) {
 
 void select_mode(SailingPageState& state, const SailingModeKey& mode) {
   state.picture.mode = mode.mode;
+  state.last_mode_key = mode.key;
   state.rule = mode.rule;
   state.mode_label = mode.mode_label;
   if (mode.fog_code) state.fog_code = *mode.fog_code;
@@ -89,10 +90,6 @@ void draw_mode_lights(Services& services, SailingPageState& state) {
   }
 }
 
-bool is_mode_key(char key) {
-  return sailing_mode_key(key) != nullptr;
-}
-
 void sound_fog_signal(Services& services, SailingPageState& state) {
   state.fog_played = true;
   play_fog_signal(services, state.fog_code, std::max(state.picture.length, smallest_fog_length),
@@ -131,7 +128,6 @@ void answer_key(Services& services, SailingPageState& state, char key) {
       picture.mode == SailingMode::sailing) {
     draw_masthead_pair(services, picture, MastheadPair::red_over_green);
   }
-  if (is_mode_key(key)) state.last_mode_key = key;
   sailing_wake(services,
                picture.mode == SailingMode::at_anchor ? table::wake_rubbed_out : table::wake_shown);
   // The lights and the mast repairs since have cut into the pair: it is drawn whole again.
