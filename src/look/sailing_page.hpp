@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/look_labels.hpp"
+#include "data/sailing_page.hpp"
 #include "data/sailing_pictures.hpp"
 #include "look_pictures/sailing_pictures.hpp"
 #include "shell/screen.hpp"
@@ -15,6 +15,10 @@ namespace tolvane {
 
 class Services;
 
+// The page starts in the mode of its first mode key, sailing.
+inline constexpr const SailingModeKey& first_sailing_mode = sailing_mode_keys.front();
+static_assert(first_sailing_mode.mode == SailingMode::sailing && first_sailing_mode.fog_code);
+
 // What the page keeps between keys.
 struct SailingPageState {
   // Length, mode and the flags the pictures set: day signal shown, additional lights.
@@ -22,15 +26,15 @@ struct SailingPageState {
   // The mode after the key before: which lights a new mode must put out.
   SailingMode previous_mode = SailingMode::motor_sailing;
   // The mode label of the information bar (show_mode_label).
-  int mode_label = look_mode::sailing;
-  std::string_view rule = "25,3c";
-  int fog_code = 3;
+  int mode_label = first_sailing_mode.mode_label;
+  std::string_view rule = first_sailing_mode.rule;
+  int fog_code = *first_sailing_mode.fog_code;
   // The large vessel, for 50 m and more, is on screen; else the small one.
   bool large_vessel_shown = false;
   // The key before sounded a fog signal.
   bool fog_played = false;
   // "J" to "M": the mode whose further information the space bar shows.
-  char last_mode_key = 'J';
+  char last_mode_key = first_sailing_mode.key;
 };
 
 // Clears the menu area and prints the page's menu.
