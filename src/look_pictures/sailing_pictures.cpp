@@ -144,6 +144,15 @@ void run_power_step(Services& services, SailingPicture& picture, table::PowerSte
   }
 }
 
+// The sails of the length's rig in the colour.
+void draw_rig_sails(Services& services, int length, int colour) {
+  if (length >= table::large_rig_from) {
+    draw_large_sails(services, colour);
+  } else {
+    draw_small_sails(services, colour);
+  }
+}
+
 }  // namespace
 
 void draw_sailing_sky(Services& services, int colour) {
@@ -177,19 +186,11 @@ void draw_large_sails(Services& services, int colour) {
 }
 
 void clear_sails(Services& services, int length) {
-  if (length >= table::large_rig_from) {
-    draw_large_sails(services, table::night_sky);
-  } else {
-    draw_small_sails(services, table::night_sky);
-  }
+  draw_rig_sails(services, length, table::night_sky);
 }
 
 void set_sails(Services& services, int length) {
-  if (length >= table::large_rig_from) {
-    draw_large_sails(services, table::black);
-  } else {
-    draw_small_sails(services, table::black);
-  }
+  draw_rig_sails(services, length, table::black);
 }
 
 void draw_sailing_lights(Services& services, SailingPicture& picture, int length) {
