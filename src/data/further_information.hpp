@@ -10,6 +10,7 @@
 
 #include "data/geometry.hpp"
 #include "data/look_menus.hpp"
+#include "data/screen_colours.hpp"
 #include "data/text_layout.hpp"
 #include "platform/framebuffer.hpp"
 
@@ -36,7 +37,7 @@ struct FurtherInformationBlock {
 // The page takes the place of the option menu.
 inline constexpr Box further_information_area = option_menu_area;
 inline constexpr int further_information_first_row = option_menu_first_row;
-inline constexpr int further_information_colour = 2;
+inline constexpr int further_information_colour = entry_colour;
 inline constexpr TextEntry further_information_prompt = {23, 25, 14,
                                                          "   PRESS <SPACEBAR> TO CONTINUE  ..."};
 // In the gap before the prompt's dots.

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/geometry.hpp"
+#include "data/look_colours.hpp"
 #include "data/look_screen.hpp"
 #include "data/text_layout.hpp"
 #include "platform/framebuffer.hpp"
@@ -92,7 +93,7 @@ inline constexpr char worked_example_category = 'J';
 
 // Page 3's symbols, in red: the square of a sectored light at the start of row 20's line, the
 // disc of an all-round light at the start of row 22's.
-inline constexpr int light_symbol_colour = 4;
+inline constexpr int light_symbol_colour = look_colours::red;
 inline constexpr Point sectored_light_symbol = {45, 53};
 inline constexpr Point all_round_light_symbol = {47, 35};
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/category_lights.hpp"
+#include "data/screen_colours.hpp"
 #include "data/text_layout.hpp"
 
 namespace tolvane::trawler_page_tables {
@@ -43,8 +44,8 @@ inline constexpr auto signal_keys = std::to_array<SignalKey>({
 }
 
 // The chosen signal's line is white, the others green.
-inline constexpr int chosen_line_colour = 15;
-inline constexpr int line_colour = 2;
+inline constexpr int chosen_line_colour = chosen_colour;
+inline constexpr int line_colour = entry_colour;
 
 struct SignalLine {
   char key = 'A';

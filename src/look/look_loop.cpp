@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "data/further_information.hpp"
 #include "data/look_labels.hpp"
 #include "data/look_menus.hpp"
 #include "data/look_screen.hpp"
@@ -166,7 +167,7 @@ void draw_towing(Services& services, LookLoopState& state) {
 // with the fishing toggle lines that are on in white.
 void show_further_information(Services& services, LookLoopState& state) {
   // The purse-seine lights go on flashing while the page waits.
-  further_information(services, state.category, ' ', purse_seine_flash(services, state));
+  further_information(services, state.category, no_mode_key, purse_seine_flash(services, state));
   option_menu(services, state.category);
   if (state.purse_seining == PurseSeining::on) {
     print_at(services, purse_seining_cell, chosen_colour, purse_seining_text);
@@ -243,7 +244,7 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
   } else if (trawler && state.trawler_signal == pair_trawling) {
     draw_picture_background(services, night_sky);
     state.day_view_shown = false;
-    state.trawler_signal = 0;
+    state.trawler_signal = trawler_page_tables::no_signal;
   }
 
   if (!pair_trawling_drawn) redraw_before_speed(services, state, key);
