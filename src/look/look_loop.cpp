@@ -225,10 +225,9 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
   if (key == 'S') return Screen::look;
   if (key == 'Q') return Screen::main_menu;
   if (state.purse_seining == PurseSeining::paused) state.purse_seining = PurseSeining::on;
-  if (key == 'H' && state.purse_seining == PurseSeining::on) {
-    state.purse_seining = PurseSeining::paused;
-  }
   if (key == 'H') {
+    // The purse-seine lights stop flashing while the day view is shown.
+    if (state.purse_seining == PurseSeining::on) state.purse_seining = PurseSeining::paused;
     day_view(services, state);
     state.day_view_shown = true;
     return std::nullopt;
