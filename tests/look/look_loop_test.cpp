@@ -16,7 +16,6 @@
 #include "data/look_tables.hpp"
 #include "drawing/blast_pattern.hpp"
 #include "drawing/fog_signal.hpp"
-#include "look/look.hpp"
 #include "look/look_screen.hpp"
 #include "look/vessel_list.hpp"
 #include "look_pictures/entry_pictures.hpp"
@@ -490,20 +489,7 @@ INSTANTIATE_TEST_SUITE_P(Tows, TowingState,
 using Stop = HeadlessSession::Stop;
 using test::us;
 
-// Look from its start, the category chosen; the session stops at the option menu's first
-// empty poll.
-struct LookSession {
-  explicit LookSession(char category)
-      : session([this](Services& services) {
-          services.set_mode();
-          next = look_start(services);
-        }) {
-    session.type(std::string(1, category));
-    EXPECT_EQ(session.run(), Stop::idle);
-  }
-  std::optional<Screen> next;
-  HeadlessSession session;
-};
+using test::LookSession;
 
 TEST(PurseSeining, TheLightsFlashOnEveryPassOfTheWaitAndPaceIt) {
   LookSession look('C');

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "drawing/fog_signal.hpp"
-#include "look/look.hpp"
 #include "look/look_screen.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/look_visit.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {
@@ -484,11 +484,8 @@ TEST(SailingAdditionalLights, StayThroughLengthsOver20mTheDayPictureAndFogUntilP
 // The fog signal's colours, the key after it and the rule it leaves.
 
 TEST(SailingFogSignal, SoundsInTheFogColoursAndTheNextKeyWipesItsLine) {
-  std::optional<Screen> next;
-  HeadlessSession session([&](Services& services) {
-    services.set_mode();
-    next = look_start(services);
-  });
+  test::LookSession look;
+  HeadlessSession& session = look.session;
   session.type("B");
   ASSERT_EQ(session.run(), HeadlessSession::Stop::idle);
   const Framebuffer& screen = session.screen();
@@ -675,11 +672,8 @@ TEST(SailingPageKeys, SAndQHandOverWithoutDrawingSRestoresThePalette) {
 TEST(SailingPageKeys, ThePagesWaitFoldsLettersDropsOtherKeysAndBlinksOnThePrompt) {
   for (const std::string_view way_out : {"s", "q"}) {
     SCOPED_TRACE(way_out);
-    std::optional<Screen> next;
-    HeadlessSession session([&](Services& services) {
-      services.set_mode();
-      next = look_start(services);
-    });
+    test::LookSession look;
+    HeadlessSession& session = look.session;
     session.type("B");
     ASSERT_EQ(session.run(), HeadlessSession::Stop::idle);
     const Framebuffer& screen = session.screen();
@@ -699,7 +693,7 @@ TEST(SailingPageKeys, ThePagesWaitFoldsLettersDropsOtherKeysAndBlinksOnThePrompt
 
     session.type(way_out);
     EXPECT_EQ(session.run(), HeadlessSession::Stop::ended);
-    EXPECT_EQ(next, way_out == "s" ? Screen::look : Screen::main_menu);
+    EXPECT_EQ(look.next, way_out == "s" ? Screen::look : Screen::main_menu);
   }
 }
 

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "look/look.hpp"
 #include "look/look_screen.hpp"
 #include "platform/headless.hpp"
 #include "platform/keys.hpp"
 #include "platform/services.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/look_visit.hpp"
 
 namespace tolvane {
 namespace {
@@ -100,35 +100,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LookStart, TheSpaceBarAndQHandOverWithoutDrawing) {
   for (const auto& [key, expected] :
        {std::pair{" ", Screen::getting_started}, std::pair{"q", Screen::main_menu}}) {
-    std::optional<Screen> next;
-    HeadlessSession session([&](Services& services) {
-      services.set_mode();
-      next = look_start(services);
-    });
+    test::LookSession look;
+    HeadlessSession& session = look.session;
     ASSERT_EQ(session.run(), Stop::idle);
     EXPECT_EQ(text_at(session.screen(), {22, 21}, 32), "Enter letter to LOOK at a vessel");
     const std::vector<Attribute> list = session.screen().attributes();
     session.type(key);
     ASSERT_EQ(session.finish(), Stop::ended) << "key '" << key << "'";
-    EXPECT_EQ(next, expected) << "key '" << key << "'";
+    EXPECT_EQ(look.next, expected) << "key '" << key << "'";
     EXPECT_EQ(session.screen().attributes(), list) << "key '" << key << "'";
   }
 }
 
 // "b" opens the sailing vessel's page, which hands over as the page's "S" asks.
 TEST(LookStart, BOpensTheSailingPage) {
-  std::optional<Screen> next;
-  HeadlessSession session([&](Services& services) {
-    services.set_mode();
-    next = look_start(services);
-  });
+  test::LookSession look;
+  HeadlessSession& session = look.session;
   session.type("b");
   ASSERT_EQ(session.run(), Stop::idle);
   EXPECT_EQ(text_at(session.screen(), {23, 50}, 17), "Enter your choice");
   EXPECT_EQ(text_at(session.screen(), {12, 10}, 14), "Sailing Vessel");
   session.type("S");
   ASSERT_EQ(session.finish(), Stop::ended);
-  EXPECT_EQ(next, Screen::look);
+  EXPECT_EQ(look.next, Screen::look);
 }
 
 // The option menu's four variants, row by row from 15 to 23, and the bar's heading.

@@ -1,15 +1,18 @@
 // A Look visit as look_start leaves it for the main loop: the Look screen, the category's
 // entry picture and option menu, and the loop's state at its start. The steps then act on it
 // the way the loop does: keys through act_on_look_key, and the loop's other calls directly.
+// Or Look itself from its start, driven by keys on the virtual clock.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "data/look_tables.hpp"
+#include "look/look.hpp"
 #include "look/look_loop.hpp"
 #include "look/look_screen.hpp"
 #include "look/vessel_list.hpp"
@@ -17,6 +20,7 @@
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
+#include "shell/screen.hpp"
 
 namespace tolvane::test {
 
@@ -57,5 +61,22 @@ inline void loop_keys(Services& services, LookLoopState& state, std::string_view
     EXPECT_FALSE(act_on_look_key(services, state, key).has_value()) << "key " << key;
   }
 }
+
+// Look from its start on a fresh display, and the screen it hands over to when it returns.
+// Given a category, the letter is typed and the session stops at the option menu's first
+// empty poll.
+struct LookSession {
+  LookSession()
+      : session([this](Services& services) {
+          services.set_mode();
+          next = look_start(services);
+        }) {}
+  explicit LookSession(char category) : LookSession() {
+    session.type(std::string(1, category));
+    EXPECT_EQ(session.run(), HeadlessSession::Stop::idle);
+  }
+  std::optional<Screen> next;
+  HeadlessSession session;
+};
 
 }  // namespace tolvane::test
