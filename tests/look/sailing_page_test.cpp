@@ -360,11 +360,6 @@ INSTANTIATE_TEST_SUITE_P(SailingPage, EverySailingState, ::testing::ValuesIn(eve
 // ---------------------------------------------------------------------------------------------
 // The page as it opens, and its menu.
 
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 std::string at_column(std::string row, std::size_t column, std::string_view text) {
   row.resize(column - 1, ' ');
   return row + std::string(text);
@@ -411,7 +406,7 @@ TEST(SailingPageOpening, TheMenuReplacesTheVesselList) {
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = 15 + static_cast<int>(i);
-    EXPECT_EQ(trimmed(test::row_text(screen, row)), rows[i]) << "row " << row;
+    EXPECT_EQ(test::trimmed(test::row_text(screen, row)), rows[i]) << "row " << row;
   }
   struct Colour {
     TextCell cell;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "data/geometry.hpp"
@@ -56,12 +55,6 @@ inline int count_pixels(const Framebuffer& screen, PixelRect rect,
                         const std::function<bool(Attribute)>& wanted) {
   const std::vector<Attribute> pixels = pixels_in(screen, rect);
   return static_cast<int>(std::ranges::count_if(pixels, wanted));
-}
-
-// A row of text read back with the blanks at its end dropped.
-inline std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }
 
 }  // namespace tolvane::test

@@ -35,6 +35,12 @@ inline std::string padded(std::string_view text, std::size_t width) {
   return result;
 }
 
+// A row of text read back with the blanks at its end dropped.
+inline std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 // The text read back from `length` cells starting at the cell.
 inline std::string text_at(const Framebuffer& screen, TextCell cell, std::size_t length) {
   const std::string row = read_text_grid(screen).at(static_cast<std::size_t>(cell.row - 1));
