@@ -69,6 +69,18 @@ inline int count_differences(const Framebuffer& a, const Framebuffer& b) {
   return count;
 }
 
+// The pixels that differ between two screens, row by row from the given pixel row down.
+inline std::vector<PixelPoint> changed_pixels(const Framebuffer& before, const Framebuffer& after,
+                                              int from_row = 0) {
+  std::vector<PixelPoint> changed;
+  for (int y = from_row; y < Framebuffer::height; ++y) {
+    for (int x = 0; x < Framebuffer::width; ++x) {
+      if (before.attribute_at(x, y) != after.attribute_at(x, y)) changed.push_back({x, y});
+    }
+  }
+  return changed;
+}
+
 // Runs of pixels of one attribute down a pixel column between two rows, as (first row, last
 // row) pairs.
 inline std::vector<std::pair<int, int>> runs_down_column(const Framebuffer& screen, int x,

@@ -22,6 +22,7 @@
 namespace tolvane::sound_test {
 
 using test::attribute_at;
+using test::changed_pixels;
 using test::pixel_rect;
 using test::PixelRect;
 
@@ -123,18 +124,6 @@ inline std::vector<std::pair<int, int>> runs_of(const Framebuffer& screen, Attri
     }
   }
   return runs;
-}
-
-// The pixels that differ between two screens, from the given pixel row down.
-inline std::vector<PixelPoint> changed_pixels(const Framebuffer& before, const Framebuffer& after,
-                                              int from_row = 0) {
-  std::vector<PixelPoint> changed;
-  for (int y = from_row; y < Framebuffer::height; ++y) {
-    for (int x = 0; x < Framebuffer::width; ++x) {
-      if (before.attribute_at(x, y) != after.attribute_at(x, y)) changed.push_back({x, y});
-    }
-  }
-  return changed;
 }
 
 inline const char* variant_name(PlayerVariant variant) {

@@ -71,17 +71,9 @@ test::PixelRect strip(const Framebuffer& screen) {
   return test::pixel_rect(screen, {1, 141}, {319, 249});
 }
 
-int count_in(const Framebuffer& screen, const test::PixelRect& rect, int colour) {
-  int count = 0;
-  for (int y = rect.top; y <= rect.bottom; ++y) {
-    for (int x = rect.left; x <= rect.right; ++x) count += screen.attribute_at(x, y) == colour;
-  }
-  return count;
-}
-
 // White in the sea band below the hulls, which stand on y 150.
 bool shows_wake(const Framebuffer& screen) {
-  return count_in(screen, test::pixel_rect(screen, {1, 141}, {319, 148.6}), white) > 0;
+  return test::has_colour_in(screen, {1, 141}, {319, 148.6}, white);
 }
 
 bool shows_cables(const Framebuffer& screen) {

@@ -576,11 +576,7 @@ TEST(SailingDaySignal, EachModeShowsItsDaySignalAndAnyOtherKeyGoesBackToTheNight
            {WorldPoint{36, 197}, WorldPoint{178, 197}, WorldPoint{288, 197}}) {
         EXPECT_EQ(attribute_at(day, cone) == black, mode_key == 'K') << cone.x;
       }
-      bool wake = false;
-      const test::PixelRect sea = test::pixel_rect(day, {0, 141}, {319, 152});
-      for (int y = sea.top; y <= sea.bottom; ++y) {
-        for (int x = sea.left; x <= sea.right; ++x) wake = wake || day.attribute_at(x, y) == white;
-      }
+      const bool wake = has_colour_in(day, {0, 141}, {319, 152}, white);
       EXPECT_EQ(wake, under_way);
       // At anchor the black ball forward and the cables; no lights.
       for (const WorldPoint ball :

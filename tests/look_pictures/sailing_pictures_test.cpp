@@ -493,14 +493,9 @@ TEST(SailingWake, DottedLinesRubbedOutInTheSeaColour) {
         sailing_wake(services, sea);
       });
   // The ahead view's two lines cross the hull's bottom corners, which keep the sea colour.
-  std::vector<PixelPoint> differing;
-  for (int y = 0; y < Framebuffer::height; ++y) {
-    for (int x = 0; x < Framebuffer::width; ++x) {
-      if (rubbed_out.attribute_at(x, y) != sea_only.attribute_at(x, y)) differing.push_back({x, y});
-    }
-  }
-  EXPECT_EQ(differing, (std::vector<PixelPoint>{rubbed_out.to_pixel({288, 150}),
-                                                rubbed_out.to_pixel({292, 150})}));
+  EXPECT_EQ(
+      test::changed_pixels(sea_only, rubbed_out),
+      (std::vector<PixelPoint>{rubbed_out.to_pixel({288, 150}), rubbed_out.to_pixel({292, 150})}));
   EXPECT_EQ(attribute_at(rubbed_out, {288, 150}), sea);
 }
 
