@@ -21,6 +21,7 @@
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/colours.hpp"
 #include "support/look_visit.hpp"
 #include "support/world_pixels.hpp"
 
@@ -29,16 +30,8 @@ namespace {
 
 using test::attribute_at;
 
-constexpr int black = 0;
-constexpr int night_sky = 1;
-constexpr int green = 2;
-constexpr int red = 4;
-constexpr int brown = 6;
-constexpr int grey = 7;
-constexpr int day_sky = 9;
-constexpr int sea = 12;
-constexpr int yellow = 14;
-constexpr int white = 15;
+using namespace test::colours;
+constexpr int sea = look_sea;
 
 struct DayViews {
   Framebuffer before;                // after the loop keys

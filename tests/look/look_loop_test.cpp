@@ -22,6 +22,7 @@
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/colours.hpp"
 #include "support/look_visit.hpp"
 #include "support/world_pixels.hpp"
 
@@ -32,12 +33,8 @@ using test::attribute_at;
 using test::glyph_colour;
 using test::text_at;
 
-constexpr int black = 0;
-constexpr int sky = 1;
-constexpr int green = 2;
-constexpr int red = 4;
-constexpr int yellow = 14;
-constexpr int white = 15;
+using namespace test::colours;
+constexpr int sky = night_sky;
 
 // ---------------------------------------------------------------------------------------------
 // Running keys through the loop, as look_start leaves it: the Look screen, the entry picture
@@ -599,8 +596,6 @@ TEST(FurtherInformation, TheHamperedTowLineComesBackGreenWhileTheFlagIsSet) {
 
 // ---------------------------------------------------------------------------------------------
 // "H" and the trawler's page, through the loop's own key steps.
-
-constexpr int day_sky = 9;
 
 TEST(DayViewKey, HShowsTheDayViewAndTheNextRedrawBringsTheNightBack) {
   const Visit look = visit('A', "GHE");

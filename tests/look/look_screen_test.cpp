@@ -18,6 +18,7 @@
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/colours.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {
@@ -28,14 +29,10 @@ using test::glyph_colour;
 using test::padded;
 using test::text_at;
 
-constexpr int black = 0;
-constexpr int night_sky = 1;
-constexpr int day_sky = 9;
-constexpr int sea = 12;
+using namespace test::colours;
+constexpr int sea = look_sea;
 constexpr int frame = 9;
 constexpr int heading = 3;
-constexpr int grey = 7;
-constexpr int white = 15;
 // What the screen showed before Look: a colour Look itself never draws.
 constexpr int earlier = 5;
 

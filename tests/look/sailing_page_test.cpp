@@ -23,6 +23,7 @@
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/colours.hpp"
 #include "support/look_visit.hpp"
 #include "support/world_pixels.hpp"
 
@@ -34,14 +35,8 @@ using test::glyph_colour;
 using test::has_colour_in;
 using test::text_at;
 
-constexpr int black = 0;
-constexpr int sky = 1;
-constexpr int green = 2;
-constexpr int red = 4;
-constexpr int brown = 6;
-constexpr int day_sky = 9;
-constexpr int light_green = 10;
-constexpr int white = 15;
+using namespace test::colours;
+constexpr int sky = night_sky;
 
 // ---------------------------------------------------------------------------------------------
 // Driving the page: Look's screen, the page opened on it, then keys acted on one by one.

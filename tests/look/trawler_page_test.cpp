@@ -16,6 +16,7 @@
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/colours.hpp"
 #include "support/look_visit.hpp"
 #include "support/world_pixels.hpp"
 
@@ -26,10 +27,8 @@ using test::attribute_at;
 using test::glyph_colour;
 using test::text_at;
 
-constexpr int sky = 1;
-constexpr int green = 2;
-constexpr int red = 4;
-constexpr int white = 15;
+using namespace test::colours;
+constexpr int sky = night_sky;
 
 // The page's keys, as the loop hands them over: with the page open, "D" first draws the
 // pair-trawling picture by night.

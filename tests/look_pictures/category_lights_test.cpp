@@ -12,6 +12,7 @@
 #include "look_pictures/category_lights.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
+#include "support/colours.hpp"
 #include "support/look_picture.hpp"
 
 namespace tolvane {
@@ -21,12 +22,8 @@ using test::attribute_at;
 using test::count_differences;
 using test::LookSky;
 
-constexpr int sky = test::night_sky;
-constexpr int red = 4;
-constexpr int green = 2;
-constexpr int white = 15;
-constexpr int yellow = 14;
-constexpr int black = 0;
+using namespace test::colours;
+constexpr int sky = night_sky;
 
 using Step = test::Drawing;
 

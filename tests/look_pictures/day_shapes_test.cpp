@@ -14,6 +14,7 @@
 #include "look_pictures/towing_lights.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
+#include "support/colours.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {
@@ -21,12 +22,8 @@ namespace {
 
 using test::attribute_at;
 
-constexpr int sky = 9;
-constexpr int black = 0;
-constexpr int blue = 1;
-constexpr int red = 4;
-constexpr int yellow = 14;
-constexpr int white = 15;
+using namespace test::colours;
+constexpr int sky = day_sky;
 
 // One pixel row is 249 / 349 of a world unit; a shape's edge may land a pixel either way.
 constexpr double one_pixel = 249.0 / 349.0;

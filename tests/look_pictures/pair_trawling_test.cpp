@@ -13,6 +13,7 @@
 #include "look/look_screen.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
+#include "support/colours.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {
@@ -20,15 +21,8 @@ namespace {
 
 using test::attribute_at;
 
-constexpr int night_sky = 1;
-constexpr int day_sky = 9;
-constexpr int sea = 12;
-constexpr int black = 0;
-constexpr int blue = 1;
-constexpr int green = 2;
-constexpr int red = 4;
-constexpr int yellow = 14;
-constexpr int white = 15;
+using namespace test::colours;
+constexpr int sea = look_sea;
 
 constexpr int making_way = 2;
 constexpr int stopped = 1;

@@ -16,6 +16,7 @@
 #include "drawing/drawing_canvas.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "platform/services.hpp"
+#include "support/colours.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {
@@ -24,15 +25,9 @@ namespace {
 using test::attribute_at;
 using test::has_colour_in;
 
-constexpr int black = 0;
-constexpr int sky = 1;
-constexpr int green = 2;
-constexpr int red = 4;
-constexpr int brown = 6;
-constexpr int day_sky = 9;
-constexpr int light_green = 10;
-constexpr int sea = 12;
-constexpr int white = 15;
+using namespace test::colours;
+constexpr int sky = night_sky;
+constexpr int sea = look_sea;
 
 using Steps = std::function<void(Services&, SailingPicture&)>;
 

@@ -18,6 +18,7 @@
 #include "platform/services.hpp"
 #include "shell/program.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/colours.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {
@@ -29,11 +30,7 @@ using test::text_at;
 using test::us;
 using Stop = HeadlessSession::Stop;
 
-constexpr int green = 2;
-constexpr int cyan = 3;
-constexpr int red = 4;
-constexpr int magenta = 5;
-constexpr int yellow = 14;
+using namespace test::colours;
 
 struct Piece {
   int row;

@@ -10,14 +10,16 @@
 
 #include "data/geometry.hpp"
 #include "platform/services.hpp"
+#include "support/colours.hpp"
 
 namespace tolvane::test {
 
 enum class LookSky : std::uint8_t { night, day };
 
-inline constexpr int night_sky = 1;
-inline constexpr int day_sky = 9;
-inline constexpr int look_sea = 12;
+using colours::day_sky;
+using colours::look_sea;
+using colours::night_sky;
+
 inline constexpr int night_silhouette = 0;
 inline constexpr int day_hull = 7;
 inline constexpr int day_superstructure = 15;

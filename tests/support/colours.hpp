@@ -1,0 +1,26 @@
+// The attributes the tests read back, named for the colours they show in the standard palette,
+// which Look keeps but for attribute 12; and the sky and sea of Look's picture strip. A test
+// names its own colours for roles that differ from picture to picture.
+#pragma once
+
+namespace tolvane::test::colours {
+
+inline constexpr int black = 0;
+inline constexpr int blue = 1;
+inline constexpr int green = 2;
+inline constexpr int cyan = 3;
+inline constexpr int red = 4;
+inline constexpr int magenta = 5;
+inline constexpr int brown = 6;
+inline constexpr int grey = 7;
+inline constexpr int light_green = 10;
+inline constexpr int yellow = 14;
+inline constexpr int white = 15;
+
+// Look's picture strip: the sky by night and by day, and the sea band, whose attribute Look
+// gives a colour of its own.
+inline constexpr int night_sky = 1;
+inline constexpr int day_sky = 9;
+inline constexpr int look_sea = 12;
+
+}  // namespace tolvane::test::colours
