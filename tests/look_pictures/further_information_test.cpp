@@ -32,14 +32,19 @@ using test::us;
 using Stop = HeadlessSession::Stop;
 
 // The Look screen with the category's entry picture under the fishing vessel's option menu,
-// whose lines reach from row 15 to row 23, then the page.
-Program page_over_menu(char category, char mode_key, FlashStep each_pass = {}) {
+// whose lines reach from row 15 to row 23.
+void draw_under_fishing_menu(Services& services, char category) {
+  services.set_mode();
+  draw_look_screen(services);
+  static_cast<void>(draw_entry_picture(services, category));
+  option_menu(services, 'C');
+}
+
+// That screen, then the page.
+Program page_over_menu(char category, char mode_key) {
   return [=](Services& services) {
-    services.set_mode();
-    draw_look_screen(services);
-    static_cast<void>(draw_entry_picture(services, category));
-    option_menu(services, 'C');
-    further_information(services, category, mode_key, each_pass);
+    draw_under_fishing_menu(services, category);
+    further_information(services, category, mode_key, {});
   };
 }
 
@@ -71,10 +76,7 @@ TEST_P(FurtherInformationPage, PrintsItsSevenLinesAtItsColumnInGreenOverTheClear
 
   std::vector<Attribute> upper_before;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
-    draw_look_screen(services);
-    static_cast<void>(draw_entry_picture(services, c.category));
-    option_menu(services, 'C');
+    draw_under_fishing_menu(services, c.category);
     upper_before = above_menu_area(services.screen());
     further_information(services, c.category, c.mode_key, {});
   });
@@ -204,10 +206,7 @@ TEST(FurtherInformationWait, KeepsThePurseSeineLightsFlashing) {
   const WorldPoint lower_astern = category_light_tables::purse_seiner_lower[0];
   FlashPhase phase = FlashPhase::lower_next;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
-    draw_look_screen(services);
-    static_cast<void>(draw_entry_picture(services, 'C'));
-    option_menu(services, 'C');
+    draw_under_fishing_menu(services, 'C');
     further_information(services, 'C', ' ', [&] { flash_purse_seine_lights(services, phase); });
   });
   const Framebuffer& screen = session.screen();
