@@ -21,16 +21,10 @@ namespace {
 
 using test::glyph_colour;
 using test::padded;
-using test::row_text;
+using test::row_texts;
 using test::text_at;
 using test::us;
 using Stop = HeadlessSession::Stop;
-
-std::vector<std::string> rows(const Framebuffer& screen, int first, int last) {
-  std::vector<std::string> lines;
-  for (int row = first; row <= last; ++row) lines.push_back(row_text(screen, row));
-  return lines;
-}
 
 TEST(VesselList, ShowsTheCategoriesAndWaitsWithTheMarkerOnTheFirstDot) {
   HeadlessSession session([](Services& services) {
@@ -40,7 +34,7 @@ TEST(VesselList, ShowsTheCategoriesAndWaitsWithTheMarkerOnTheFirstDot) {
   });
   ASSERT_EQ(session.wait(0.05), Stop::time);
   const Framebuffer& screen = session.screen();
-  EXPECT_EQ(rows(screen, 15, 22),
+  EXPECT_EQ(row_texts(screen, 15, 22),
             (std::vector<std::string>{
                 padded("  A. Power Driven.         H. Constrained by Draft.", 80),
                 padded("  B. Sailing Vessel.       I. Dredging / Underwater", 59) + "NEED HELP ?" +
@@ -215,7 +209,7 @@ TEST_P(OptionMenu, PrintsTheCategorysVariantOverTheVesselList) {
     option_menu(services, c.category);
   });
   ASSERT_EQ(session.finish(), Stop::ended);
-  EXPECT_EQ(rows(session.screen(), 15, 23), c.rows);
+  EXPECT_EQ(row_texts(session.screen(), 15, 23), c.rows);
   EXPECT_EQ(text_at(session.screen(), {12, 54}, c.bar_heading.size()), c.bar_heading);
   EXPECT_EQ(glyph_colour(session.screen(), {12, 54}, 3), 3);
   EXPECT_EQ(glyph_colour(session.screen(), {15, 1}, 7), 4);

@@ -52,12 +52,6 @@ std::vector<std::string> page_rows(const std::vector<Piece>& pieces) {
   return rows;
 }
 
-std::vector<std::string> rows_15_to_23(const Framebuffer& screen) {
-  std::vector<std::string> rows;
-  for (int row = 15; row <= 23; ++row) rows.push_back(row_text(screen, row));
-  return rows;
-}
-
 const std::vector<Piece> page_1 = {
     {15, 35, yellow, "GETTING  STARTED "},
     {16, 10, green, "This part of the program is  designed  to  help  you  through  the"},
@@ -105,7 +99,7 @@ void expect_page(const Framebuffer& screen, const std::vector<Piece>& pieces, in
     expected[5].replace(11, 2, "##");
     expected[7].replace(11, 2, "##");
   }
-  EXPECT_EQ(rows_15_to_23(screen), expected) << "page " << page;
+  EXPECT_EQ(test::row_texts(screen, 15, 23), expected) << "page " << page;
   for (const Piece& piece : pieces) {
     EXPECT_EQ(glyph_colour(screen, {piece.row, piece.column}, piece.text.size()), piece.colour)
         << "page " << page << " row " << piece.row << " column " << piece.column;

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/font.hpp"
 #include "platform/framebuffer.hpp"
@@ -49,6 +50,13 @@ inline std::string text_at(const Framebuffer& screen, TextCell cell, std::size_t
 
 inline std::string row_text(const Framebuffer& screen, int row) {
   return read_text_grid(screen).at(static_cast<std::size_t>(row - 1));
+}
+
+// The rows of text from the first to the last, as read back.
+inline std::vector<std::string> row_texts(const Framebuffer& screen, int first, int last) {
+  std::vector<std::string> rows;
+  for (int row = first; row <= last; ++row) rows.push_back(row_text(screen, row));
+  return rows;
 }
 
 // The attributes other than 0 found in the cells of a run of text.
