@@ -22,7 +22,8 @@ int first_equal(const Attribute* row, Attribute value, int from, int to) {
 __attribute__((noinline)) int fill_run_plain(Attribute* row, int from, int to, Attribute border,
                                              Attribute fill) {
   const int end = first_equal(row, border, from, to);
-  std::memset(row + from, fill, static_cast<std::size_t>(end - from));
+  // An empty run may have no row behind it at all.
+  if (end > from) std::memset(row + from, fill, static_cast<std::size_t>(end - from));
   return end;
 }
 
