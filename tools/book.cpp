@@ -38,6 +38,20 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Adds the pieces to the end of the page, without the temporaries of a chain of +.
+template <typename... Pieces>
+void append(std::string& html, const Pieces&... pieces) {
+  ((html += pieces), ...);
+}
+
+template <typename... Pieces>
+std::string joined(const Pieces&... pieces) {
+  std::string text;
+  append(text, pieces...);
+  return text;
+}
+
 namespace book = tolvane::book;
 using tolvane::Framebuffer;
 using tolvane::sheet::Crop;
@@ -130,14 +144,15 @@ std::string quiz_section(PictureWriter& pictures) {
     const tolvane::AnswerBlock& block = tolvane::answer_block(entry);
     const std::string name = book::collapse_blanks(block.vessel_name);
     const std::string when = entry <= tolvane::last_day_entry ? "by day" : "by night";
+    const std::string number = std::to_string(entry);
     const Image image =
         pictures.write(tolvane::sheet::vessel_picture(entry), tolvane::sheet::quiz_picture_area,
                        quiz_zoom, "quiz-" + two_digits(entry) + ".png",
-                       "Quiz entry " + std::to_string(entry) + ", " + when + ": " + name);
-    html += "<figure class=\"entry\" id=\"entry-" + std::to_string(entry) + "\">\n" +
-            img(image, "quiz") + "\n<figcaption>\n<h3>Entry " + std::to_string(entry) + ": " +
-            book::escape(name) + "</h3>\n<p class=\"when\">" + when + "</p>\n<dl>\n" +
-            answer_rows(block) + "</dl>\n</figcaption>\n</figure>\n";
+                       joined("Quiz entry ", number, ", ", when, ": ", name));
+    append(html, R"(<figure class="entry" id="entry-)", number, "\">\n", img(image, "quiz"),
+           "\n<figcaption>\n<h3>Entry ", number, ": ", book::escape(name), "</h3>\n",
+           R"(<p class="when">)", when, "</p>\n<dl>\n", answer_rows(block),
+           "</dl>\n</figcaption>\n</figure>\n");
   }
   return html + "</section>\n";
 }
@@ -149,21 +164,20 @@ std::string fog_section(PictureWriter& pictures) {
       "reveals once the signal has been answered; the answer is the item's own letter.</p>\n";
   for (const tolvane::FogItem& item : tolvane::fog_items) {
     const std::string letter(1, item.letter);
-    const int position =
-        tolvane::group_one_size - tolvane::fog_item_count + 1 + static_cast<int>(item.letter - 'A');
+    const int position = static_cast<int>(tolvane::group_one_size) - tolvane::fog_item_count + 1 +
+                         (item.letter - 'A');
     const std::string answer = book::fog_answer_text(item.letter);
-    const Image image =
-        pictures.write(tolvane::sheet::shoot_quiz(position, tolvane::QuizLevel::one).last_pause,
-                       tolvane::sheet::quiz_picture_area, quiz_zoom, "fog-" + letter + ".png",
-                       "Fog item " + letter + ", the lights revealed after the signal: " + answer);
-    html += "<figure class=\"entry\" id=\"fog-" + letter + "\">\n" + img(image, "quiz") +
-            "\n<figcaption>\n<h3>Fog item " + letter + "</h3>\n<dl>\n<dt>Signal</dt><dd>" +
-            std::to_string(item.signal_number) + ": " +
-            book::escape(book::fog_signal_description(item.signal_number, item.length_class)) +
-            "</dd>\n<dt>Length class</dt><dd>" +
-            book::escape(book::length_label(item.length_class)) + "</dd>\n<dt>Answer</dt><dd>" +
-            "<b class=\"letter\">" + letter + "</b> " + book::escape(answer) +
-            "</dd>\n</dl>\n</figcaption>\n</figure>\n";
+    const Image image = pictures.write(
+        tolvane::sheet::shoot_quiz(position, tolvane::QuizLevel::one).last_pause,
+        tolvane::sheet::quiz_picture_area, quiz_zoom, "fog-" + letter + ".png",
+        joined("Fog item ", letter, ", the lights revealed after the signal: ", answer));
+    append(html, R"(<figure class="entry" id="fog-)", letter, "\">\n", img(image, "quiz"),
+           "\n<figcaption>\n<h3>Fog item ", letter, "</h3>\n<dl>\n<dt>Signal</dt><dd>",
+           std::to_string(item.signal_number), ": ",
+           book::escape(book::fog_signal_description(item.signal_number, item.length_class)),
+           "</dd>\n<dt>Length class</dt><dd>", book::escape(book::length_label(item.length_class)),
+           "</dd>\n<dt>Answer</dt><dd>", R"(<b class="letter">)", letter, "</b> ",
+           book::escape(answer), "</dd>\n</dl>\n</figcaption>\n</figure>\n");
   }
   return html + "</section>\n";
 }
@@ -266,7 +280,8 @@ std::string rule_text(const tolvane::FurtherInformationBlock& block) {
 std::string extra_block_heading(char category, char mode_key) {
   if (category == 'C' && mode_key == 'J') return std::string(tolvane::purse_seining_text);
   if (category == 'C' && mode_key == 'K') return std::string(tolvane::outlying_gear_text);
-  return std::string(1, mode_key);
+  // Not {1, mode_key}: that would be the two characters 1 and the key.
+  return std::string(1, mode_key);  // NOLINT(modernize-return-braced-init-list)
 }
 
 std::string category_heading(char category, std::string_view name, std::string_view rule) {
@@ -302,7 +317,7 @@ std::vector<State> additional_signals(char category) {
 std::string look_category_section(PictureWriter& pictures, const tolvane::LookEntry& entry) {
   const char category = entry.key;
   const std::string name = book::look_entry_name(entry);
-  std::string html = "<section class=\"category\" id=\"look-" + std::string(1, category) + "\">\n" +
+  std::string html = R"(<section class="category" id="look-)" + std::string(1, category) + "\">\n" +
                      category_heading(category, name, book::collapse_blanks(entry.rule));
   for (const tolvane::FurtherInformationBlock& block : tolvane::further_information_blocks) {
     if (block.category != category) continue;
@@ -416,12 +431,13 @@ std::string contents() {
       "<nav id=\"contents\">\n<h2>Contents</h2>\n<ol>\n<li><a href=\"#quiz\">Quiz "
       "pictures</a>\n<p class=\"entries\">";
   for (int entry = 1; entry <= tolvane::vessel_entry_count; ++entry) {
-    html += "<a href=\"#entry-" + std::to_string(entry) + "\">" + std::to_string(entry) + "</a> ";
+    const std::string number = std::to_string(entry);
+    append(html, R"(<a href="#entry-)", number, "\">", number, "</a> ");
   }
   html += "</p></li>\n<li><a href=\"#fog\">Fog items</a> ";
   for (const tolvane::FogItem& item : tolvane::fog_items) {
     const std::string letter(1, item.letter);
-    html += "<a href=\"#fog-" + letter + "\">" + letter + "</a> ";
+    append(html, R"(<a href="#fog-)", letter, "\">", letter, "</a> ");
   }
   html += "</li>\n<li><a href=\"#look\">Look</a>\n<ol>\n";
   for (const tolvane::LookEntry& entry : tolvane::look_entries) {

@@ -112,6 +112,7 @@ std::vector<Shot> fog_shots() {
       {'L', "F", "L F, I: tow >200m"},
   }};
   std::vector<Shot> shots;
+  shots.reserve(fogs.size());
   for (const Fog& fog : fogs) {
     shots.push_back({std::string(fog.label), fog_screen(fog.category, fog.keys)});
   }
@@ -212,6 +213,7 @@ std::vector<Shot> trawler_page_shots() {
 // Each category's further information, the space bar pressed on its entry picture.
 std::vector<Shot> further_information_shots() {
   std::vector<Shot> shots;
+  shots.reserve(categories.size());
   for (const Category& category : categories) {
     shots.push_back({std::string(1, category.letter) + " space: further information",
                      after_keys(category.letter, " ")});

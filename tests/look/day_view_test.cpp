@@ -162,12 +162,14 @@ struct Expect {
 
 std::vector<Expect> black_at(const std::vector<WorldPoint>& points) {
   std::vector<Expect> expects;
+  expects.reserve(points.size());
   for (const WorldPoint p : points) expects.push_back({p, black});
   return expects;
 }
 
 std::vector<Expect> clear_at(const std::vector<WorldPoint>& points) {
   std::vector<Expect> expects;
+  expects.reserve(points.size());
   for (const WorldPoint p : points) expects.push_back({p, black, false});
   return expects;
 }

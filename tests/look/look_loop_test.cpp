@@ -309,6 +309,7 @@ TEST_P(EveryCategory, EachStateLooksTheSameAfterEveryOtherState) {
   const char category = GetParam();
   const std::vector<std::string> states = states_of_one_category();
   std::vector<Framebuffer> fresh;
+  fresh.reserve(states.size());
   for (const std::string& state : states) fresh.push_back(after(category, state));
 
   // One visit through every pair of states: each state after each other one.

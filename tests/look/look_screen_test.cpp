@@ -182,6 +182,7 @@ const std::vector<std::pair<WorldPoint, WorldPoint>> view_bounds = {
 
 void expect_plain_sky_and_sea_outside_the_views(const Framebuffer& screen, int sky) {
   std::vector<test::PixelRect> views;
+  views.reserve(view_bounds.size());
   for (const auto& [from, to] : view_bounds) views.push_back(test::pixel_rect(screen, from, to));
   const test::PixelRect strip = test::pixel_rect(screen, {2, 249}, {319, 141});
   const int sea_top_row = screen.to_pixel({0, 155}).y;
@@ -273,6 +274,7 @@ std::vector<int> palette_after(const std::function<void(Services&)>& set_state) 
 
 std::vector<int> base_palette_with(std::initializer_list<std::pair<int, int>> changes) {
   std::vector<int> palette;
+  palette.reserve(16);
   for (int attribute = 0; attribute < 16; ++attribute) palette.push_back(40 + attribute);
   for (const auto& [attribute, colour] : changes) {
     palette.at(static_cast<std::size_t>(attribute)) = colour;

@@ -478,7 +478,8 @@ TEST(SailingWake, DottedLinesRubbedOutInTheSeaColour) {
       EXPECT_NE(wake.attribute_at(x + 1, row.top), white) << x;
     }
   }
-  EXPECT_NEAR(lit, (row.right - row.left + 1) / 2, 1);
+  const int every_other_pixel = (row.right - row.left + 1) / 2;
+  EXPECT_NEAR(lit, every_other_pixel, 1);
   EXPECT_TRUE(has_colour_in(wake, {20, 142}, {40, 149}, white));
   EXPECT_TRUE(has_colour_in(wake, {280, 149}, {300, 151}, white));
 

@@ -775,7 +775,8 @@ std::vector<bool> reachable(const Framebuffer& fb, PixelPoint start, Attribute b
     const PixelPoint p = todo.back();
     todo.pop_back();
     if (p.x < 0 || p.x >= Framebuffer::width || p.y < 0 || p.y >= Framebuffer::height) continue;
-    const auto at = static_cast<std::size_t>((p.y * Framebuffer::width) + p.x);
+    const std::size_t at =
+        (static_cast<std::size_t>(p.y) * Framebuffer::width) + static_cast<std::size_t>(p.x);
     if (seen[at] || fb.attribute_at(p.x, p.y) == border) continue;
     seen[at] = true;
     todo.insert(todo.end(), {{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}});
@@ -819,7 +820,8 @@ TEST_F(FramebufferTest, FillOfAMazeReachesWhatAPixelByPixelSearchReaches) {
     int wrong = 0;
     for (int y = 0; y < Framebuffer::height; ++y) {
       for (int x = 0; x < Framebuffer::width; ++x) {
-        const bool reached = expected[static_cast<std::size_t>((y * Framebuffer::width) + x)];
+        const bool reached = expected[(static_cast<std::size_t>(y) * Framebuffer::width) +
+                                      static_cast<std::size_t>(x)];
         const Attribute want = reached ? static_cast<Attribute>(c.fill) : before.attribute_at(x, y);
         if (maze.attribute_at(x, y) != want) ++wrong;
       }

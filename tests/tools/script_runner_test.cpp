@@ -106,14 +106,14 @@ TEST(ParseScriptLine, RejectsUnknownCommandsAndBadOrMissingArguments) {
       {"shot a.png b.png", "bad argument \"b.png\" to shot"},
       {"wait 86400.5", "bad argument \"86400.5\" to wait: longer than a day"},
       {"wait 999999999", "bad argument \"999999999\" to wait: longer than a day"},
-      {"shot \"\"", "bad argument \"\\\"\\\"\" to shot: an empty file name"},
+      {R"(shot "")", R"(bad argument "\"\"" to shot: an empty file name)"},
       {"text ''", "bad argument \"''\" to text: an empty file name"},
       // Control bytes and quotes of the line come back escaped, never raw.
       {"type a\x01"
        "b",
-       "bad argument \"a\\x01b\" to type"},
-      {"jump\x1b[2J", "unknown command \"jump\\x1b[2J\""},
-      {"key \"q\\", "bad argument \"\\\"q\\\\\" to key"},
+       R"(bad argument "a\x01b" to type)"},
+      {"jump\x1b[2J", R"(unknown command "jump\x1b[2J")"},
+      {R"(key "q\)", R"(bad argument "\"q\\" to key)"},
   };
   for (const Case& c : cases) {
     const ParsedScriptLine parsed = parse_script_line(c.line);
