@@ -30,19 +30,46 @@ struct ByVariant {
 
 // ---------------------------------------------------------------------------------------------
 // Whistle pitch by length class, chosen when a pattern starts.
+//
+// The whistle's fundamental must lie within the band that the annex on sound signals gives
+// for the vessel's length. Tolvane's length classes straddle the band limits (75 m, 200 m),
+// so each class sounds a pitch that is lawful for every length it holds, lower for longer
+// vessels.
+
+// A band of lawful fundamentals for lengths from `from_m` up to (not including) `below_m`.
+struct WhistleBand {
+  double from_m;
+  double below_m;
+  double lowest_hz;
+  double highest_hz;
+};
+
+inline constexpr double any_length_m = 1e9;
+
+// clang-format off
+inline constexpr std::array whistle_bands = {
+    //          length from  below         fundamental from  to
+    WhistleBand{200,         any_length_m, 70,               200},
+    WhistleBand{75,          200,          130,              350},
+    WhistleBand{0,           75,           250,              700},
+};
+// clang-format on
 
 struct WhistlePitch {
   int length_class;
+  // The lengths the class holds: from `from_m` up to (not including) `below_m`.
+  double from_m;
+  double below_m;
   double freq_hz;
 };
 
 // clang-format off
 inline constexpr std::array whistle_pitches = {
-    //           length class  pitch
-    WhistlePitch{100,          60},
-    WhistlePitch{50,           100},
-    WhistlePitch{49,           200},
-    WhistlePitch{20,           300},
+    //           length class  from  below         pitch
+    WhistlePitch{100,          100,  any_length_m, 180},
+    WhistlePitch{50,           50,   100,          300},
+    WhistlePitch{49,           20,   50,           450},
+    WhistlePitch{20,           0,    20,           600},
 };
 // clang-format on
 
@@ -256,6 +283,30 @@ inline constexpr std::array night_palette_after_fog = {
 
 namespace fog_table_checks {
 
+// Every band that overlaps the lengths a class holds must contain the class's pitch.
+constexpr bool pitches_lawful_for_every_length() {
+  for (const WhistlePitch& pitch : whistle_pitches) {
+    for (const WhistleBand& band : whistle_bands) {
+      const bool overlaps = pitch.from_m < band.below_m && band.from_m < pitch.below_m;
+      if (overlaps && (pitch.freq_hz < band.lowest_hz || pitch.freq_hz > band.highest_hz)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The table runs from the longest class down; each shorter class sounds higher.
+constexpr bool pitches_fall_as_length_grows() {
+  for (std::size_t i = 1; i < whistle_pitches.size(); ++i) {
+    if (whistle_pitches[i].below_m != whistle_pitches[i - 1].from_m ||
+        whistle_pitches[i].freq_hz <= whistle_pitches[i - 1].freq_hz) {
+      return false;
+    }
+  }
+  return true;
+}
+
 constexpr bool is_pattern_text(std::string_view pattern) {
   return std::all_of(pattern.begin(), pattern.end(),
                      [](char c) { return c == '-' || c == '.' || c == ' '; });
@@ -296,10 +347,8 @@ constexpr std::size_t patterns_with_pitch_rise() {
 }  // namespace fog_table_checks
 
 static_assert(whistle_pitches.size() == 4);
-static_assert(std::all_of(whistle_pitches.begin(), whistle_pitches.end(),
-                          [](const WhistlePitch& p) {
-                            return p.freq_hz >= 37;  // the lowest pitch the tone generator plays
-                          }));
+static_assert(fog_table_checks::pitches_lawful_for_every_length());
+static_assert(fog_table_checks::pitches_fall_as_length_grows());
 static_assert(character_timings.size() == 3);
 static_assert(fog_signals.size() == 11);
 static_assert(fog_table_checks::signals_numbered_in_order());

@@ -34,7 +34,7 @@ TEST(BlastPattern, PitchFollowsTheLengthClass) {
   };
   // A class outside the table sounds as the smallest vessels do, as Look's 12 and 7 are
   // played at 20.
-  const std::vector<Case> cases = {{100, 60}, {50, 100}, {49, 200}, {20, 300}, {12, 300}};
+  const std::vector<Case> cases = {{100, 180}, {50, 300}, {49, 450}, {20, 600}, {12, 600}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length_class);
     // A prolonged blast of 80 ticks, a pause, then a short blast of 20 ticks.
@@ -54,45 +54,45 @@ TEST(BlastPattern, ToneLogsAndDurations) {
     double duration_s;
   };
   const std::vector<Case> cases = {
-      {"- -", 50, quiz, {{0, 100, 80}, {us(8), 100, 80}}, 14},
-      {"- -", 50, look, {{0, 100, 80}, {us(6), 100, 80}}, 10.5},
+      {"- -", 50, quiz, {{0, 300, 80}, {us(8), 300, 80}}, 14},
+      {"- -", 50, look, {{0, 300, 80}, {us(6), 300, 80}}, 10.5},
       // The towing vessel's group, then the manned tow's 100 Hz higher.
       {"- . .  - . . . ",
        49,
        quiz,
-       {{0, 200, 80},
-        {us(8), 200, 20},
-        {us(12), 200, 20},
-        {us(18), 300, 80},
-        {us(26), 300, 20},
-        {us(30), 300, 20},
-        {us(34), 300, 20}},
+       {{0, 450, 80},
+        {us(8), 450, 20},
+        {us(12), 450, 20},
+        {us(18), 550, 80},
+        {us(26), 550, 20},
+        {us(30), 550, 20},
+        {us(34), 550, 20}},
        38},
       {"- . .  - . . . ",
        100,
        look,
-       {{0, 60, 80},
-        {us(6), 60, 20},
-        {us(9), 60, 20},
-        {us(13.5), 160, 80},
-        {us(19.5), 160, 20},
-        {us(22.5), 160, 20},
-        {us(25.5), 160, 20}},
+       {{0, 180, 80},
+        {us(6), 180, 20},
+        {us(9), 180, 20},
+        {us(13.5), 280, 80},
+        {us(19.5), 280, 20},
+        {us(22.5), 280, 20},
+        {us(25.5), 280, 20}},
        28.5},
       // Fourteen characters are not enough for the rise.
       {". . . . . . . ",
        20,
        quiz,
-       {{0, 300, 20},
-        {us(4), 300, 20},
-        {us(8), 300, 20},
-        {us(12), 300, 20},
-        {us(16), 300, 20},
-        {us(20), 300, 20},
-        {us(24), 300, 20}},
+       {{0, 600, 20},
+        {us(4), 600, 20},
+        {us(8), 600, 20},
+        {us(12), 600, 20},
+        {us(16), 600, 20},
+        {us(20), 600, 20},
+        {us(24), 600, 20}},
        28},
       // Other characters take no time but count as positions: the 7th is the first dot.
-      {"xxxxxx.xxxxxxx.", 50, quiz, {{0, 100, 20}, {us(2), 200, 20}}, 4},
+      {"xxxxxx.xxxxxxx.", 50, quiz, {{0, 300, 20}, {us(2), 400, 20}}, 4},
       {"", 50, look, {}, 0},
   };
   for (const Case& c : cases) {
@@ -177,7 +177,7 @@ TEST(BlastPattern, LookRunsTheFlashStepAfterEveryWaitAndCharacter) {
   EXPECT_EQ(flashes.calls_us, (std::vector<std::int64_t>{
                                   us(0.3), us(1.1), us(1.9), us(2.7), us(3.5), us(4.3), us(4.8),
                                   us(5.6), us(6.4), us(6.9), us(7.7), us(8.5), us(9.0)}));
-  EXPECT_EQ(run.tones, (ToneLog{{0, 100, 80}, {us(7.4), 100, 20}}));
+  EXPECT_EQ(run.tones, (ToneLog{{0, 300, 80}, {us(7.4), 300, 20}}));
   EXPECT_EQ(run.duration_us, us(9.5));
 }
 
