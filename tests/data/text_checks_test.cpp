@@ -1,8 +1,8 @@
 // The texts of the program read as prose: every further-information block, getting-started
 // page and Look menu table, taken as one paragraph each, has no word doubled within or across
-// its lines, a blank after every comma and none before it, balanced parentheses, and no
-// Rule 31 (the seaplanes' rule) cited for the vessel aground. The quiz's pages and Look's
-// name lines are checked the same way.
+// its lines, a blank after every comma and none before it, balanced parentheses, and neither
+// Rule 31 (the seaplanes' rule) cited for the vessel aground nor Rule 24(h) for the vessel not
+// normally engaged in towing. The quiz's pages and Look's name lines are checked the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +88,11 @@ std::vector<std::string> faults_in(std::string_view text) {
   if (lower.find("aground") != std::string::npos && lower.find("rule 31") != std::string::npos) {
     faults.push_back("Rule 31 cited for the vessel aground");
   }
+  // The vessel not normally engaged in towing operations is paragraph (i) of Rule 24 in force.
+  if (lower.find("not normally engaged in towing") != std::string::npos &&
+      (lower.find("24(h)") != std::string::npos || lower.find("24 (h)") != std::string::npos)) {
+    faults.push_back("Rule 24(h) cited for the vessel not normally towing");
+  }
   return faults;
 }
 
@@ -127,6 +132,8 @@ std::vector<Paragraph> further_information_paragraphs() {
     if (block.mode_key != no_mode_key) name += std::string(" mode ") + block.mode_key;
     paragraphs.push_back({name, joined(block.lines)});
   }
+  paragraphs.push_back(
+      {"further information prompt", joined_entries(std::array{further_information_prompt})});
   return paragraphs;
 }
 
@@ -154,7 +161,6 @@ std::vector<Paragraph> look_menu_paragraphs() {
                                  outlying_gear_line, trawler_menu_text})},
       {"toggle lines",
        joined(std::array{purse_seining_text, outlying_gear_text, hampered_tow_text})},
-      {"further information prompt", joined_entries(std::array{further_information_prompt})},
   };
 }
 
@@ -209,13 +215,16 @@ TEST(TextChecks, FindEachKindOfFaultAndPassTextsThatOnlyLookFaulty) {
       {{"see Rule 23)b("}, {"unbalanced parentheses"}},
       {{"Vessel Aground", "Rule  31d"}, {"Rule 31 cited for the vessel aground"}},
       {{"A vessel aground: see RULE 31(d)."}, {"Rule 31 cited for the vessel aground"}},
+      {{"Rule 24 (h) gives details for a vessel not", "normally engaged in towing operations"},
+       {"Rule 24(h) cited for the vessel not normally towing"}},
       // Spaced-out headings, a number after a comma, one word ending a line and another
-      // starting the next, and the aground rule in force.
+      // starting the next, and the rules in force.
       {{"G O O D    L U C K !"}, {}},
       {{"Annex 1(2i,3c & 6)"}, {}},
       {{"the lights for a", "vessel of her size"}, {}},
       {{"A vessel aground: Rule 30(d)."}, {}},
       {{"Rule 31 for a seaplane."}, {}},
+      {{"Rule 24(i) gives details for a vessel not", "normally engaged in towing operations"}, {}},
   };
   for (const CheckCase& c : cases) {
     const std::string text = joined(c.lines);
