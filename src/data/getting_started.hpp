@@ -54,7 +54,7 @@ inline constexpr auto getting_started_page_2 = std::to_array<TextEntry>({
     {17,    10,     2,      "The above screen shows what you would first see if you had selected"},
     {18,    10,     2,      "a Vessel Restricted in its ability to Manoeuvre.  For  all  vessels"},
     {19,    10,     2,      "other than sailing vessels it will always start with  a  vessel  of"},
-    {20,    10,     2,      "more than 50 metres in length, making way.  You  can  change  this,"},
+    {20,    10,     2,      "50  metres  or more in length, making way.  You  can  change  this,"},
     {21,    10,     2,      "see its day shape or hear its fog signal."},
 });
 

@@ -19,11 +19,11 @@ inline constexpr int vessel_list_colour = entry_colour;
 
 // clang-format off
 inline constexpr std::array<std::string_view, 7> vessel_list_lines = {
-    "  A. Power Driven.         H. Constrained by Draft.",
+    "  A. Power Driven.         H. Constrained by Draught.",
     "  B. Sailing Vessel.       I. Dredging / Underwater",
     "  C. Fishing Vessel.          Operations.",
     "  D. Trawler.              J. Restricted in Ability",
-    "  E. Mineclearance.           to Manoeuvre.(R.A.M.)",
+    "  E. Mineclearance.           to Manoeuvre. (R.A.M.)",
     "  F. Pilot Vessel.         K. Not Under Command.",
     "  G. Aground.              L. Vessel towing. ",
 };
@@ -73,7 +73,7 @@ inline constexpr std::array<TextEntry, 5> towing_menu_texts = {{
     // row  column  colour  text
     {15,    27,     4,      "TOW:  "},
     {16,    28,     2,      "E. 200 metres  or  less."},
-    {17,    28,     2,      "F. More than 200 metres."},
+    {17,    28,     2,      "F. Over 200 metres."},
     {18,    28,     2,      "G. Alongside or Pushing."},
     {12,    54,     3,      "Tow:  "},
 }};

@@ -36,13 +36,13 @@ TEST(VesselList, ShowsTheCategoriesAndWaitsWithTheMarkerOnTheFirstDot) {
   const Framebuffer& screen = session.screen();
   EXPECT_EQ(row_texts(screen, 15, 22),
             (std::vector<std::string>{
-                padded("  A. Power Driven.         H. Constrained by Draft.", 80),
+                padded("  A. Power Driven.         H. Constrained by Draught.", 80),
                 padded("  B. Sailing Vessel.       I. Dredging / Underwater", 59) + "NEED HELP ?" +
                     padded("", 10),
                 padded("  C. Fishing Vessel.          Operations.", 59) + "Press <SPACEBAR>" +
                     padded("", 5),
                 padded("  D. Trawler.              J. Restricted in Ability", 80),
-                padded("  E. Mineclearance.           to Manoeuvre.(R.A.M.)", 59) +
+                padded("  E. Mineclearance.           to Manoeuvre. (R.A.M.)", 59) +
                     padded("Q. To Quit.", 21),
                 padded("  F. Pilot Vessel.         K. Not Under Command.", 80),
                 padded("  G. Aground.              L. Vessel towing. ", 80),
@@ -176,7 +176,7 @@ MenuCase towing_menu() {
   std::vector<std::string> rows = with_lengths(common_rows(), true);
   rows[0] = at(rows[0], 27, "TOW:  ");
   rows[1] = at(rows[1], 28, "E. 200 metres  or  less.");
-  rows[2] = at(rows[2], 28, "F. More than 200 metres.");
+  rows[2] = at(rows[2], 28, "F. Over 200 metres.");
   rows[3] = at(rows[3], 28, "G. Alongside or Pushing.");
   rows[5] = at(rows[5], 1, "ADDITIONAL SIGNALS:");
   rows[6] = at(rows[6], 1, " K. Hampered by Tow.");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/keys.hpp"
 #include "platform/services.hpp"
 #include "shell/shell_checks.hpp"
+#include "support/look_visit.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {
@@ -122,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{'D', ' ', 25, "A vessel when engaged in TRAWLING, by"},
         BlockCase{'E', ' ', 25, "The lights & shapes  exhibited  by  a"},
         BlockCase{'F', ' ', 25, "A vessel engaged on pilotage duty will"},
-        BlockCase{'G', ' ', 15, "In addition to the bell (& gong for a vessel over"},
-        BlockCase{'H', ' ', 25, "A power driven vessel which  because  of"},
-        BlockCase{'I', ' ', 25, "A vessel engaged in dredging,surveying"},
+        BlockCase{'G', ' ', 15, "In addition to the bell (& gong  for  a vessel of"},
+        BlockCase{'H', ' ', 25, "A power driven vessel which, because  of"},
+        BlockCase{'I', ' ', 25, "A vessel engaged in dredging, surveying"},
         BlockCase{'J', ' ', 15, "A vessel RESTRICTED IN  HER  ABILITY  TO  MANOEUVRE"},
         BlockCase{'K', ' ', 15, "The term VESSEL  NOT  UNDER  COMMAND  means  a  vessel"},
         BlockCase{'L', ' ', 15, "Rule 27(c) gives  details  of  the  additional  lights"}),
@@ -150,8 +152,73 @@ TEST(FurtherInformationPage, KeepsTheBlanksOfItsLines) {
 
   HeadlessSession ram(page_over_menu('J', ' '));
   ASSERT_EQ(ram.wait(0.05), Stop::time);
-  EXPECT_EQ(test::text_at(ram.screen(), {21, 15}, 52),
-            "Annex 1(2i,3c & 6) gives spacing of lights & shapes.");
+  EXPECT_EQ(test::text_at(ram.screen(), {21, 15}, 53),
+            "Annex 1(2i, 3c & 6) gives spacing of lights & shapes.");
+}
+
+// The page as Look shows it: the category chosen in the vessel list, then the space bar; rows
+// 15 to 23 as read back while it waits.
+std::vector<std::string> page_rows_in_look(char category) {
+  test::LookSession look(category);
+  look.session.type(" ");
+  EXPECT_EQ(look.session.run(), Stop::idle);
+  return test::row_texts(look.session.screen(), 15, 23);
+}
+
+// The block's rows read as one paragraph, blanks collapsed.
+std::string as_paragraph(const std::vector<std::string>& rows) {
+  std::string paragraph;
+  for (const std::string& row : rows) {
+    std::istringstream words(row);
+    for (std::string word; words >> word;) paragraph += (paragraph.empty() ? "" : " ") + word;
+  }
+  return paragraph;
+}
+
+// The text of a block's rows, that is rows 15 to 21, left of its column and after it.
+struct BlockRows {
+  std::vector<std::string> lines;
+  std::string left_of_column;
+};
+
+BlockRows block_rows(const std::vector<std::string>& rows, int column) {
+  BlockRows block;
+  for (std::size_t i = 0; i < further_information_line_count; ++i) {
+    const std::size_t start = static_cast<std::size_t>(column - 1);
+    block.lines.push_back(rows.at(i).substr(start));
+    block.left_of_column += rows.at(i).substr(0, start);
+  }
+  return block;
+}
+
+// The pilot vessel's identity signal in fog is spelled out to its end in the block's last
+// rows; row 22 stays blank above the prompt.
+TEST(FurtherInformationText, PilotBlockEndsWithTheIdentitySignalInsideItsRows) {
+  const std::vector<std::string> rows = page_rows_in_look('F');
+  const BlockRows block = block_rows(rows, 25);
+  EXPECT_EQ(block.left_of_column, std::string(24 * further_information_line_count, ' '));
+  EXPECT_EQ(as_paragraph(block.lines),
+            "A vessel engaged on pilotage duty will show the required lights - when off duty "
+            "she shall exhibit the lights or shapes prescribed for a similar vessel of her "
+            "length. In fog when on duty she may sound an identity signal of four short blasts.");
+  EXPECT_EQ(test::trimmed(block.lines.at(5)), "In fog when on duty she  may  sound an");
+  EXPECT_EQ(test::trimmed(block.lines.at(6)), "identity signal of four short blasts.");
+  EXPECT_EQ(rows.at(7), std::string(80, ' '));
+  EXPECT_NE(rows.at(8).find("PRESS <SPACEBAR> TO CONTINUE"), std::string::npos);
+}
+
+// The vessel constrained by her draught is defined as in Rule 3(h): the available depth and
+// width of navigable water, the sentence ending inside the block's rows.
+TEST(FurtherInformationText, DraughtBlockGivesTheDefinitionOfRule3h) {
+  const std::vector<std::string> rows = page_rows_in_look('H');
+  const BlockRows block = block_rows(rows, 25);
+  EXPECT_EQ(block.left_of_column, std::string(24 * further_information_line_count, ' '));
+  EXPECT_EQ(as_paragraph(block.lines),
+            "A power driven vessel which, because of her draught in relation to the available "
+            "depth and width of navigable water, is severely restricted in her ability to "
+            "deviate from the course she is following.");
+  EXPECT_EQ(rows.at(7), std::string(80, ' '));
+  EXPECT_NE(rows.at(8).find("PRESS <SPACEBAR> TO CONTINUE"), std::string::npos);
 }
 
 // Keys are fetched before each blink, one per pass; only the space bar ends the page, and the

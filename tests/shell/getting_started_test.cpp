@@ -69,7 +69,7 @@ const std::vector<Piece> page_2 = {
     {17, 10, green, "The above screen shows what you would first see if you had selected"},
     {18, 10, green, "a Vessel Restricted in its ability to Manoeuvre.  For  all  vessels"},
     {19, 10, green, "other than sailing vessels it will always start with  a  vessel  of"},
-    {20, 10, green, "more than 50 metres in length, making way.  You  can  change  this,"},
+    {20, 10, green, "50  metres  or more in length, making way.  You  can  change  this,"},
     {21, 10, green, "see its day shape or hear its fog signal."},
 };
 
