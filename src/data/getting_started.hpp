@@ -64,8 +64,8 @@ inline constexpr auto getting_started_page_3 = std::to_array<TextEntry>({
     {16,    7,      3,      "Rule:  "},
     {16,    14,     2,      "Is  the  principal  rule  applying  to  the  type  of  vessel."},
     {17,    7,      3,      "Length:"},
-    {17,    14,     2,      "Is the MAXIMUM length of a vessel that can show the particular"},
-    {18,    7,      2,      "       light  configuration."},
+    {17,    14,     2,      "Is the LENGTH of the vessel for which the particular light"},
+    {18,    7,      2,      "       configuration is shown."},
     {20,    12,     2,      "  Indicates a SECTORED light such as a sidelight or  sternlight."},
     {22,    12,     2,      "  Indicates an ALL ROUND light - can be seen from any direction."},
 });

@@ -79,8 +79,8 @@ const std::vector<Piece> page_3 = {
     {16, 7, cyan, "Rule:  "},
     {16, 14, green, "Is  the  principal  rule  applying  to  the  type  of  vessel."},
     {17, 7, cyan, "Length:"},
-    {17, 14, green, "Is the MAXIMUM length of a vessel that can show the particular"},
-    {18, 7, green, "       light  configuration."},
+    {17, 14, green, "Is the LENGTH of the vessel for which the particular light"},
+    {18, 7, green, "       configuration is shown."},
     {20, 14, green, "Indicates a SECTORED light such as a sidelight or  sternlight."},
     {22, 14, green, "Indicates an ALL ROUND light - can be seen from any direction."},
 };
