@@ -121,11 +121,11 @@ docs=usr/share/doc/tolvane
 for doc in copyright README.md FONT-LICENCE.txt; do
   [ -s "$root/$docs/$doc" ] || fail "no $docs/$doc"
 done
-changelog="$root/$docs/changelog.Debian.gz"
+changelog="$root/$docs/changelog.gz"
 if [ ! -f "$changelog" ]; then
-  fail "no $docs/changelog.Debian.gz"
+  fail "no $docs/changelog.gz"
 elif ! gzip -dc "$changelog" | cmp -s - "$build_dir/packaging/changelog.Debian"; then
-  fail "$docs/changelog.Debian.gz is not the build's packaging/changelog.Debian"
+  fail "$docs/changelog.gz is not the build's packaging/changelog.Debian"
 else
   gzip -dc "$changelog" >"$work/changelog"
   newest=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>/dev/null)
