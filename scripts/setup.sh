@@ -27,7 +27,9 @@ tolvane_install_missing() {
 }
 
 # Configures the build directory once and builds it incrementally. tolvane_configure_with names
-# a command that the first configure runs under (emcmake for the browser build).
+# a command that the first configure runs under (emcmake for the browser build);
+# tolvane_build_target names the one target to build, where not every target is needed. The
+# build runs as many jobs as CMAKE_BUILD_PARALLEL_LEVEL says, or one for each processor.
 tolvane_build() {
   local build_dir=$1
   shift
@@ -37,7 +39,9 @@ tolvane_build() {
   elif [ $# -gt 0 ]; then
     cmake "$build_dir" "$@" >/dev/null || return 1
   fi
-  cmake --build "$build_dir" -j "$(nproc)"
+  local only=()
+  [ -n "${tolvane_build_target:-}" ] && only=(--target "$tolvane_build_target")
+  cmake --build "$build_dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${only[@]}"
 }
 
 # librsvg2-bin: rsvg-convert renders the icon's PNG sizes from its SVG at build time.

@@ -2,8 +2,10 @@
 # Builds the Debian package with CPack into a temporary folder, unpacks it with dpkg-deb -x and
 # checks that every file the desktop file, the metainfo and the install rules name is where they
 # say: the Exec= program, the Icon= icons in every size, the metainfo's launchable, a man page for
-# each program, the docs; that usr/bin holds the user's programs and nothing of the tests or
-# benchmarks; and that the control fields carry the name, version and library dependencies.
+# each program, the docs and the Debian changelog; that the man pages, the metainfo and the
+# changelog are the copies the build filled in, with no placeholder left; that usr/bin holds the
+# user's programs and nothing of the tests or benchmarks; and that the control fields carry the
+# name, version and library dependencies, the version the changelog's newest entry gives.
 # Usage: deb_contents.sh PATH_TO_CPACK BUILD_DIR SOURCE_DIR VERSION PROGRAM...
 set -u
 usage="usage: deb_contents.sh PATH_TO_CPACK BUILD_DIR SOURCE_DIR VERSION PROGRAM..."
@@ -16,7 +18,7 @@ shift 4
 programs=$(printf '%s\n' "$@" | sort)
 icon_sizes=(16 24 32 48 64 128 256)
 source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
-require_tools "./test.sh installs dpkg-dev and file" dpkg-deb dpkg-shlibdeps file gzip
+require_tools "./test.sh installs dpkg-dev and file" dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file gzip
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -100,23 +102,47 @@ for metainfo in "${metainfos[@]}"; do
   for binary in $(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo"); do
     [ -x "$root/usr/bin/$binary" ] || fail "$name provides $binary, not in usr/bin"
   done
+  cmp -s "$metainfo" "$build_dir/packaging/$name" || fail "$name is not the build's packaging/$name"
 done
 
-# A compressed man page for every program, the one of the sources where it has one there.
+# A compressed man page for every program, the build's copy of the one in the sources.
 for program in $installed; do
   page="$root/usr/share/man/man6/$program.6.gz"
   if [ ! -f "$page" ]; then
     fail "no man page usr/share/man/man6/$program.6.gz"
   elif ! gzip -t "$page" 2>/dev/null; then
     fail "usr/share/man/man6/$program.6.gz is no gzip file"
-  elif [ -f "$source_dir/packaging/$program.6" ] && ! gzip -dc "$page" | cmp -s - "$source_dir/packaging/$program.6"; then
-    fail "usr/share/man/man6/$program.6.gz differs from packaging/$program.6"
+  elif [ -f "$source_dir/packaging/$program.6" ] && ! gzip -dc "$page" | cmp -s - "$build_dir/packaging/$program.6"; then
+    fail "usr/share/man/man6/$program.6.gz is not the build's packaging/$program.6"
   fi
 done
 
+docs=usr/share/doc/tolvane
 for doc in copyright README.md FONT-LICENCE.txt; do
-  [ -s "$root/usr/share/doc/tolvane/$doc" ] || fail "no usr/share/doc/tolvane/$doc"
+  [ -s "$root/$docs/$doc" ] || fail "no $docs/$doc"
 done
+changelog="$root/$docs/changelog.gz"
+if [ ! -f "$changelog" ]; then
+  fail "no $docs/changelog.gz"
+elif ! gzip -dc "$changelog" | cmp -s - "$build_dir/packaging/changelog.Debian"; then
+  fail "$docs/changelog.gz is not the build's packaging/changelog.Debian"
+else
+  gzip -dc "$changelog" >"$work/changelog"
+  newest=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>/dev/null)
+  [ "$newest" = "$(field Version)" ] ||
+    fail "the changelog's newest entry is \"$newest\", the package's Version $(field Version)"
+fi
+
+# Nothing the build fills in is left as a placeholder.
+while IFS= read -r -d '' file; do
+  case "$file" in
+    *.gz) text=$(gzip -dc "$file") ;;
+    *.png) continue ;;
+    *) text=$(cat "$file") ;;
+  esac
+  left=$(grep -oE '@[A-Z_]+@' <<<"$text" | sort -u)
+  [ -z "$left" ] || fail "${file#"$root"/} keeps placeholders: $(echo $left)"
+done < <(find "$root/usr/share" -type f -print0)
 
 if [ "$failures" -ne 0 ]; then
   echo "The package holds:" >&2
