@@ -49,7 +49,7 @@ inline constexpr std::array<LookEntry, 11> look_entries = {{
     {'D',   "  TRAWLER",                    "",                      entry_mode_making_way,  " 26b"},
     {'E',   "Engaged in",                   "MINECLEARANCE",         entry_mode_making_way,  "27f"},
     {'F',   "Engaged on",                   "PILOTAGE duty.",        entry_mode_making_way,  " 29"},
-    {'G',   " Vessel Aground",              "",                      entry_mode_none,        " 31d"},
+    {'G',   " Vessel Aground",              "",                      entry_mode_none,        " 30d"},
     {'H',   " Constrained by",              " Draught",              entry_mode_making_way,  " 28"},
     {'I',   "Engaged in Dredging",          "or Underwater Ops.",    entry_mode_making_way,  " 27"},
     {'J',   " Restricted in her Ability",   " to Manoeuvre.",        entry_mode_making_way,  "   27"},

@@ -273,7 +273,7 @@ TEST_F(BookTest, EveryLookCategoryHasItsRuleTextAndEveryState) {
   const std::string sailing = element_with_id(html_, "look-B", "section");
   EXPECT_NE(sailing.find("Length &lt; 7m \xC2\xB7 Mode Motor sailing"), std::string::npos);
   const std::string aground = element_with_id(html_, "look-G", "section");
-  EXPECT_NE(aground.find("Length &lt; 20m \xC2\xB7 Rule 31d"), std::string::npos) << aground;
+  EXPECT_NE(aground.find("Length &lt; 20m \xC2\xB7 Rule 30d"), std::string::npos) << aground;
   const std::string trawler = element_with_id(html_, "look-D", "section");
   EXPECT_NE(
       trawler.find("<b>Engaged in pair trawling.</b> <span class=\"keys\">keys K, D, by day H"),
