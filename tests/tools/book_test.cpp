@@ -279,7 +279,7 @@ TEST_F(BookTest, EveryLookCategoryHasItsRuleTextAndEveryState) {
       trawler.find("<b>Engaged in pair trawling.</b> <span class=\"keys\">keys K, D, by day H"),
       std::string::npos);
   const std::string power = element_with_id(html_, "look-A", "section");
-  EXPECT_NE(power.find("Length &lt; 50m \xC2\xB7 Speed At Anchor \xC2\xB7 Rule 23"),
+  EXPECT_NE(power.find("Length &lt; 50m \xC2\xB7 Speed At Anchor \xC2\xB7 Rule 30</figcaption>"),
             std::string::npos);
 }
 
