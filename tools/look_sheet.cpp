@@ -182,7 +182,7 @@ std::vector<Shot> day_shots(char category) {
 }
 
 // The fishing vessel's gear cone, the trawler's signals by day, the hampered tow, and the
-// anchor ball shown once or every time when "H" is pressed twice.
+// anchor ball kept when "H" is pressed twice.
 std::vector<Shot> day_extra_shots() {
   return {
       {"C K, H: gear cone", after_keys('C', "KH")},
@@ -191,7 +191,7 @@ std::vector<Shot> day_extra_shots() {
       {"D K B, H: hauling nets", after_keys('D', "KBH")},
       {"D K C, H: nets fast", after_keys('D', "KCH")},
       {"L K F, H: hampered, tow >200m", after_keys('L', "KFH")},
-      {"A G, H H: the ball only the first time", after_keys('A', "GHH")},
+      {"A G, H H: the ball every time", after_keys('A', "GHH")},
       {"J G, H H: the ball every time", after_keys('J', "GHH")},
   };
 }

@@ -66,7 +66,7 @@ void set_anchor_lights(Services& services, int code, AnchorLightsShown& shown) {
   const auto* row = table::row_for_code(table::anchor_codes, code);
   if (row == nullptr) return;
   if (row->deck_lights) draw_deck_lights(services, *row->deck_lights);
-  if (row->shown) shown = *row->shown;
+  shown = row->shown;
   draw_all_round_light(services, table::anchor_disc_a, row->disc_a);
   draw_all_round_light(services, table::anchor_disc_b, row->disc_b);
   draw_all_round_light(services, table::anchor_disc_f_beam, row->disc_f);

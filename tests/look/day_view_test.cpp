@@ -1,6 +1,6 @@
 // Look's day view, reached the way the loop reaches it: the night lights gone under the day
 // sky, each category's shapes for its state, the wake and the anchor cables, the anchor ball
-// on a second day view in a row, the trawler's flags and pair-trawling picture, and the vessel
+// kept on day views in a row, the trawler's flags and pair-trawling picture, and the vessel
 // aground with her three balls and nothing else.
 #include "look/day_view.hpp"
 
@@ -292,25 +292,18 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------
 // "H" twice in a row at anchor.
 
-TEST(DayViewTwice, AnchorBallOnlyOnceForPowerDrivenMineClearanceAndPilot) {
-  struct Case {
-    char category;
-    bool ball_again;
-  };
-  for (const Case& c : std::vector<Case>{
-           {'A', false}, {'E', false}, {'F', false}, {'J', true}, {'K', true}, {'H', true}}) {
-    SCOPED_TRACE(std::string(1, c.category));
-    const DayViews day = day_after(c.category, "G", 2);
-    for (const WorldPoint p : anchor_ball) {
-      EXPECT_EQ(attribute_at(day.screens[0], p), black) << "first day view";
-      EXPECT_EQ(attribute_at(day.screens[1], p) == black, c.ball_again) << "second day view";
+// Every vessel that shows the anchor ball keeps it however often "H" is pressed in a row, and
+// the picture is the same each time.
+TEST(DayViewTwice, EveryAnchoredVesselKeepsHerAnchorBall) {
+  for (const char category : std::string_view("AEFHJK")) {
+    SCOPED_TRACE(std::string(1, category));
+    const DayViews day = day_after(category, "G", 3);
+    for (const Framebuffer& screen : day.screens) {
+      for (const WorldPoint p : anchor_ball) EXPECT_EQ(attribute_at(screen, p), black);
     }
-    EXPECT_EQ(day.state.anchor_lights_shown,
-              c.ball_again ? AnchorLightsShown::yes : AnchorLightsShown::no);
-    // Everything else is drawn the same both times.
-    if (c.ball_again) {
-      EXPECT_EQ(day.screens[1].attributes(), day.screens[0].attributes());
-    }
+    EXPECT_EQ(day.state.anchor_lights_shown, AnchorLightsShown::yes);
+    EXPECT_EQ(day.screens[1].attributes(), day.screens[0].attributes());
+    EXPECT_EQ(day.screens[2].attributes(), day.screens[0].attributes());
   }
 }
 
