@@ -186,7 +186,7 @@ std::vector<Shot> day_shots(char category) {
 std::vector<Shot> day_extra_shots() {
   return {
       {"C K, H: gear cone", after_keys('C', "KH")},
-      {"C D K, H: <20m, basket and gear cone", after_keys('C', "DKH")},
+      {"C D K, H: <20m, cones and gear cone", after_keys('C', "DKH")},
       {"D K A, H: shooting nets", after_keys('D', "KAH")},
       {"D K B, H: hauling nets", after_keys('D', "KBH")},
       {"D K C, H: nets fast", after_keys('D', "KCH")},

@@ -39,16 +39,6 @@ inline constexpr Box     cylinder_body  = {{-2, 0}, {2, -8}};
 inline constexpr auto cones_outline = std::to_array<P>({{0, 0}, {5, 0}, {0, -10}, {5, -10}, {0, 0}});
 inline constexpr auto cones_fills   = std::to_array<P>({{3, -2}, {3, -8}});
 
-// A basket: its outline, three bands across and two uprights; never filled.
-inline constexpr auto basket_outline = std::to_array<P>({{0, 0}, {2, 0}, {4, -3}, {4, -7}, {2, -10}, {0, -10}, {-2, -7}, {-2, -3}, {0, 0}});
-inline constexpr auto basket_weave   = std::to_array<Segment>({
-    {{-2, -3}, {4, -3}},
-    {{-2, -7}, {4, -7}},
-    {{-2, -5}, {4, -5}},
-    {{ 0,  0}, {0, -10}},
-    {{ 2,  0}, {2, -10}},
-});
-
 // A cone, apex upwards.
 inline constexpr auto cone_up_outline = std::to_array<P>({{0, 0}, {2, -5}, {-2, -5}, {0, 0}});
 inline constexpr P    cone_up_fill    = {0, -3};
@@ -61,9 +51,6 @@ inline constexpr int ball_column_pitch = 6;
 inline constexpr int diamond_extra_drop = 2;
 // The dredger's passing side: a second diamond this far below the first.
 inline constexpr int diamond_pair_drop = 8;
-
-// The fishing shapes: two cones above this length, a basket at it and below.
-inline constexpr int basket_length_limit = 20;
 
 // ---------------------------------------------------------------------------------------------
 // Where the shapes stand, one place per view.
@@ -238,8 +225,6 @@ static_assert(diamond_outline.front().x == diamond_outline.back().x &&
               diamond_outline.front().y == diamond_outline.back().y);
 static_assert(cones_outline.front().x == cones_outline.back().x &&
               cones_outline.front().y == cones_outline.back().y);
-static_assert(basket_outline.front().x == basket_outline.back().x &&
-              basket_outline.front().y == basket_outline.back().y);
 static_assert(cone_up_outline.front().x == cone_up_outline.back().x &&
               cone_up_outline.front().y == cone_up_outline.back().y);
 

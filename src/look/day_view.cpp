@@ -72,11 +72,11 @@ void draw_category_shapes(Services& services, LookLoopState& state) {
       draw_mine_clearance_discs(services, black_balls);
       break;
     case 'C':
-      draw_fishing_shapes(services, shapes::black, state.length);
+      draw_fishing_shapes(services, shapes::black);
       if (state.gear_shown) draw_gear_cone(services);
       break;
     case 'D':
-      draw_fishing_shapes(services, shapes::black, state.length);
+      draw_fishing_shapes(services, shapes::black);
       draw_trawler_flag(services, state.trawler_signal);
       break;
     case 'F':

@@ -27,11 +27,6 @@ void draw_ball(Services& services, WorldPoint at) {
   draw_all_round_light(services, at, table::black);
 }
 
-void draw_basket(Services& services, WorldPoint at) {
-  draw_polyline(services, at, table::basket_outline, table::black);
-  for (const Segment line : table::basket_weave) draw_segment(services, at, line, table::black);
-}
-
 void draw_cone_up(Services& services, WorldPoint at) {
   draw_polyline(services, at, table::cone_up_outline, table::black);
   fill(services, at, table::cone_up_fill, table::black);
@@ -127,14 +122,8 @@ void draw_dredger_shapes(Services& services) {
   }
 }
 
-void draw_fishing_shapes(Services& services, int colour, int length) {
-  for (const Point at : table::fishing_shapes) {
-    if (length > table::basket_length_limit) {
-      draw_two_cones(services, at, colour);
-    } else {
-      draw_basket(services, at);
-    }
-  }
+void draw_fishing_shapes(Services& services, int colour) {
+  for (const Point at : table::fishing_shapes) draw_two_cones(services, at, colour);
 }
 
 void draw_gear_cone(Services& services) {

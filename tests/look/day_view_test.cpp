@@ -185,11 +185,14 @@ const std::vector<WorldPoint> anchor_ball = {{215, 188}, {285, 188}};
 std::vector<WorldPoint> column_at(double y) {
   return {{42, y}, {110, y}, {278, y}};
 }
-// Inside the upper of the two cones; near the top of their right side, outside a basket; and
-// left of their waist (the basket's middle band).
+// Inside the upper and the lower of the two cones; and beside their waist, where the cones
+// leave the sky between them.
 const std::vector<WorldPoint> upper_cones = {{30, 201}, {123, 201}, {291, 201}};
-const std::vector<WorldPoint> cones_not_basket = {{31, 202.5}, {124, 202.5}, {292, 202.5}};
-const std::vector<WorldPoint> basket_band = {{28, 198}, {121, 198}, {289, 198}};
+const std::vector<WorldPoint> lower_cones = {{30, 195}, {123, 195}, {291, 195}};
+const std::vector<WorldPoint> beside_waist = {{27.5, 198}, {120.5, 198}, {292.5, 198}};
+std::vector<Expect> two_cones() {
+  return black_at(upper_cones) + black_at(lower_cones) + clear_at(beside_waist);
+}
 const std::vector<WorldPoint> gear_cones = {{45, 192}, {202, 189}, {275, 192}};
 const std::vector<WorldPoint> mine_balls = {{27, 197},  {43, 197},  {35, 205},
                                             {210, 205}, {202, 193}, {218, 193},
@@ -239,16 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShapeCase{'A', "E", clear_at(anchor_ball)}, ShapeCase{'A', "F", clear_at(anchor_ball)},
         ShapeCase{'A', "G", black_at(anchor_ball)},
-        ShapeCase{'C', "E",
-                  black_at(upper_cones) + black_at(cones_not_basket) + clear_at(basket_band) +
-                      clear_at(gear_cones)},
-        ShapeCase{'C', "K", black_at(upper_cones) + black_at(gear_cones)},
-        ShapeCase{'C', "D", black_at(basket_band) + clear_at(cones_not_basket)},
-        ShapeCase{'C', "A", black_at(upper_cones)},
+        ShapeCase{'C', "E", two_cones() + clear_at(gear_cones)},
+        ShapeCase{'C', "K", two_cones() + black_at(gear_cones)}, ShapeCase{'C', "A", two_cones()},
+        // Under 20 m the cones too: no basket.
+        ShapeCase{'C', "D", two_cones()}, ShapeCase{'C', "DF", two_cones()},
         // Fishing at anchor shows her cones and no anchor ball.
-        ShapeCase{'C', "CG", black_at(upper_cones) + clear_at(anchor_ball)},
-        ShapeCase{'D', "E", black_at(upper_cones)},
-        ShapeCase{'D', "D", black_at(basket_band) + clear_at(cones_not_basket)},
+        ShapeCase{'C', "CG", two_cones() + clear_at(anchor_ball)}, ShapeCase{'D', "E", two_cones()},
+        ShapeCase{'D', "D", two_cones()}, ShapeCase{'D', "DG", two_cones()},
         ShapeCase{'E', "E", black_at(mine_balls) + clear_at(anchor_ball)},
         ShapeCase{'E', "G", black_at(mine_balls) + black_at(anchor_ball)},
         ShapeCase{'F', "E", pilot_flags() + clear_at(anchor_ball)},

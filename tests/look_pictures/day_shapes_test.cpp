@@ -1,5 +1,5 @@
 // Look's day shapes and flags, each drawn alone on a plain day sky: the columns of balls and
-// diamonds with their spacing, the cylinder on its hoist, cones or basket by length, the gear
+// diamonds with their spacing, the cylinder on its hoist, the fishing cones, the gear
 // cone, and the four flags with their staffs on the correct side of each view.
 #include "look_pictures/day_shapes.hpp"
 
@@ -219,29 +219,12 @@ std::vector<Sample> cones_in(int colour) {
           {4.5, -5, sky},  {2.5, 1.5, sky}, {2.5, -11.5, sky}};
 }
 
-// An outline with bands and uprights in black, hollow between them.
-const std::vector<Sample> basket = {
-    {1, 0, black},  {1, -10, black}, {-2, -5, black},  {4, -5, black},
-    {1, -5, black}, {3, -3, black},  {0, -8.5, black}, {1, -1.5, sky},
-    {1, -4, sky},   {1, -6, sky},    {1, -8.5, sky},   {-1, -4, sky},
-};
-
-TEST(FishingShapes, TwoConesOver20mInTheColourAndABlackBasketAt20m) {
-  struct Case {
-    int colour;
-    int length;
-    std::vector<Sample> samples;
-  };
-  for (const Case& c : std::vector<Case>{{black, 100, cones_in(black)},
-                                         {black, 50, cones_in(black)},
-                                         {black, 49, cones_in(black)},
-                                         {red, 100, cones_in(red)},
-                                         {black, 20, basket},
-                                         {red, 20, basket}}) {
-    SCOPED_TRACE("colour " + std::to_string(c.colour) + ", length " + std::to_string(c.length));
+TEST(FishingShapes, TwoConesInTheColour) {
+  for (const int colour : {black, red}) {
+    SCOPED_TRACE("colour " + std::to_string(colour));
     const Framebuffer screen =
-        on_day_sky([&](Services& services) { draw_fishing_shapes(services, c.colour, c.length); });
-    for (const WorldPoint at : fishing_places) expect_samples(screen, at, c.samples);
+        on_day_sky([&](Services& services) { draw_fishing_shapes(services, colour); });
+    for (const WorldPoint at : fishing_places) expect_samples(screen, at, cones_in(colour));
   }
 }
 
