@@ -56,8 +56,27 @@ void draw_boxed_flag(Services& services, const table::BoxedFlag& flag) {
   for (std::size_t view = 0; view < table::flag_corners.size(); ++view) {
     const WorldPoint corner = table::flag_corners[view];
     for (const FilledBox& box : flag.boxes) draw_filled_box(services, corner, box);
-    for (const table::ClothLine& line : flag.lines) {
-      draw_segment(services, corner, line.line, line.colour);
+    draw_staff(services, corner, flag.staff, view);
+  }
+}
+
+// The cloth runs from the staff away from the mast: rightward astern, leftward beam and ahead.
+// The stripes are drawn from the fly to the hoist. A box takes its edges' pixel columns, so
+// each stripe's edge toward the hoist is drawn over by the next stripe, and the hoist edge by
+// the staff: every stripe shows the same width.
+void draw_striped_flag(Services& services, const table::StripedFlag& flag) {
+  const int count = static_cast<int>(flag.hoist_to_fly.size());
+  for (std::size_t view = 0; view < table::flag_corners.size(); ++view) {
+    const WorldPoint corner = table::flag_corners[view];
+    const bool astern = view == table::astern;
+    const int hoist = astern ? flag.staff.astern.from.x : flag.staff.beam_and_ahead.from.x;
+    const int toward_fly = astern ? flag.stripe_width : -flag.stripe_width;
+    for (int stripe = count - 1; stripe >= 0; --stripe) {
+      const int hoist_side = hoist + (stripe * toward_fly);
+      const FilledBox cloth{{hoist_side, 0},
+                            {hoist_side + toward_fly, flag.bottom},
+                            flag.hoist_to_fly[static_cast<std::size_t>(stripe)]};
+      draw_filled_box(services, corner, cloth);
     }
     draw_staff(services, corner, flag.staff, view);
   }
@@ -131,7 +150,7 @@ void draw_gear_cone(Services& services) {
 }
 
 void draw_pilot_flags(Services& services) {
-  draw_boxed_flag(services, table::pilot_flag);
+  draw_striped_flag(services, table::pilot_flag);
 }
 
 void draw_flag_shooting(Services& services) {
@@ -151,7 +170,7 @@ void draw_flag_shooting(Services& services) {
 }
 
 void draw_flag_hauling(Services& services) {
-  draw_boxed_flag(services, table::hauling_flag);
+  draw_striped_flag(services, table::hauling_flag);
 }
 
 void draw_flag_nets_fast(Services& services) {

@@ -37,7 +37,7 @@ void draw_fishing_shapes(Services& services, int colour);
 // A cone apex upwards toward outlying gear.
 void draw_gear_cone(Services& services);
 
-// The pilot flag, white over red, on a yellow staff.
+// The pilot flag, white at the hoist and red at the fly, on a yellow staff.
 void draw_pilot_flags(Services& services);
 // The trawlers' flags on white staffs: shooting, hauling, and nets fast on an obstruction.
 void draw_flag_shooting(Services& services);

@@ -200,11 +200,13 @@ const std::vector<WorldPoint> mine_balls = {{27, 197},  {43, 197},  {35, 205},
 const std::vector<WorldPoint> cylinders = {{41, 198}, {110, 198}, {278, 198}};
 const std::vector<WorldPoint> tow_diamonds = {{28, 199}, {122, 199}, {292, 199}};
 
+// White at the hoist, beside the staff: on the left astern, on the right beam and ahead.
 std::vector<Expect> pilot_flags() {
   std::vector<Expect> expects;
   for (const WorldPoint corner : std::vector<WorldPoint>{{42, 204}, {102, 204}, {269, 204}}) {
-    expects.push_back({{corner.x + 4, corner.y - 1}, white});
-    expects.push_back({{corner.x + 4, corner.y - 4}, red});
+    const bool astern = corner.x < 70;
+    expects.push_back({{corner.x + 2, corner.y - 3}, astern ? white : red});
+    expects.push_back({{corner.x + 6, corner.y - 3}, astern ? red : white});
   }
   return expects;
 }
