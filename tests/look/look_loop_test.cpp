@@ -368,18 +368,15 @@ TEST_P(EveryCategory, EachStateLooksTheSameAfterEveryOtherState) {
 }
 
 // The entry picture is the loop's starting state, 50 m or more making way (aground for "G"),
-// but for two pixels the loop's redraw changes and the entry never touches: the speed box's
-// blanking takes the bottom pixel row of the "Speed:" heading above it (the descender of its
-// "p"; the aground vessel's loop writes no mode, and "Tow:" has no descender), and the ahead
-// mast's repair at (285, 211) bites the foot of the fishing vessel's and
-// the trawler's upper light, which the loop draws before the masthead lights.
+// but for one pixel the loop's redraw changes and the entry never touches: the ahead mast's
+// repair at (285, 211) bites the foot of the fishing vessel's and the trawler's upper light,
+// which the loop draws before the masthead lights. The bar's headings stay whole.
 TEST_P(EveryCategory, TheEntryPictureIsTheStartingStateDrawnByTheLoop) {
   const char category = GetParam();
   const Visit look = visit(category, "BE");
   std::vector<std::string> expected;
-  if (category != 'G' && category != 'L') expected.emplace_back("(433, 167) 3/0");
-  if (category == 'C') expected.insert(expected.begin(), "(571, 53) 4/0");
-  if (category == 'D') expected.insert(expected.begin(), "(571, 53) 2/0");
+  if (category == 'C') expected.emplace_back("(571, 53) 4/0");
+  if (category == 'D') expected.emplace_back("(571, 53) 2/0");
   EXPECT_EQ(differing_pixels(look.screens.front(), look.screens.back()), expected);
 }
 

@@ -384,6 +384,36 @@ TEST(SailingPageOpening, OpensAsIfCHadBeenPressed) {
   EXPECT_FALSE(state.picture.additional_lights);
 }
 
+// Blanking the length, mode and rule boxes leaves the headings above them whole, the
+// descender of "Length:" in the bottom pixel row of its cells included.
+TEST(SailingPageOpening, TheBarsHeadingsStayWholeOverTheValues) {
+  Framebuffer bar_alone;
+  HeadlessSession bar([&](Services& services) {
+    services.set_mode();
+    draw_look_screen(services);
+    draw_info_bar(services, "Mode");
+    bar_alone = services.screen();
+  });
+  ASSERT_EQ(bar.finish(), HeadlessSession::Stop::ended);
+  constexpr int top = 11 * Framebuffer::cell_height;
+  constexpr int bottom = top + Framebuffer::cell_height - 1;
+  constexpr int first_x = (40 - 1) * Framebuffer::cell_width;  // "Length:" to the frame
+  int descender = 0;
+  for (int x = (43 - 1) * Framebuffer::cell_width; x < 43 * Framebuffer::cell_width; ++x) {
+    descender += bar_alone.attribute_at(x, bottom) != 0 ? 1 : 0;
+  }
+  EXPECT_GT(descender, 0) << "the g of Length:";
+  const std::vector<Framebuffer> screens = screens_of("AJKLMDH");
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = first_x; x < Framebuffer::width; ++x) {
+        ASSERT_EQ(screens[i].attribute_at(x, y), bar_alone.attribute_at(x, y))
+            << "after " << i << " keys, at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(SailingPageOpening, TheMenuReplacesTheVesselList) {
   const Framebuffer screen = walk("").opened;
   const std::vector<std::string> rows = {
