@@ -532,6 +532,24 @@ TEST(SailingFogSignal, SoundsInTheFogColoursAndTheNextKeyWipesItsLine) {
   EXPECT_EQ(night_seen(screen), expected_night('D', 'J'));
 }
 
+// The key after a signal leaves the picture strip as the same keys without the signal leave
+// it: nothing of the horn, the bell or the gong, nor of the interval line, and nothing of the
+// vessel wiped with them (her mast tops and the large rig's sails stand just below the line).
+TEST(SailingFogSignal, TheNextKeyLeavesNothingOfTheSignalAndAllOfTheVessel) {
+  for (const std::string_view keys :
+       {"C", "DJ", "EK", "FL", "AJ", "AK", "AL", "AM", "CM", "AKJ", "AJG", "AMJ", "BL"}) {
+    SCOPED_TRACE(keys);
+    const Framebuffer with_signal = after(std::string(keys) + "HN");
+    const Framebuffer without = after(std::string(keys) + "N");
+    const test::PixelRect strip = test::pixel_rect(without, {0, 141}, {319, 249});
+    for (int y = strip.top; y <= strip.bottom; ++y) {
+      for (int x = 0; x < Framebuffer::width; ++x) {
+        ASSERT_EQ(with_signal.attribute_at(x, y), without.attribute_at(x, y)) << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(SailingFogSignal, HTwiceSoundsTwoSignalsBothInTheFogColours) {
   const Walk page = walk("MHH");
   HeadlessSession player([](Services& services) {
