@@ -257,7 +257,7 @@ Framebuffer whole_look_screen() {
 // ---------------------------------------------------------------------------------------------
 // The sailing vessel's page: "B" in the vessel list, then the page's own keys.
 
-// As the menu reads them: "More than 100m." ... "Less than 7m.".
+// The six lengths of the page's menu, as file names.
 constexpr std::array<std::string_view, 6> sailing_length_files = {
     "A-more-than-100m", "B-more-than-50m", "C-less-than-50m",
     "D-less-than-20m",  "E-less-than-12m", "F-less-than-7m"};
@@ -321,8 +321,8 @@ Framebuffer sailing_fog_screen(std::string_view keys) {
 // The red-over-green lights and where "G" adds none, and the fog signals with what follows.
 std::vector<Shot> sailing_signal_shots() {
   return {
-      {"A/J, G: >100m red over green", sailing_screen("AJG")},
-      {"B/J, G: >50m red over green", sailing_screen("BJG")},
+      {"A/J, G: >=100m red over green", sailing_screen("AJG")},
+      {"B/J, G: >=50m red over green", sailing_screen("BJG")},
       {"C/J, G: <50m red over green", sailing_screen("CJG")},
       {"D/J, G: <20m, none added", sailing_screen("DJG")},
       {"C/K, G: motor sailing, none added", sailing_screen("CKG")},
@@ -333,7 +333,7 @@ std::vector<Shot> sailing_signal_shots() {
       {"A/J, G, M: the pair goes out", sailing_screen("AJGM")},
       {"C/J, H: sailing, fog", sailing_fog_screen("CJ")},
       {"C/J, H, then C: rule 25", sailing_screen("CJHC")},
-      {"A/M, H: >100m at anchor, fog", sailing_fog_screen("AM")},
+      {"A/M, H: >=100m at anchor, fog", sailing_fog_screen("AM")},
       {"C/M, H: <50m at anchor, fog", sailing_fog_screen("CM")},
   };
 }

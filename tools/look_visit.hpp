@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "contact_sheet.hpp"
+#include "data/look_labels.hpp"
+#include "data/sailing_page.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "shell/key_waits.hpp"
@@ -84,8 +86,15 @@ Framebuffer state_screen(char category, std::size_t length, std::size_t speed);
 // The sailing vessel's page: "B" in the vessel list, then the page's own keys.
 inline constexpr char sailing_category = 'B';
 inline constexpr std::string_view sailing_length_keys = "ABCDEF";
-inline constexpr std::array<std::string_view, 6> sailing_length_names = {">100m", ">50m", "<50m",
-                                                                         "<20m",  "<12m", "<7m"};
+// As the information bar writes them: ">=100m" ... "<  7m".
+inline constexpr std::array<std::string_view, 6> sailing_length_names = [] {
+  std::array<std::string_view, 6> names;
+  static_assert(sailing_lengths.size() == names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    names.at(i) = length_label_text(sailing_lengths.at(i).length);
+  }
+  return names;
+}();
 inline constexpr std::string_view sailing_mode_keys = "JKLM";
 inline constexpr std::array<std::string_view, 4> sailing_mode_names = {"sailing", "motor sailing",
                                                                        "under power", "at anchor"};

@@ -26,8 +26,8 @@ inline constexpr Box sailing_menu_area = option_menu_area;
 inline constexpr auto sailing_menu_texts = std::to_array<TextEntry>({
     // row  column  colour  text
     {15,    1,      4,      "LENGTH:                   MODE:"},
-    {16,    1,      2,      " A. More than 100m.        J. Sailing."},
-    {17,    1,      2,      " B. More than  50m.        K. Motor sailing."},
+    {16,    1,      2,      " A. 100m or  more.         J. Sailing."},
+    {17,    1,      2,      " B. 50m  or  more.         K. Motor sailing."},
     {18,    1,      2,      " C. Less than  50m.        L. Under power only."},
     {19,    1,      2,      " D. Less than  20m.        M. At anchor. "},
     {20,    1,      2,      " E. Less than  12m."},
@@ -58,7 +58,8 @@ struct SailingLength {
 };
 
 // clang-format off
-// 100 and 50 read "more than", the others "less than".
+// 100 and 50 are 100 m or more and 50 m or more, as the bar's ">=100m" and ">=50m" say; the
+// others are less than their length.
 inline constexpr auto sailing_lengths = std::to_array<SailingLength>({
     // key  length
     {'A',   100},

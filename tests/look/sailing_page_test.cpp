@@ -418,8 +418,8 @@ TEST(SailingPageOpening, TheMenuReplacesTheVesselList) {
   const Framebuffer screen = walk("").opened;
   const std::vector<std::string> rows = {
       at_column("LENGTH:                   MODE:", 55, "FURTHER INFORMATION:"),
-      at_column(" A. More than 100m.        J. Sailing.", 55, "Press <SPACEBAR>."),
-      " B. More than  50m.        K. Motor sailing.",
+      at_column(" A. 100m or  more.         J. Sailing.", 55, "Press <SPACEBAR>."),
+      " B. 50m  or  more.         K. Motor sailing.",
       at_column(" C. Less than  50m.        L. Under power only.", 55, "S. Reselect vessel."),
       " D. Less than  20m.        M. At anchor.",
       at_column(at_column(" E. Less than  12m.", 27, "SIGNALS:"), 55, "Q. To quit."),
