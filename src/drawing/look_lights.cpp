@@ -86,6 +86,12 @@ void draw_deck_lights(Services& services, int colour) {
   for (const Point lamp : table::sky_deck_lamps) draw_lamp(services, lamp, sky_lamp_colour);
 }
 
+void draw_deck_light_set(Services& services, std::span<const Segment> lines,
+                         std::span<const Point> lamps, int colour) {
+  for (const Segment line : lines) draw_dotted_segment(services, line, colour);
+  for (const Point lamp : lamps) draw_lamp(services, lamp, colour);
+}
+
 void draw_mine_clearance_discs(Services& services, int colour) {
   for (const Point disc : table::mine_clearance_discs) draw_all_round_light(services, disc, colour);
 }

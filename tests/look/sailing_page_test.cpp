@@ -501,6 +501,40 @@ TEST(SailingAdditionalLights, StayThroughLengthsOver20mTheDayPictureAndFogUntilP
 }
 
 // ---------------------------------------------------------------------------------------------
+// The deck lights of a vessel of 100 m or more at anchor: on with that length at anchor, off
+// again with another length or mode, and on again when she comes back to it.
+
+int deck_light_pixels(const Framebuffer& screen) {
+  const test::PixelRect hulls = test::pixel_rect(screen, {0, 163}, {319, 149});
+  int count = 0;
+  for (int y = hulls.top; y <= hulls.bottom; ++y) {
+    for (int x = hulls.left; x <= hulls.right; ++x) count += screen.attribute_at(x, y) == 14;
+  }
+  return count;
+}
+
+TEST(SailingDeckLights, LitAt100mAtAnchorAndPutOutByAnyOtherState) {
+  struct Case {
+    std::string_view keys;
+    bool lit;
+    std::string_view same_as;  // the state reached straight from the opening, when the same
+  };
+  const std::vector<Case> cases = {
+      {"AM", true, ""},     {"MA", true, ""},   {"AMH", true, ""},    {"AMBA", true, "AM"},
+      {"AMIM", true, "AM"}, {"BM", false, ""},  {"AMB", false, "BM"}, {"AMC", false, "CM"},
+      {"AMJ", false, ""},   {"AMK", false, ""}, {"AML", false, ""},   {"AMI", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const Framebuffer screen = after(c.keys);
+    EXPECT_EQ(deck_light_pixels(screen) > 0, c.lit);
+    if (!c.same_as.empty() && c.same_as != c.keys) {
+      EXPECT_EQ(remains(screen, after(c.same_as)), std::vector<std::string>{});
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // The fog signal's colours, the key after it and the rule it leaves.
 
 TEST(SailingFogSignal, SoundsInTheFogColoursAndTheNextKeyWipesItsLine) {
