@@ -39,6 +39,7 @@ using tolvane::sheet::Crop;
 using tolvane::sheet::length_keys;
 using tolvane::sheet::LookVisit;
 using tolvane::sheet::picture_and_bar_crop;
+using tolvane::sheet::purse_seine_screen;
 using tolvane::sheet::sailing_category;
 using tolvane::sheet::sailing_day_key;
 using tolvane::sheet::sailing_label;
@@ -132,19 +133,6 @@ std::vector<Shot> towing_shots() {
   shots.push_back({"L K, D G: hampered, <20m alongside", after_keys('L', "KDG")});
   shots.push_back({"L K, K: hampered off", after_keys('L', "KK")});
   return shots;
-}
-
-// With purse seining on, each pass of the loop's wait blinks the marker and then runs a flash
-// tick, which waits half a second before it draws.
-constexpr double flash_tick_s = 0.5;
-constexpr double pass_s = blink_s + flash_tick_s;
-
-Framebuffer purse_seine_screen(std::string_view keys, int flash_ticks) {
-  LookVisit visit('C');
-  visit.press(keys);
-  // The loop now waits at the poll of its first pass, before that pass's tick.
-  visit.wait(flash_tick_s + ((flash_ticks - 1) * pass_s) + 0.05);
-  return visit.screen();
 }
 
 std::vector<Shot> fishing_shots() {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "contact_sheet.hpp"
+#include "data/category_lights.hpp"
 #include "data/look_labels.hpp"
 #include "data/sailing_page.hpp"
 #include "platform/framebuffer.hpp"
@@ -48,6 +49,15 @@ class LookVisit {
 
 // The screen after the keys, pressed on the category's entry picture.
 Framebuffer after_keys(char category, std::string_view keys);
+
+// With purse seining on, each pass of the loop's wait blinks the marker and then runs a flash
+// tick, which waits before it draws.
+inline constexpr double flash_tick_s = category_light_tables::flash_delay_s;
+inline constexpr double purse_seine_pass_s = blink_s + flash_tick_s;
+
+// The fishing vessel after the keys, once the purse-seine lights have flashed that many times:
+// the first tick lights the lower yellow light of each pair, the next the upper one.
+Framebuffer purse_seine_screen(std::string_view keys, int flash_ticks);
 
 struct Category {
   char letter;
