@@ -258,7 +258,8 @@ static_assert(staff_on_hoist(nets_fast_flag.staff, nets_fast_cloth[0].to.x));
 static_assert(staff_on_hoist(shooting_flag.staff, shooting_flag.frame[1].x));
 static_assert(cloth_beside_staff(pilot_flag) && cloth_beside_staff(hauling_flag));
 static_assert(pilot_flag.hoist_to_fly.front() == white && pilot_flag.hoist_to_fly.back() == red);
-static_assert(hauling_flag.hoist_to_fly.size() == 6 && hauling_flag.hoist_to_fly.front() == yellow &&
+static_assert(hauling_flag.hoist_to_fly.size() == 6 &&
+              hauling_flag.hoist_to_fly.front() == yellow &&
               hauling_flag.hoist_to_fly.back() == blue);
 
 // The hoist triangle of the shooting-nets flag is the black one in every view.

@@ -156,7 +156,7 @@ struct AnchorCode {
   int disc_a = 0;
   int disc_b = 0;
   int disc_f = 0;
-  std::optional<int> deck_lights;          // their colour, or untouched
+  std::optional<int> deck_lights;                   // their colour, or untouched
   AnchorLightsShown shown = AnchorLightsShown::no;  // the flag's new value
 };
 
