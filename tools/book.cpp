@@ -244,17 +244,26 @@ std::string keys_text(std::string_view keys) {
 }
 
 // One state of a category: its name, the keys that reach it from the entry picture, and the
-// key that turns it into its day view.
+// key that turns it into its day view. A state with flashing lights is shown by night after
+// that many flashes, with a note under it saying what the still picture cannot.
 struct State {
   std::string name;
   std::string keys;
   std::string file_stem;
+  int flash_ticks = 0;
+  std::string note{};
 };
+
+Framebuffer night_screen(char category, const State& state) {
+  if (state.flash_ticks > 0)
+    return tolvane::sheet::purse_seine_screen(state.keys, state.flash_ticks);
+  return tolvane::sheet::after_keys(category, state.keys);
+}
 
 // The state by night and by day, side by side, with the bar's reading under them.
 std::string state_figure(PictureWriter& pictures, char category, const State& state, char day_key,
                          std::string_view css_class = "state") {
-  const Framebuffer night = tolvane::sheet::after_keys(category, state.keys);
+  const Framebuffer night = night_screen(category, state);
   const Framebuffer day = tolvane::sheet::after_keys(category, state.keys + day_key);
   const Bar bar = read_bar(night, category);
   const Crop crop = tolvane::sheet::picture_and_bar_crop();
@@ -269,7 +278,9 @@ std::string state_figure(PictureWriter& pictures, char category, const State& st
          img(night_image, "look") + img(day_image, "look") + "</div>\n<figcaption><b>" +
          book::escape(state.name) + "</b> <span class=\"keys\">keys " +
          book::escape(keys_text(state.keys)) + ", by day " + std::string(1, day_key) +
-         "</span><br>" + book::escape(bar_text(bar)) + "</figcaption>\n</figure>\n";
+         "</span><br>" + book::escape(bar_text(bar)) +
+         (state.note.empty() ? "" : "<br>" + book::escape(state.note)) +
+         "</figcaption>\n</figure>\n";
 }
 
 std::string rule_text(const tolvane::FurtherInformationBlock& block) {
@@ -298,10 +309,14 @@ std::vector<State> additional_signals(char category) {
   std::vector<State> states;
   const std::string stem = "look-" + std::string(1, category) + "-";
   const auto add = [&](std::string_view line, const std::string& keys) {
-    states.push_back({book::without_key(line), keys, stem + keys});
+    states.push_back({.name = book::without_key(line), .keys = keys, .file_stem = stem + keys});
   };
   if (category == 'C') {
     add(tolvane::purse_seining_text, "J");
+    // The purse seiner's lights after their first flash, which lights the lower of each pair.
+    states.back().flash_ticks = 1;
+    states.back().note =
+        "Her two yellow lights flash alternately; the picture shows the lower one lit.";
     add(tolvane::outlying_gear_text, "K");
   } else if (category == 'D') {
     for (const tolvane::trawler_page_tables::SignalLine& line :
@@ -337,10 +352,11 @@ std::string look_category_section(PictureWriter& pictures, const tolvane::LookEn
       const std::string keys{tolvane::sheet::length_keys[length],
                              tolvane::sheet::speed_keys[speed]};
       const State state{
-          std::string(tolvane::sheet::length_names.at(length)) + " " +
-              (aground ? "aground"
-                       : std::string(tolvane::sheet::speed_names_of(category).at(speed))),
-          aground ? keys.substr(0, 1) : keys, "look-" + std::string(1, category) + "-" + keys};
+          .name = std::string(tolvane::sheet::length_names.at(length)) + " " +
+                  (aground ? "aground"
+                           : std::string(tolvane::sheet::speed_names_of(category).at(speed))),
+          .keys = aground ? keys.substr(0, 1) : keys,
+          .file_stem = "look-" + std::string(1, category) + "-" + keys};
       html += state_figure(pictures, category, state, 'H');
     }
   }
@@ -368,9 +384,10 @@ std::string sailing_section(PictureWriter& pictures) {
             "<div class=\"states\">\n";
     for (std::size_t length = 0; length < tolvane::sheet::sailing_length_keys.size(); ++length) {
       const std::string keys{tolvane::sheet::sailing_length_keys[length], mode_key};
-      const State state{std::string(tolvane::sheet::sailing_length_names.at(length)) + " " +
-                            std::string(tolvane::sheet::sailing_mode_names.at(mode)),
-                        keys, "look-B-" + keys};
+      const State state{.name = std::string(tolvane::sheet::sailing_length_names.at(length)) + " " +
+                                std::string(tolvane::sheet::sailing_mode_names.at(mode)),
+                        .keys = keys,
+                        .file_stem = "look-B-" + keys};
       html += state_figure(pictures, category, state, tolvane::sheet::sailing_day_key);
     }
     html += "</div>\n";

@@ -39,6 +39,7 @@ using tolvane::sheet::Crop;
 using tolvane::sheet::length_keys;
 using tolvane::sheet::LookVisit;
 using tolvane::sheet::picture_and_bar_crop;
+using tolvane::sheet::purse_seine_screen;
 using tolvane::sheet::sailing_category;
 using tolvane::sheet::sailing_day_key;
 using tolvane::sheet::sailing_label;
@@ -134,19 +135,6 @@ std::vector<Shot> towing_shots() {
   return shots;
 }
 
-// With purse seining on, each pass of the loop's wait blinks the marker and then runs a flash
-// tick, which waits half a second before it draws.
-constexpr double flash_tick_s = 0.5;
-constexpr double pass_s = blink_s + flash_tick_s;
-
-Framebuffer purse_seine_screen(std::string_view keys, int flash_ticks) {
-  LookVisit visit('C');
-  visit.press(keys);
-  // The loop now waits at the poll of its first pass, before that pass's tick.
-  visit.wait(flash_tick_s + ((flash_ticks - 1) * pass_s) + 0.05);
-  return visit.screen();
-}
-
 std::vector<Shot> fishing_shots() {
   return {
       {"C J: purse seining on, 1st tick", purse_seine_screen("J", 1)},
@@ -182,16 +170,16 @@ std::vector<Shot> day_shots(char category) {
 }
 
 // The fishing vessel's gear cone, the trawler's signals by day, the hampered tow, and the
-// anchor ball shown once or every time when "H" is pressed twice.
+// anchor ball kept when "H" is pressed twice.
 std::vector<Shot> day_extra_shots() {
   return {
       {"C K, H: gear cone", after_keys('C', "KH")},
-      {"C D K, H: <20m, basket and gear cone", after_keys('C', "DKH")},
+      {"C D K, H: <20m, cones and gear cone", after_keys('C', "DKH")},
       {"D K A, H: shooting nets", after_keys('D', "KAH")},
       {"D K B, H: hauling nets", after_keys('D', "KBH")},
       {"D K C, H: nets fast", after_keys('D', "KCH")},
       {"L K F, H: hampered, tow >200m", after_keys('L', "KFH")},
-      {"A G, H H: the ball only the first time", after_keys('A', "GHH")},
+      {"A G, H H: the ball every time", after_keys('A', "GHH")},
       {"J G, H H: the ball every time", after_keys('J', "GHH")},
   };
 }
@@ -257,7 +245,7 @@ Framebuffer whole_look_screen() {
 // ---------------------------------------------------------------------------------------------
 // The sailing vessel's page: "B" in the vessel list, then the page's own keys.
 
-// As the menu reads them: "More than 100m." ... "Less than 7m.".
+// The six lengths of the page's menu, as file names.
 constexpr std::array<std::string_view, 6> sailing_length_files = {
     "A-more-than-100m", "B-more-than-50m", "C-less-than-50m",
     "D-less-than-20m",  "E-less-than-12m", "F-less-than-7m"};
@@ -321,8 +309,8 @@ Framebuffer sailing_fog_screen(std::string_view keys) {
 // The red-over-green lights and where "G" adds none, and the fog signals with what follows.
 std::vector<Shot> sailing_signal_shots() {
   return {
-      {"A/J, G: >100m red over green", sailing_screen("AJG")},
-      {"B/J, G: >50m red over green", sailing_screen("BJG")},
+      {"A/J, G: >=100m red over green", sailing_screen("AJG")},
+      {"B/J, G: >=50m red over green", sailing_screen("BJG")},
       {"C/J, G: <50m red over green", sailing_screen("CJG")},
       {"D/J, G: <20m, none added", sailing_screen("DJG")},
       {"C/K, G: motor sailing, none added", sailing_screen("CKG")},
@@ -333,7 +321,7 @@ std::vector<Shot> sailing_signal_shots() {
       {"A/J, G, M: the pair goes out", sailing_screen("AJGM")},
       {"C/J, H: sailing, fog", sailing_fog_screen("CJ")},
       {"C/J, H, then C: rule 25", sailing_screen("CJHC")},
-      {"A/M, H: >100m at anchor, fog", sailing_fog_screen("AM")},
+      {"A/M, H: >=100m at anchor, fog", sailing_fog_screen("AM")},
       {"C/M, H: <50m at anchor, fog", sailing_fog_screen("CM")},
   };
 }

@@ -39,6 +39,14 @@ Framebuffer after_keys(char category, std::string_view keys) {
   return visit.screen();
 }
 
+Framebuffer purse_seine_screen(std::string_view keys, int flash_ticks) {
+  LookVisit visit('C');
+  visit.press(keys);
+  // The loop now waits at the poll of its first pass, before that pass's tick.
+  visit.wait(flash_tick_s + ((flash_ticks - 1) * purse_seine_pass_s) + 0.05);
+  return visit.screen();
+}
+
 namespace {
 
 constexpr std::array<std::string_view, 3> speed_names = {"making way", "stopped", "at anchor"};

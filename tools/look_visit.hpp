@@ -9,6 +9,9 @@
 #include <string_view>
 
 #include "contact_sheet.hpp"
+#include "data/category_lights.hpp"
+#include "data/look_labels.hpp"
+#include "data/sailing_page.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "shell/key_waits.hpp"
@@ -47,6 +50,15 @@ class LookVisit {
 // The screen after the keys, pressed on the category's entry picture.
 Framebuffer after_keys(char category, std::string_view keys);
 
+// With purse seining on, each pass of the loop's wait blinks the marker and then runs a flash
+// tick, which waits before it draws.
+inline constexpr double flash_tick_s = category_light_tables::flash_delay_s;
+inline constexpr double purse_seine_pass_s = blink_s + flash_tick_s;
+
+// The fishing vessel after the keys, once the purse-seine lights have flashed that many times:
+// the first tick lights the lower yellow light of each pair, the next the upper one.
+Framebuffer purse_seine_screen(std::string_view keys, int flash_ticks);
+
 struct Category {
   char letter;
   std::string_view file;
@@ -84,8 +96,15 @@ Framebuffer state_screen(char category, std::size_t length, std::size_t speed);
 // The sailing vessel's page: "B" in the vessel list, then the page's own keys.
 inline constexpr char sailing_category = 'B';
 inline constexpr std::string_view sailing_length_keys = "ABCDEF";
-inline constexpr std::array<std::string_view, 6> sailing_length_names = {">100m", ">50m", "<50m",
-                                                                         "<20m",  "<12m", "<7m"};
+// As the information bar writes them: ">=100m" ... "<  7m".
+inline constexpr std::array<std::string_view, 6> sailing_length_names = [] {
+  std::array<std::string_view, 6> names;
+  static_assert(sailing_lengths.size() == names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    names.at(i) = length_label_text(sailing_lengths.at(i).length);
+  }
+  return names;
+}();
 inline constexpr std::string_view sailing_mode_keys = "JKLM";
 inline constexpr std::array<std::string_view, 4> sailing_mode_names = {"sailing", "motor sailing",
                                                                        "under power", "at anchor"};

@@ -39,16 +39,6 @@ inline constexpr Box     cylinder_body  = {{-2, 0}, {2, -8}};
 inline constexpr auto cones_outline = std::to_array<P>({{0, 0}, {5, 0}, {0, -10}, {5, -10}, {0, 0}});
 inline constexpr auto cones_fills   = std::to_array<P>({{3, -2}, {3, -8}});
 
-// A basket: its outline, three bands across and two uprights; never filled.
-inline constexpr auto basket_outline = std::to_array<P>({{0, 0}, {2, 0}, {4, -3}, {4, -7}, {2, -10}, {0, -10}, {-2, -7}, {-2, -3}, {0, 0}});
-inline constexpr auto basket_weave   = std::to_array<Segment>({
-    {{-2, -3}, {4, -3}},
-    {{-2, -7}, {4, -7}},
-    {{-2, -5}, {4, -5}},
-    {{ 0,  0}, {0, -10}},
-    {{ 2,  0}, {2, -10}},
-});
-
 // A cone, apex upwards.
 inline constexpr auto cone_up_outline = std::to_array<P>({{0, 0}, {2, -5}, {-2, -5}, {0, 0}});
 inline constexpr P    cone_up_fill    = {0, -3};
@@ -61,9 +51,6 @@ inline constexpr int ball_column_pitch = 6;
 inline constexpr int diamond_extra_drop = 2;
 // The dredger's passing side: a second diamond this far below the first.
 inline constexpr int diamond_pair_drop = 8;
-
-// The fishing shapes: two cones above this length, a basket at it and below.
-inline constexpr int basket_length_limit = 20;
 
 // ---------------------------------------------------------------------------------------------
 // Where the shapes stand, one place per view.
@@ -111,11 +98,11 @@ inline constexpr int cable_colour = brown;
 // ---------------------------------------------------------------------------------------------
 // Flags, from the top left corner of the cloth. The staff runs down from the flag's top, on
 // the cloth's left edge in the astern view and on its right edge in the other two.
-
-struct ClothLine {
-  Segment line;
-  int colour = 0;
-};
+//
+// That edge is the hoist, where the flag meets its halyard at the end of the yard beside the
+// mast: the astern view's flag flies right of its mast (x 35) from the yard's right end, the
+// beam view's left of the mainmast (x 118) and the ahead view's left of its mast (x 285), each
+// from the yard's left end. The hoist is on the left astern and on the right beam and ahead.
 
 struct Staff {
   Segment astern;
@@ -123,32 +110,39 @@ struct Staff {
   int colour = 0;
 };
 
-// Filled boxes, then lines over them, then the staff.
+// Filled boxes, then the staff.
 struct BoxedFlag {
   std::span<const FilledBox> boxes;
-  std::span<const ClothLine> lines;
   Staff staff;
 };
 
+// A flag of upright stripes of equal width, named from the hoist to the fly. In each view the
+// cloth runs from its staff, the hoist edge, away from the mast, and from y 0 down to
+// `bottom`.
+struct StripedFlag {
+  std::span<const int> hoist_to_fly;
+  int stripe_width = 1;
+  int bottom = 0;
+  Staff staff;
+
+  [[nodiscard]] constexpr int width() const {
+    return static_cast<int>(hoist_to_fly.size()) * stripe_width;
+  }
+};
+
 // clang-format off
-inline constexpr auto pilot_cloth = std::to_array<FilledBox>({
-    {{0,  0}, {8, -2}, white},
-    {{0, -3}, {8, -5}, red},
-});
-inline constexpr BoxedFlag pilot_flag = {
-    pilot_cloth, {},
+// Code flag "H": white at the hoist, red at the fly.
+inline constexpr auto pilot_halves = std::to_array<int>({white, red});
+inline constexpr StripedFlag pilot_flag = {
+    pilot_halves, 4, -5,
     // astern               beam and ahead        colour
     {{{0, 0}, {0, -18}},    {{8, 0}, {8, -20}},   yellow},
 };
 
-inline constexpr auto hauling_cloth = std::to_array<FilledBox>({{{0, 0}, {6, -6}, yellow}});
-inline constexpr auto hauling_stripes = std::to_array<ClothLine>({
-    {{{1, 0}, {1, -6}}, blue},
-    {{{3, 0}, {3, -6}}, blue},
-    {{{5, 0}, {5, -6}}, blue},
-});
-inline constexpr BoxedFlag hauling_flag = {
-    hauling_cloth, hauling_stripes,
+// Code flag "G": six stripes, yellow at the hoist, blue at the fly.
+inline constexpr auto hauling_stripes = std::to_array<int>({yellow, blue, yellow, blue, yellow, blue});
+inline constexpr StripedFlag hauling_flag = {
+    hauling_stripes, 1, -6,
     // astern               beam and ahead        colour
     {{{-1, 0}, {-1, -18}},  {{8, 0}, {8, -18}},   white},
 };
@@ -158,7 +152,7 @@ inline constexpr auto nets_fast_cloth = std::to_array<FilledBox>({
     {{2, -2}, {6, -4}, white},
 });
 inline constexpr BoxedFlag nets_fast_flag = {
-    nets_fast_cloth, {},
+    nets_fast_cloth,
     // astern               beam and ahead        colour
     {{{-1, 0}, {-1, -18}},  {{9, 0}, {9, -20}},   white},
 };
@@ -238,8 +232,6 @@ static_assert(diamond_outline.front().x == diamond_outline.back().x &&
               diamond_outline.front().y == diamond_outline.back().y);
 static_assert(cones_outline.front().x == cones_outline.back().x &&
               cones_outline.front().y == cones_outline.back().y);
-static_assert(basket_outline.front().x == basket_outline.back().x &&
-              basket_outline.front().y == basket_outline.back().y);
 static_assert(cone_up_outline.front().x == cone_up_outline.back().x &&
               cone_up_outline.front().y == cone_up_outline.back().y);
 
@@ -251,10 +243,24 @@ constexpr bool staff_on_hoist(const Staff& staff, int cloth_right) {
          staff.astern.from.x <= 0 && staff.beam_and_ahead.from.x == staff.beam_and_ahead.to.x &&
          staff.beam_and_ahead.from.x >= cloth_right;
 }
-static_assert(staff_on_hoist(pilot_flag.staff, pilot_cloth[0].to.x));
-static_assert(staff_on_hoist(hauling_flag.staff, hauling_cloth[0].to.x));
+// A striped flag's cloth, laid out from its staff, stays inside the flag's place: one unit
+// left of the corner to ten right of it.
+constexpr bool cloth_beside_staff(const StripedFlag& flag) {
+  const int astern = flag.staff.astern.from.x;
+  const int beam_and_ahead = flag.staff.beam_and_ahead.from.x;
+  return flag.staff.astern.to.x == astern && flag.staff.beam_and_ahead.to.x == beam_and_ahead &&
+         astern >= -1 && astern + flag.width() <= 10 && beam_and_ahead - flag.width() >= -1 &&
+         beam_and_ahead <= 10 && flag.bottom < 0;
+}
+static_assert(staff_on_hoist(pilot_flag.staff, pilot_flag.width()) &&
+              staff_on_hoist(hauling_flag.staff, hauling_flag.width()));
 static_assert(staff_on_hoist(nets_fast_flag.staff, nets_fast_cloth[0].to.x));
 static_assert(staff_on_hoist(shooting_flag.staff, shooting_flag.frame[1].x));
+static_assert(cloth_beside_staff(pilot_flag) && cloth_beside_staff(hauling_flag));
+static_assert(pilot_flag.hoist_to_fly.front() == white && pilot_flag.hoist_to_fly.back() == red);
+static_assert(hauling_flag.hoist_to_fly.size() == 6 &&
+              hauling_flag.hoist_to_fly.front() == yellow &&
+              hauling_flag.hoist_to_fly.back() == blue);
 
 // The hoist triangle of the shooting-nets flag is the black one in every view.
 static_assert(shooting_flag.fills[0].astern == black &&

@@ -25,6 +25,9 @@ struct LookEntry {
   int mode = entry_mode_making_way;
   // Written as it stands: the leading blanks place the rule in its box.
   std::string_view rule;
+  // The rule while she lies at anchor: Rule 30 where she shows only the anchor lights and ball
+  // of any vessel, her own rule where that rule gives her signals at anchor too.
+  std::string_view rule_at_anchor;
 };
 
 // clang-format off
@@ -42,19 +45,26 @@ struct LookEntry {
 // J: draw_wake (1); draw_ram_lights (2), red-white-red; show_power_driven_lights
 // K: draw_nuc_lights (2), two red all-round lights; set_side_lights (2); draw_wake (1)
 // L: draw_wake (1); show_power_driven_lights; towing_lights (2, 50), a tow of 200 m or less
+//
+// At anchor the power-driven vessel, the vessel constrained by her draught and the vessel not
+// under command show the anchor lights and ball of Rule 30 and nothing of their own. The pilot
+// (29), the mine clearance vessel (27f), the dredger and the vessel restricted in her ability
+// (27) show their own signals with or instead of those, and the fishing vessel and the trawler
+// are shown still fishing at anchor, with their fishing lights and shapes and no anchor lights
+// (26). The vessel aground and the towing vessel never lie at anchor.
 inline constexpr std::array<LookEntry, 11> look_entries = {{
-    // key  name line 1                     name line 2              mode                    rule
-    {'A',   "Power Driven",                 "",                      entry_mode_making_way,  " 23"},
-    {'C',   "FISHING other",                "than trawling",         entry_mode_making_way,  " 26c"},
-    {'D',   "  TRAWLER",                    "",                      entry_mode_making_way,  " 26b"},
-    {'E',   "Engaged in",                   "MINECLEARANCE",         entry_mode_making_way,  "27f"},
-    {'F',   "Engaged on",                   "PILOTAGE duty.",        entry_mode_making_way,  " 29"},
-    {'G',   " Vessel Aground",              "",                      entry_mode_none,        " 31d"},
-    {'H',   " Constrained by",              " Draught",              entry_mode_making_way,  " 28"},
-    {'I',   "Engaged in Dredging",          "or Underwater Ops.",    entry_mode_making_way,  " 27"},
-    {'J',   " Restricted in her Ability",   " to Manoeuvre.",        entry_mode_making_way,  "   27"},
-    {'K',   "Not Under Command",            "",                      entry_mode_making_way,  "   27"},
-    {'L',   "Vessel engaged  in",           "Towing (or Pushing)",   entry_mode_short_tow,   "   24"},
+    // key  name line 1                     name line 2              mode                    rule     at anchor
+    {'A',   "Power Driven",                 "",                      entry_mode_making_way,  " 23",   " 30"},
+    {'C',   "FISHING other",                "than trawling",         entry_mode_making_way,  " 26c",  " 26c"},
+    {'D',   "  TRAWLER",                    "",                      entry_mode_making_way,  " 26b",  " 26b"},
+    {'E',   "Engaged in",                   "MINECLEARANCE",         entry_mode_making_way,  "27f",   "27f"},
+    {'F',   "Engaged on",                   "PILOTAGE duty.",        entry_mode_making_way,  " 29",   " 29"},
+    {'G',   " Vessel Aground",              "",                      entry_mode_none,        " 30d",  " 30d"},
+    {'H',   " Constrained by",              " Draught",              entry_mode_making_way,  " 28",   " 30"},
+    {'I',   "Engaged in Dredging",          "or Underwater Ops.",    entry_mode_making_way,  " 27",   " 27"},
+    {'J',   " Restricted in her Ability",   " to Manoeuvre.",        entry_mode_making_way,  "   27", "   27"},
+    {'K',   "Not Under Command",            "",                      entry_mode_making_way,  "   27", " 30"},
+    {'L',   "Vessel engaged  in",           "Towing (or Pushing)",   entry_mode_short_tow,   "   24", "   24"},
 }};
 // clang-format on
 
@@ -85,7 +95,7 @@ constexpr bool keys_run_a_then_c_to_l() {
 constexpr bool texts_fit_their_boxes() {
   for (const LookEntry& entry : look_entries) {
     if (entry.name_line_1.size() > name_line_width || entry.name_line_2.size() > name_line_width ||
-        entry.rule.size() > rule_width) {
+        entry.rule.size() > rule_width || entry.rule_at_anchor.size() > rule_width) {
       return false;
     }
   }

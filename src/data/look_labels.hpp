@@ -24,10 +24,12 @@ inline constexpr int vessel_name_column = 10;
 inline constexpr int vessel_name_first_row = 12;
 inline constexpr int vessel_name_second_row = 13;
 
+// Each box blanks its value's text row and nothing above it: y 130 would take the bottom pixel
+// row of the headings' cells, where the descenders of "Length:" and "Speed:" stand.
 //                                       blanked area                row  column
-inline constexpr LabelBox length_box = {{{156, 120}, {209, 130}},    13,  44};
-inline constexpr LabelBox mode_box   = {{{211, 120}, {277, 130}},    13,  56};
-inline constexpr LabelBox rule_box   = {{{279, 120}, {315, 130}},    13,  71};
+inline constexpr LabelBox length_box = {{{156, 120}, {209, 129}},    13,  44};
+inline constexpr LabelBox mode_box   = {{{211, 120}, {277, 129}},    13,  56};
+inline constexpr LabelBox rule_box   = {{{279, 120}, {315, 129}},    13,  71};
 
 struct LengthLabel {
   int length_class = 0;

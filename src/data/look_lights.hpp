@@ -15,8 +15,9 @@
 
 namespace tolvane {
 
-// Whether the anchor lights of an anchored vessel were the last ones drawn; the day view reads
-// it to decide on the anchor ball. Held by the Look loop.
+// Whether the picture shows the anchor signal of a vessel at anchor: her anchor lights by
+// night, her anchor ball by day. Set by the anchor codes that draw them, cleared by a vessel
+// under way; the day view reads it to decide on the anchor ball. Held by the Look loop.
 enum class AnchorLightsShown : std::uint8_t { no, yes };
 
 }  // namespace tolvane
@@ -127,7 +128,8 @@ inline constexpr auto side_light_codes = std::to_array<SideLightCode>({
 
 // ---------------------------------------------------------------------------------------------
 // Anchor lights: discs A, B and F, the last at two places in the same colour. The deck lights
-// and the anchor-lights-shown flag go with the code; the day view's code leaves both alone.
+// and the anchor-lights-shown flag go with the code; the day view's code leaves the deck
+// lights alone and keeps the flag set, since its ball is the anchor signal still shown.
 
 // clang-format off
 inline constexpr P anchor_disc_a        = { 34, 173};  // astern view
@@ -147,7 +149,6 @@ inline constexpr MastRepair anchor_mast_repair = {{285, 182}, {285, 190.5}};
 inline constexpr int anchor_disc_f_off = 1;
 
 inline constexpr std::nullopt_t untouched = std::nullopt;
-inline constexpr std::nullopt_t unchanged = std::nullopt;
 
 struct AnchorCode {
   int first_code = 0;
@@ -155,8 +156,8 @@ struct AnchorCode {
   int disc_a = 0;
   int disc_b = 0;
   int disc_f = 0;
-  std::optional<int> deck_lights;          // their colour, or untouched
-  std::optional<AnchorLightsShown> shown;  // the flag's new value, or unchanged
+  std::optional<int> deck_lights;                   // their colour, or untouched
+  AnchorLightsShown shown = AnchorLightsShown::no;  // the flag's new value
 };
 
 // clang-format off
@@ -166,7 +167,7 @@ inline constexpr auto anchor_codes = std::to_array<AnchorCode>({
     {1, 2,   0,  1,  15, 0,           AnchorLightsShown::yes}, // one all-round light forward
     {3, 3,   15, 15, 15, 0,           AnchorLightsShown::yes}, // forward and after anchor lights
     {4, 4,   15, 15, 15, 14,          AnchorLightsShown::yes}, // anchor lights and deck lights
-    {5, 5,   15, 9,  0,  untouched,   unchanged},              // day view: the black anchor ball forward, A and B
+    {5, 5,   15, 9,  0,  untouched,   AnchorLightsShown::yes}, // day view: the black anchor ball forward, A and B
                                                                // blanked to the white superstructure and the day sky
 });
 // clang-format on

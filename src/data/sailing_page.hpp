@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/fog_signals.hpp"
 #include "data/geometry.hpp"
 #include "data/look_labels.hpp"
 #include "data/look_menus.hpp"
@@ -25,8 +26,8 @@ inline constexpr Box sailing_menu_area = option_menu_area;
 inline constexpr auto sailing_menu_texts = std::to_array<TextEntry>({
     // row  column  colour  text
     {15,    1,      4,      "LENGTH:                   MODE:"},
-    {16,    1,      2,      " A. More than 100m.        J. Sailing."},
-    {17,    1,      2,      " B. More than  50m.        K. Motor sailing."},
+    {16,    1,      2,      " A. 100m or  more.         J. Sailing."},
+    {17,    1,      2,      " B. 50m  or  more.         K. Motor sailing."},
     {18,    1,      2,      " C. Less than  50m.        L. Under power only."},
     {19,    1,      2,      " D. Less than  20m.        M. At anchor. "},
     {20,    1,      2,      " E. Less than  12m."},
@@ -57,7 +58,8 @@ struct SailingLength {
 };
 
 // clang-format off
-// 100 and 50 read "more than", the others "less than".
+// 100 and 50 are 100 m or more and 50 m or more, as the bar's ">=100m" and ">=50m" say; the
+// others are less than their length.
 inline constexpr auto sailing_lengths = std::to_array<SailingLength>({
     // key  length
     {'A',   100},
@@ -103,8 +105,21 @@ inline constexpr std::string_view rule_after_fog = "25";
 // The first key the page acts on, as if it had been pressed.
 inline constexpr char sailing_first_key = 'C';
 
-// The interval line of a fog signal, wiped to the night sky by the key after it.
+// The fog signal's interval line at the top of the strip, wiped to the night sky by the key
+// after it, with the corner below it that the horn's sound strokes reach, down to y 239. The
+// page does not wipe the whole band down to y 235 as Look's main loop does: the mast tops and
+// the large rig's sails stand in it, and the page's redraw would not mend them.
 inline constexpr Box sailing_fog_line = {{0, 240}, {320, 250}};
+inline constexpr Box horn_strokes_area = [] {
+  Box area = {horn_sound_strokes[0].from, horn_sound_strokes[0].from};
+  for (const Segment& stroke : horn_sound_strokes) {
+    for (const Point end : {stroke.from, stroke.to}) {
+      area.from = {std::min(area.from.x, end.x), std::min(area.from.y, end.y)};
+      area.to = {std::max(area.to.x, end.x), std::max(area.to.y, end.y)};
+    }
+  }
+  return area;
+}();
 
 [[nodiscard]] constexpr const SailingModeKey* sailing_mode_key(char key) {
   const auto* found = std::find_if(sailing_mode_keys.begin(), sailing_mode_keys.end(),
@@ -123,5 +138,10 @@ static_assert(sailing_mode_key('J')->mode == SailingMode::sailing &&
               sailing_mode_key('M')->mode == SailingMode::at_anchor);
 static_assert(sailing_length_for('C') == 49 && !sailing_length_for('G'));
 static_assert(sailing_menu_texts.front().row == option_menu_first_row);
+// The strokes reach below the line, and stay clear of the beam view's masthead: right of its
+// mast and above the top of its round light (radius 2).
+static_assert(horn_strokes_area.from.y < sailing_fog_line.from.y);
+static_assert(horn_strokes_area.from.x > sailing_picture_tables::masthead_x[1] &&
+              horn_strokes_area.from.y > sailing_picture_tables::masthead_top_y + 2);
 
 }  // namespace tolvane

@@ -299,21 +299,43 @@ inline constexpr std::array<P, 2> after_anchor_lights   = {{{30, 160}, {290, 160
 inline constexpr P beam_after_anchor_light = {135, 160};
 // clang-format on
 
+// The deck lights of a vessel of 100 m or more at anchor, in the style of the other Look
+// vessels' deck lights: dotted lines along each hull and lamps on it, all on the black hull,
+// so that they go out in black.
+// clang-format off
+inline constexpr auto deck_light_lines = std::to_array<Segment>({
+    {{ 23, 156}, { 37, 156}},  // astern
+    {{ 25, 153}, { 35, 153}},
+    {{141, 152}, {201, 157}},  // beam
+    {{286, 156}, {294, 156}},  // ahead
+    {{287, 153}, {293, 153}},
+});
+inline constexpr auto deck_lamps = std::to_array<P>({
+    { 24, 158}, { 36, 158},               // astern
+    {150, 155}, {170, 157}, {190, 158},   // beam
+    {286, 158}, {294, 158},               // ahead
+});
+// clang-format on
+inline constexpr int deck_lights_on = yellow;
+inline constexpr int deck_lights_off = black;
+
 struct AnchorLightColours {
   int first_code = 0;
   int last_code = 0;
   int forward = 0;
   std::optional<int> after;  // none: not drawn
   std::optional<int> beam_after;
+  std::optional<int> deck_lights;
 };
 
 // clang-format off
 inline constexpr auto anchor_light_colours = std::to_array<AnchorLightColours>({
-    // codes      forward  after         beam after
-    {0,   0,      1,       0,            1},              // put out
-    {2,   49,     15,      0,            1},              // a vessel under 50 m
-    {50,  100,    15,      15,           15},
-    {200, 200,    0,       std::nullopt, std::nullopt},   // the anchor ball by day
+    // codes      forward  after         beam after    deck lights
+    {0,   0,      1,       0,            1,            deck_lights_off},  // put out
+    {2,   49,     15,      0,            1,            deck_lights_off},  // a vessel under 50 m
+    {50,  99,     15,      15,           15,           deck_lights_off},
+    {100, 100,    15,      15,           15,           deck_lights_on},   // 100 m or more: her decks lit
+    {200, 200,    0,       std::nullopt, std::nullopt, std::nullopt},     // the anchor ball by day
 });
 
 // Black, after the anchor lights: the astern mast's foot when the after light there is not
@@ -442,6 +464,17 @@ static_assert(checks::parts_fit(small_sails));
 static_assert(checks::parts_fit(large_sails));
 static_assert(checks::ranges_ascend(power_lights));
 static_assert(checks::ranges_ascend(anchor_light_colours));
+// The deck lights lie on the hulls, whose black puts them out.
+static_assert([] {
+  const auto on_a_hull = [](Point p) {
+    return checks::polygon_holds(astern_hull, p) || checks::polygon_holds(beam_hull, p) ||
+           checks::polygon_holds(ahead_hull, p);
+  };
+  for (const Segment& line : deck_light_lines) {
+    if (!on_a_hull(line.from) || !on_a_hull(line.to)) return false;
+  }
+  return std::all_of(deck_lamps.begin(), deck_lamps.end(), on_a_hull);
+}());
 static_assert(checks::tricolour_centre_always_out());
 static_assert(checks::after_light_only_with_forward());
 static_assert(masthead_pair_colours.size() == 3 &&

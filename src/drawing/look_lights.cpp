@@ -66,7 +66,7 @@ void set_anchor_lights(Services& services, int code, AnchorLightsShown& shown) {
   const auto* row = table::row_for_code(table::anchor_codes, code);
   if (row == nullptr) return;
   if (row->deck_lights) draw_deck_lights(services, *row->deck_lights);
-  if (row->shown) shown = *row->shown;
+  shown = row->shown;
   draw_all_round_light(services, table::anchor_disc_a, row->disc_a);
   draw_all_round_light(services, table::anchor_disc_b, row->disc_b);
   draw_all_round_light(services, table::anchor_disc_f_beam, row->disc_f);
@@ -84,6 +84,12 @@ void draw_deck_lights(Services& services, int colour) {
   for (const Point lamp : table::silhouette_deck_lamps) draw_lamp(services, lamp, colour);
   const int sky_lamp_colour = colour == table::deck_lights_off ? table::sky_lamps_off : colour;
   for (const Point lamp : table::sky_deck_lamps) draw_lamp(services, lamp, sky_lamp_colour);
+}
+
+void draw_deck_light_set(Services& services, std::span<const Segment> lines,
+                         std::span<const Point> lamps, int colour) {
+  for (const Segment line : lines) draw_dotted_segment(services, line, colour);
+  for (const Point lamp : lamps) draw_lamp(services, lamp, colour);
 }
 
 void draw_mine_clearance_discs(Services& services, int colour) {

@@ -4,6 +4,9 @@
 // that no table holds draws nothing.
 #pragma once
 
+#include <span>
+
+#include "data/geometry.hpp"
 #include "data/look_lights.hpp"
 
 namespace tolvane {
@@ -20,14 +23,19 @@ void set_masthead_lights(Services& services, int code);
 void set_side_lights(Services& services, int code);
 
 // Anchor codes 0 (none), 1 and 2 (one light forward), 3 (forward and after lights), 4 (and deck
-// lights); codes 0 to 4 also switch the deck lights and set the flag. Code 5 is the day view's:
-// the black anchor ball forward, the other discs blanked to the day colours, deck lights and
-// flag left as they are.
+// lights); codes 0 to 4 also switch the deck lights, and every code sets the flag to whether it
+// shows an anchor signal. Code 5 is the day view's: the black anchor ball forward, the other
+// discs blanked to the day colours, the deck lights left as they are.
 void set_anchor_lights(Services& services, int code, AnchorLightsShown& shown);
 
 // Deck lights of a large vessel at anchor in the colour; with 0 (off) the lamps on the sky go
 // out in the sky colour.
 void draw_deck_lights(Services& services, int colour);
+
+// Deck lights of another vessel in the same style: each line dotted, each lamp a circle
+// without fill, all in the colour.
+void draw_deck_light_set(Services& services, std::span<const Segment> lines,
+                         std::span<const Point> lamps, int colour);
 
 // The three mine-clearance discs of each view: 2 for the green lights, 0 for the day's balls.
 void draw_mine_clearance_discs(Services& services, int colour);

@@ -1,7 +1,5 @@
 #include "look/day_view.hpp"
 
-#include <cstdint>
-
 #include "data/look_day_shapes.hpp"
 #include "data/look_labels.hpp"
 #include "data/look_lights.hpp"
@@ -29,19 +27,14 @@ using speed_state::making_way;
 constexpr int tow_over_200m = look_mode::tow_over_200m;
 constexpr int black_balls = 0;
 
-// What the anchor ball does to the anchor-lights-shown flag: the power-driven, mine-clearance
-// and pilot vessels clear it, so a second day view in a row shows no ball; the others keep it.
-enum class AfterBall : std::uint8_t { clear_flag, keep_flag };
-
 void draw_anchor_ball(Services& services, LookLoopState& state) {
   set_anchor_lights(services, look_light_tables::day_anchor_ball, state.anchor_lights_shown);
 }
 
-// The anchor ball, when the anchor lights were the last ones drawn.
-void draw_anchor_ball_if_anchored(Services& services, LookLoopState& state, AfterBall after) {
-  if (state.anchor_lights_shown != AnchorLightsShown::yes) return;
-  draw_anchor_ball(services, state);
-  if (after == AfterBall::clear_flag) state.anchor_lights_shown = AnchorLightsShown::no;
+// The anchor ball, when the picture shows the vessel's anchor signal. The ball keeps the flag
+// set, so every day view in a row shows it.
+void draw_anchor_ball_if_anchored(Services& services, LookLoopState& state) {
+  if (state.anchor_lights_shown == AnchorLightsShown::yes) draw_anchor_ball(services, state);
 }
 
 void draw_trawler_flag(Services& services, int signal) {
@@ -61,7 +54,7 @@ void draw_trawler_flag(Services& services, int signal) {
 }
 
 void draw_not_under_command(Services& services, LookLoopState& state) {
-  draw_anchor_ball_if_anchored(services, state, AfterBall::keep_flag);
+  draw_anchor_ball_if_anchored(services, state);
   if (state.speed_state != at_anchor) {
     draw_nuc_shapes(services);
   } else {
@@ -72,26 +65,26 @@ void draw_not_under_command(Services& services, LookLoopState& state) {
 void draw_category_shapes(Services& services, LookLoopState& state) {
   switch (state.category) {
     case 'A':
-      draw_anchor_ball_if_anchored(services, state, AfterBall::clear_flag);
+      draw_anchor_ball_if_anchored(services, state);
       break;
     case 'E':
-      draw_anchor_ball_if_anchored(services, state, AfterBall::clear_flag);
+      draw_anchor_ball_if_anchored(services, state);
       draw_mine_clearance_discs(services, black_balls);
       break;
     case 'C':
-      draw_fishing_shapes(services, shapes::black, state.length);
+      draw_fishing_shapes(services, shapes::black);
       if (state.gear_shown) draw_gear_cone(services);
       break;
     case 'D':
-      draw_fishing_shapes(services, shapes::black, state.length);
+      draw_fishing_shapes(services, shapes::black);
       draw_trawler_flag(services, state.trawler_signal);
       break;
     case 'F':
       draw_pilot_flags(services);
-      draw_anchor_ball_if_anchored(services, state, AfterBall::clear_flag);
+      draw_anchor_ball_if_anchored(services, state);
       break;
     case 'J':
-      draw_anchor_ball_if_anchored(services, state, AfterBall::keep_flag);
+      draw_anchor_ball_if_anchored(services, state);
       draw_ram_shapes(services);
       break;
     case 'I':

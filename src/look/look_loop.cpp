@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/further_information.hpp"
+#include "data/look_entries.hpp"
 #include "data/look_labels.hpp"
 #include "data/look_menus.hpp"
 #include "data/look_screen.hpp"
@@ -118,8 +119,15 @@ void sound_fog_signal(Services& services, LookLoopState& state) {
                   purse_seine_flash(services, state));
 }
 
+// The rule box for the state just drawn: the category's rule, or its rule at anchor.
+void show_state_rule(Services& services, const LookLoopState& state, bool anchored) {
+  if (const std::optional<LookEntry> entry = look_entry_for(state.category)) {
+    show_rule_label(services, anchored ? entry->rule_at_anchor : entry->rule);
+  }
+}
+
 // The vessel for its speed state: making way and stopped with the table's codes for each,
-// at anchor with the anchor code alone; the fog code follows the state.
+// at anchor with the anchor code alone; the fog code and the rule follow the state.
 void draw_speed_state(Services& services, LookLoopState& state) {
   const LightCodes& codes = state.codes;
   VesselState vessel{.length_class = state.length, .extra = all_round::state_shown};
@@ -146,6 +154,7 @@ void draw_speed_state(Services& services, LookLoopState& state) {
       return;
   }
   show_vessel_state(services, state.category, vessel, state.anchor_lights_shown);
+  show_state_rule(services, state, state.speed_state == at_anchor);
 }
 
 void draw_aground(Services& services, LookLoopState& state) {
@@ -153,6 +162,7 @@ void draw_aground(Services& services, LookLoopState& state) {
   show_length_label(services, state.length);
   set_anchor_lights(services, state.codes.anchor, state.anchor_lights_shown);
   state.fog_code = state.fog_codes.making_way;
+  show_state_rule(services, state, false);
 }
 
 void draw_towing(Services& services, LookLoopState& state) {
@@ -161,6 +171,8 @@ void draw_towing(Services& services, LookLoopState& state) {
   state.fog_code = state.tow_code > first_tow_code ? towing_fog_signal : pushing_fog_signal;
   towing_redraw(services, state.codes.masthead_under_way, state.codes.side_lights_under_way,
                 state.length, state.tow_code);
+  // Alongside or pushing is a tow too, not an anchorage.
+  show_state_rule(services, state, false);
 }
 
 // The category's page of further information over the menu area, then the option menu again

@@ -24,12 +24,13 @@ void draw_night_vessel(Services& services, const SailingPicture& picture, bool l
                       large ? SailingStyle::large_night : SailingStyle::small_night);
 }
 
-// The key after a fog signal: the page's colours back, the fog line wiped and the rule of
-// fog signals shown from now on.
+// The key after a fog signal: the page's colours back, the fog line and the whole horn wiped
+// and the rule of fog signals shown from now on.
 void wipe_fog_line(Services& services, SailingPageState& state) {
   set_sailing_restore_palette(services);
   state.rule = rule_after_fog;
   services.filled_box(sailing_fog_line.from, sailing_fog_line.to, table::night_sky);
+  services.filled_box(horn_strokes_area.from, horn_strokes_area.to, table::night_sky);
   state.fog_played = false;
 }
 

@@ -27,11 +27,6 @@ void draw_ball(Services& services, WorldPoint at) {
   draw_all_round_light(services, at, table::black);
 }
 
-void draw_basket(Services& services, WorldPoint at) {
-  draw_polyline(services, at, table::basket_outline, table::black);
-  for (const Segment line : table::basket_weave) draw_segment(services, at, line, table::black);
-}
-
 void draw_cone_up(Services& services, WorldPoint at) {
   draw_polyline(services, at, table::cone_up_outline, table::black);
   fill(services, at, table::cone_up_fill, table::black);
@@ -61,8 +56,27 @@ void draw_boxed_flag(Services& services, const table::BoxedFlag& flag) {
   for (std::size_t view = 0; view < table::flag_corners.size(); ++view) {
     const WorldPoint corner = table::flag_corners[view];
     for (const FilledBox& box : flag.boxes) draw_filled_box(services, corner, box);
-    for (const table::ClothLine& line : flag.lines) {
-      draw_segment(services, corner, line.line, line.colour);
+    draw_staff(services, corner, flag.staff, view);
+  }
+}
+
+// The cloth runs from the staff away from the mast: rightward astern, leftward beam and ahead.
+// The stripes are drawn from the fly to the hoist. A box takes its edges' pixel columns, so
+// each stripe's edge toward the hoist is drawn over by the next stripe, and the hoist edge by
+// the staff: every stripe shows the same width.
+void draw_striped_flag(Services& services, const table::StripedFlag& flag) {
+  const int count = static_cast<int>(flag.hoist_to_fly.size());
+  for (std::size_t view = 0; view < table::flag_corners.size(); ++view) {
+    const WorldPoint corner = table::flag_corners[view];
+    const bool astern = view == table::astern;
+    const int hoist = astern ? flag.staff.astern.from.x : flag.staff.beam_and_ahead.from.x;
+    const int toward_fly = astern ? flag.stripe_width : -flag.stripe_width;
+    for (int stripe = count - 1; stripe >= 0; --stripe) {
+      const int hoist_side = hoist + (stripe * toward_fly);
+      const FilledBox cloth{{hoist_side, 0},
+                            {hoist_side + toward_fly, flag.bottom},
+                            flag.hoist_to_fly[static_cast<std::size_t>(stripe)]};
+      draw_filled_box(services, corner, cloth);
     }
     draw_staff(services, corner, flag.staff, view);
   }
@@ -127,14 +141,8 @@ void draw_dredger_shapes(Services& services) {
   }
 }
 
-void draw_fishing_shapes(Services& services, int colour, int length) {
-  for (const Point at : table::fishing_shapes) {
-    if (length > table::basket_length_limit) {
-      draw_two_cones(services, at, colour);
-    } else {
-      draw_basket(services, at);
-    }
-  }
+void draw_fishing_shapes(Services& services, int colour) {
+  for (const Point at : table::fishing_shapes) draw_two_cones(services, at, colour);
 }
 
 void draw_gear_cone(Services& services) {
@@ -142,7 +150,7 @@ void draw_gear_cone(Services& services) {
 }
 
 void draw_pilot_flags(Services& services) {
-  draw_boxed_flag(services, table::pilot_flag);
+  draw_striped_flag(services, table::pilot_flag);
 }
 
 void draw_flag_shooting(Services& services) {
@@ -162,7 +170,7 @@ void draw_flag_shooting(Services& services) {
 }
 
 void draw_flag_hauling(Services& services) {
-  draw_boxed_flag(services, table::hauling_flag);
+  draw_striped_flag(services, table::hauling_flag);
 }
 
 void draw_flag_nets_fast(Services& services) {

@@ -1,6 +1,6 @@
-// Look's day shapes and signal flags: balls, diamonds, the cylinder, cones, the basket and the
-// pilot's and trawlers' flags, each drawn on all three views of the picture strip (astern,
-// beam, ahead) at its Look size. Needs the Look window in force and the day picture behind.
+// Look's day shapes and signal flags: balls, diamonds, the cylinder, cones and the pilot's and
+// trawlers' flags, each drawn on all three views of the picture strip (astern, beam, ahead) at
+// its Look size. Needs the Look window in force and the day picture behind.
 #pragma once
 
 #include "platform/framebuffer.hpp"
@@ -32,13 +32,12 @@ void draw_draught_shape(Services& services);
 // diamonds on the passing side.
 void draw_dredger_shapes(Services& services);
 
-// Fishing and trawling: two cones apexes together in the colour when the length class is over
-// 20 m, otherwise a black basket.
-void draw_fishing_shapes(Services& services, int colour, int length);
+// Fishing and trawling: two cones apexes together in the colour, at every length.
+void draw_fishing_shapes(Services& services, int colour);
 // A cone apex upwards toward outlying gear.
 void draw_gear_cone(Services& services);
 
-// The pilot flag, white over red, on a yellow staff.
+// The pilot flag, white at the hoist and red at the fly, on a yellow staff.
 void draw_pilot_flags(Services& services);
 // The trawlers' flags on white staffs: shooting, hauling, and nets fast on an obstruction.
 void draw_flag_shooting(Services& services);

@@ -9,6 +9,7 @@
 #include "data/look_screen.hpp"
 #include "data/sailing_pictures.hpp"
 #include "drawing/lights_and_shapes.hpp"
+#include "drawing/look_lights.hpp"
 #include "drawing/polyline.hpp"
 #include "platform/services.hpp"
 
@@ -287,6 +288,9 @@ void sailing_anchor_lights(Services& services, int code) {
   const PaintColours black_hull{.hull = table::black};
   draw_part(services, table::astern_hull, black_hull);
   draw_part(services, table::ahead_hull, black_hull);
+  if (row->deck_lights) {
+    draw_deck_light_set(services, table::deck_light_lines, table::deck_lamps, *row->deck_lights);
+  }
   if (*row->after != table::white) draw_segment(services, table::astern_mast_foot, table::black);
   if (code == table::anchor_lights_out) {
     for (const Segment& mast : table::masts_under_forward_anchor_lights) {

@@ -67,8 +67,9 @@ void draw_motor_sailing_cone(Services& services);
 void sailing_wake(Services& services, int colour);
 
 // The anchor lights for the code: 0 puts them out, a length of 2 to 49 shows the forward
-// light, 50 to 100 the forward and after lights, 200 draws the black anchor ball alone. A code
-// no row holds draws nothing.
+// light, 50 to 100 the forward and after lights, and 100 also lights her decks; 200 draws the
+// black anchor ball alone. Every code but 200 puts the deck lights out unless it lights them.
+// A code no row holds draws nothing.
 void sailing_anchor_lights(Services& services, int code);
 
 }  // namespace tolvane

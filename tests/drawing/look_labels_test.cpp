@@ -97,6 +97,48 @@ TEST(LookLabels, EachBoxBlanksOnlyItsOwnArea) {
   EXPECT_EQ(test::attribute_at(screen, {240, 131}), 5);  // above the box
 }
 
+// The headings stand in the text row above the boxes; blanking a box leaves every pixel of
+// them, the descenders of "Length:" and "Speed:" included.
+TEST(LookLabels, BlankingLeavesTheHeadingsAboveWhole) {
+  const auto headings = [](Services& services) {
+    services.set_colour(3);
+    services.locate(12, 40);
+    services.print_text("Length:");
+    services.locate(12, 54);
+    services.print_text("Speed:");
+    services.locate(12, 71);
+    services.print_text("Rule:");
+  };
+  const Framebuffer before = render(Window::look, headings);
+  const Framebuffer after = render(Window::look, [&](Services& services) {
+    headings(services);
+    show_length_label(services, 100);
+    show_mode_label(services, 1);
+    show_rule_label(services, " 29");
+  });
+  constexpr int first_pixel_row = 11 * Framebuffer::cell_height;
+  int ink = 0;
+  for (int y = first_pixel_row; y < first_pixel_row + Framebuffer::cell_height; ++y) {
+    for (int x = 0; x < Framebuffer::width; ++x) {
+      ASSERT_EQ(after.attribute_at(x, y), before.attribute_at(x, y)) << x << ", " << y;
+      ink += before.attribute_at(x, y) != 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(ink, 0);
+  // The descenders reach the cells' bottom pixel row: "g" in column 43 and "p" in column 55.
+  const int bottom = first_pixel_row + Framebuffer::cell_height - 1;
+  const auto inked_in_column = [&](int column) {
+    int count = 0;
+    for (int x = (column - 1) * Framebuffer::cell_width; x < column * Framebuffer::cell_width;
+         ++x) {
+      count += after.attribute_at(x, bottom) != 0 ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_GT(inked_in_column(43), 0);
+  EXPECT_GT(inked_in_column(55), 0);
+}
+
 TEST(LookLabels, AValueOutsideTheTablesLeavesItsBoxBlank) {
   const Framebuffer screen = render(Window::look, [](Services& services) {
     show_length_label(services, 50);

@@ -290,7 +290,7 @@ TEST(AnchorLights, DayViewsCodeDrawsOnlyTheBallForward) {
   }
 }
 
-TEST(AnchorLights, CodesSetTheFlagAndTheDayViewsCodeLeavesItAndTheDeckLights) {
+TEST(AnchorLights, CodesSetTheFlagToWhetherTheyShowAnAnchorSignalAndTheBallLeavesTheDeckLights) {
   struct FlagCase {
     int code;
     AnchorLightsShown before;
@@ -302,7 +302,7 @@ TEST(AnchorLights, CodesSetTheFlagAndTheDayViewsCodeLeavesItAndTheDeckLights) {
            {2, AnchorLightsShown::no, AnchorLightsShown::yes},
            {3, AnchorLightsShown::no, AnchorLightsShown::yes},
            {4, AnchorLightsShown::no, AnchorLightsShown::yes},
-           {5, AnchorLightsShown::no, AnchorLightsShown::no},
+           {5, AnchorLightsShown::no, AnchorLightsShown::yes},
            {5, AnchorLightsShown::yes, AnchorLightsShown::yes},
        }) {
     AnchorLightsShown shown = c.before;

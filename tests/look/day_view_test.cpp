@@ -1,6 +1,6 @@
 // Look's day view, reached the way the loop reaches it: the night lights gone under the day
 // sky, each category's shapes for its state, the wake and the anchor cables, the anchor ball
-// on a second day view in a row, the trawler's flags and pair-trawling picture, and the vessel
+// kept on day views in a row, the trawler's flags and pair-trawling picture, and the vessel
 // aground with her three balls and nothing else.
 #include "look/day_view.hpp"
 
@@ -185,11 +185,14 @@ const std::vector<WorldPoint> anchor_ball = {{215, 188}, {285, 188}};
 std::vector<WorldPoint> column_at(double y) {
   return {{42, y}, {110, y}, {278, y}};
 }
-// Inside the upper of the two cones; near the top of their right side, outside a basket; and
-// left of their waist (the basket's middle band).
+// Inside the upper and the lower of the two cones; and beside their waist, where the cones
+// leave the sky between them.
 const std::vector<WorldPoint> upper_cones = {{30, 201}, {123, 201}, {291, 201}};
-const std::vector<WorldPoint> cones_not_basket = {{31, 202.5}, {124, 202.5}, {292, 202.5}};
-const std::vector<WorldPoint> basket_band = {{28, 198}, {121, 198}, {289, 198}};
+const std::vector<WorldPoint> lower_cones = {{30, 195}, {123, 195}, {291, 195}};
+const std::vector<WorldPoint> beside_waist = {{27.5, 198}, {120.5, 198}, {292.5, 198}};
+std::vector<Expect> two_cones() {
+  return black_at(upper_cones) + black_at(lower_cones) + clear_at(beside_waist);
+}
 const std::vector<WorldPoint> gear_cones = {{45, 192}, {202, 189}, {275, 192}};
 const std::vector<WorldPoint> mine_balls = {{27, 197},  {43, 197},  {35, 205},
                                             {210, 205}, {202, 193}, {218, 193},
@@ -197,11 +200,13 @@ const std::vector<WorldPoint> mine_balls = {{27, 197},  {43, 197},  {35, 205},
 const std::vector<WorldPoint> cylinders = {{41, 198}, {110, 198}, {278, 198}};
 const std::vector<WorldPoint> tow_diamonds = {{28, 199}, {122, 199}, {292, 199}};
 
+// White at the hoist, beside the staff: on the left astern, on the right beam and ahead.
 std::vector<Expect> pilot_flags() {
   std::vector<Expect> expects;
   for (const WorldPoint corner : std::vector<WorldPoint>{{42, 204}, {102, 204}, {269, 204}}) {
-    expects.push_back({{corner.x + 4, corner.y - 1}, white});
-    expects.push_back({{corner.x + 4, corner.y - 4}, red});
+    const bool astern = corner.x < 70;
+    expects.push_back({{corner.x + 2, corner.y - 3}, astern ? white : red});
+    expects.push_back({{corner.x + 6, corner.y - 3}, astern ? red : white});
   }
   return expects;
 }
@@ -239,16 +244,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShapeCase{'A', "E", clear_at(anchor_ball)}, ShapeCase{'A', "F", clear_at(anchor_ball)},
         ShapeCase{'A', "G", black_at(anchor_ball)},
-        ShapeCase{'C', "E",
-                  black_at(upper_cones) + black_at(cones_not_basket) + clear_at(basket_band) +
-                      clear_at(gear_cones)},
-        ShapeCase{'C', "K", black_at(upper_cones) + black_at(gear_cones)},
-        ShapeCase{'C', "D", black_at(basket_band) + clear_at(cones_not_basket)},
-        ShapeCase{'C', "A", black_at(upper_cones)},
+        ShapeCase{'C', "E", two_cones() + clear_at(gear_cones)},
+        ShapeCase{'C', "K", two_cones() + black_at(gear_cones)}, ShapeCase{'C', "A", two_cones()},
+        // Under 20 m the cones too: no basket.
+        ShapeCase{'C', "D", two_cones()}, ShapeCase{'C', "DF", two_cones()},
         // Fishing at anchor shows her cones and no anchor ball.
-        ShapeCase{'C', "CG", black_at(upper_cones) + clear_at(anchor_ball)},
-        ShapeCase{'D', "E", black_at(upper_cones)},
-        ShapeCase{'D', "D", black_at(basket_band) + clear_at(cones_not_basket)},
+        ShapeCase{'C', "CG", two_cones() + clear_at(anchor_ball)}, ShapeCase{'D', "E", two_cones()},
+        ShapeCase{'D', "D", two_cones()}, ShapeCase{'D', "DG", two_cones()},
         ShapeCase{'E', "E", black_at(mine_balls) + clear_at(anchor_ball)},
         ShapeCase{'E', "G", black_at(mine_balls) + black_at(anchor_ball)},
         ShapeCase{'F', "E", pilot_flags() + clear_at(anchor_ball)},
@@ -292,25 +294,18 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------
 // "H" twice in a row at anchor.
 
-TEST(DayViewTwice, AnchorBallOnlyOnceForPowerDrivenMineClearanceAndPilot) {
-  struct Case {
-    char category;
-    bool ball_again;
-  };
-  for (const Case& c : std::vector<Case>{
-           {'A', false}, {'E', false}, {'F', false}, {'J', true}, {'K', true}, {'H', true}}) {
-    SCOPED_TRACE(std::string(1, c.category));
-    const DayViews day = day_after(c.category, "G", 2);
-    for (const WorldPoint p : anchor_ball) {
-      EXPECT_EQ(attribute_at(day.screens[0], p), black) << "first day view";
-      EXPECT_EQ(attribute_at(day.screens[1], p) == black, c.ball_again) << "second day view";
+// Every vessel that shows the anchor ball keeps it however often "H" is pressed in a row, and
+// the picture is the same each time.
+TEST(DayViewTwice, EveryAnchoredVesselKeepsHerAnchorBall) {
+  for (const char category : std::string_view("AEFHJK")) {
+    SCOPED_TRACE(std::string(1, category));
+    const DayViews day = day_after(category, "G", 3);
+    for (const Framebuffer& screen : day.screens) {
+      for (const WorldPoint p : anchor_ball) EXPECT_EQ(attribute_at(screen, p), black);
     }
-    EXPECT_EQ(day.state.anchor_lights_shown,
-              c.ball_again ? AnchorLightsShown::yes : AnchorLightsShown::no);
-    // Everything else is drawn the same both times.
-    if (c.ball_again) {
-      EXPECT_EQ(day.screens[1].attributes(), day.screens[0].attributes());
-    }
+    EXPECT_EQ(day.state.anchor_lights_shown, AnchorLightsShown::yes);
+    EXPECT_EQ(day.screens[1].attributes(), day.screens[0].attributes());
+    EXPECT_EQ(day.screens[2].attributes(), day.screens[0].attributes());
   }
 }
 

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/look_tables.hpp"
@@ -224,6 +226,40 @@ std::string expected_mode_label(const StateCase& c) {
   return c.speed_key == 'E' ? " Making way" : c.speed_key == 'F' ? " Stopped   " : " At Anchor ";
 }
 
+// The rule box, by category: under way (making way or stopped; the vessel aground and the
+// towing vessel in every state), then at anchor. At anchor the power-driven vessel, the
+// vessel constrained by her draught and the vessel not under command show only the anchor
+// signals of Rule 30; the others' own rules give their signals at anchor.
+struct RuleCase {
+  char category;
+  std::string_view under_way;
+  std::string_view at_anchor;
+};
+
+// clang-format off
+constexpr std::array<RuleCase, 11> rules = {{
+    {'A', " 23  ",  " 30  "},
+    {'C', " 26c ",  " 26c "},
+    {'D', " 26b ",  " 26b "},
+    {'E', "27f  ",  "27f  "},
+    {'F', " 29  ",  " 29  "},
+    {'G', " 30d ",  " 30d "},
+    {'H', " 28  ",  " 30  "},
+    {'I', " 27  ",  " 27  "},
+    {'J', "   27",  "   27"},
+    {'K', "   27",  " 30  "},
+    {'L', "   24",  "   24"},
+}};
+// clang-format on
+
+std::string_view expected_rule(char category, char speed_key) {
+  const auto* row = std::find_if(rules.begin(), rules.end(),
+                                 [category](const RuleCase& r) { return r.category == category; });
+  EXPECT_NE(row, rules.end()) << category;
+  if (row == rules.end()) return {};
+  return speed_key == 'G' ? row->at_anchor : row->under_way;
+}
+
 int expected_fog_signal(const StateCase& c) {
   const FogNumbers fog = fog_numbers_for(table_of(c.category), length_of(c.length_key));
   if (c.category == 'L') return c.speed_key == 'G' ? 3 : 6;
@@ -239,6 +275,7 @@ TEST_P(EveryState, ShowsTheTablesLightsAndLabels) {
   EXPECT_EQ(lights_seen(screen), expected_lights(c));
   EXPECT_EQ(text_at(screen, {13, 44}, 6), expected_length_label(c.length_key));
   EXPECT_EQ(text_at(screen, {13, 56}, 11), expected_mode_label(c));
+  EXPECT_EQ(text_at(screen, {13, 71}, 5), expected_rule(c.category, c.speed_key));
 }
 
 // The fog signal "I" sounds is the one a fresh player sounds for the state's signal and
@@ -331,18 +368,15 @@ TEST_P(EveryCategory, EachStateLooksTheSameAfterEveryOtherState) {
 }
 
 // The entry picture is the loop's starting state, 50 m or more making way (aground for "G"),
-// but for two pixels the loop's redraw changes and the entry never touches: the speed box's
-// blanking takes the bottom pixel row of the "Speed:" heading above it (the descender of its
-// "p"; the aground vessel's loop writes no mode, and "Tow:" has no descender), and the ahead
-// mast's repair at (285, 211) bites the foot of the fishing vessel's and
-// the trawler's upper light, which the loop draws before the masthead lights.
+// but for one pixel the loop's redraw changes and the entry never touches: the ahead mast's
+// repair at (285, 211) bites the foot of the fishing vessel's and the trawler's upper light,
+// which the loop draws before the masthead lights. The bar's headings stay whole.
 TEST_P(EveryCategory, TheEntryPictureIsTheStartingStateDrawnByTheLoop) {
   const char category = GetParam();
   const Visit look = visit(category, "BE");
   std::vector<std::string> expected;
-  if (category != 'G' && category != 'L') expected.emplace_back("(433, 167) 3/0");
-  if (category == 'C') expected.insert(expected.begin(), "(571, 53) 4/0");
-  if (category == 'D') expected.insert(expected.begin(), "(571, 53) 2/0");
+  if (category == 'C') expected.emplace_back("(571, 53) 4/0");
+  if (category == 'D') expected.emplace_back("(571, 53) 2/0");
   EXPECT_EQ(differing_pixels(look.screens.front(), look.screens.back()), expected);
 }
 
@@ -350,6 +384,21 @@ INSTANTIATE_TEST_SUITE_P(Look, EveryCategory,
                          ::testing::ValuesIn(std::vector<char>(look_categories.begin(),
                                                                look_categories.end())),
                          [](const auto& info) { return std::string(1, info.param); });
+
+// Leaving the anchorage brings back the vessel's own rule, whichever way she gets under way.
+TEST(RuleBox, FollowsTheSpeedStateToAndFromTheAnchorage) {
+  constexpr std::string_view keys = "GEGFAG";
+  for (const char category : std::string_view("AHKFJ")) {
+    SCOPED_TRACE(std::string(1, category));
+    const Visit look = visit(category, keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      // A length key keeps the speed state of the key before it.
+      const char speed = keys[i] == 'A' ? keys[i - 1] : keys[i];
+      EXPECT_EQ(text_at(look.screens.at(i + 1), {13, 71}, 5), expected_rule(category, speed))
+          << "after " << keys.substr(0, i + 1);
+    }
+  }
+}
 
 // ---------------------------------------------------------------------------------------------
 // "S" and "Q" hand over without drawing anything.

@@ -384,12 +384,42 @@ TEST(SailingPageOpening, OpensAsIfCHadBeenPressed) {
   EXPECT_FALSE(state.picture.additional_lights);
 }
 
+// Blanking the length, mode and rule boxes leaves the headings above them whole, the
+// descender of "Length:" in the bottom pixel row of its cells included.
+TEST(SailingPageOpening, TheBarsHeadingsStayWholeOverTheValues) {
+  Framebuffer bar_alone;
+  HeadlessSession bar([&](Services& services) {
+    services.set_mode();
+    draw_look_screen(services);
+    draw_info_bar(services, "Mode");
+    bar_alone = services.screen();
+  });
+  ASSERT_EQ(bar.finish(), HeadlessSession::Stop::ended);
+  constexpr int top = 11 * Framebuffer::cell_height;
+  constexpr int bottom = top + Framebuffer::cell_height - 1;
+  constexpr int first_x = (40 - 1) * Framebuffer::cell_width;  // "Length:" to the frame
+  int descender = 0;
+  for (int x = (43 - 1) * Framebuffer::cell_width; x < 43 * Framebuffer::cell_width; ++x) {
+    descender += bar_alone.attribute_at(x, bottom) != 0 ? 1 : 0;
+  }
+  EXPECT_GT(descender, 0) << "the g of Length:";
+  const std::vector<Framebuffer> screens = screens_of("AJKLMDH");
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = first_x; x < Framebuffer::width; ++x) {
+        ASSERT_EQ(screens[i].attribute_at(x, y), bar_alone.attribute_at(x, y))
+            << "after " << i << " keys, at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(SailingPageOpening, TheMenuReplacesTheVesselList) {
   const Framebuffer screen = walk("").opened;
   const std::vector<std::string> rows = {
       at_column("LENGTH:                   MODE:", 55, "FURTHER INFORMATION:"),
-      at_column(" A. More than 100m.        J. Sailing.", 55, "Press <SPACEBAR>."),
-      " B. More than  50m.        K. Motor sailing.",
+      at_column(" A. 100m or  more.         J. Sailing.", 55, "Press <SPACEBAR>."),
+      " B. 50m  or  more.         K. Motor sailing.",
       at_column(" C. Less than  50m.        L. Under power only.", 55, "S. Reselect vessel."),
       " D. Less than  20m.        M. At anchor.",
       at_column(at_column(" E. Less than  12m.", 27, "SIGNALS:"), 55, "Q. To quit."),
@@ -471,6 +501,40 @@ TEST(SailingAdditionalLights, StayThroughLengthsOver20mTheDayPictureAndFogUntilP
 }
 
 // ---------------------------------------------------------------------------------------------
+// The deck lights of a vessel of 100 m or more at anchor: on with that length at anchor, off
+// again with another length or mode, and on again when she comes back to it.
+
+int deck_light_pixels(const Framebuffer& screen) {
+  const test::PixelRect hulls = test::pixel_rect(screen, {0, 163}, {319, 149});
+  int count = 0;
+  for (int y = hulls.top; y <= hulls.bottom; ++y) {
+    for (int x = hulls.left; x <= hulls.right; ++x) count += screen.attribute_at(x, y) == 14;
+  }
+  return count;
+}
+
+TEST(SailingDeckLights, LitAt100mAtAnchorAndPutOutByAnyOtherState) {
+  struct Case {
+    std::string_view keys;
+    bool lit;
+    std::string_view same_as;  // the state reached straight from the opening, when the same
+  };
+  const std::vector<Case> cases = {
+      {"AM", true, ""},     {"MA", true, ""},   {"AMH", true, ""},    {"AMBA", true, "AM"},
+      {"AMIM", true, "AM"}, {"BM", false, ""},  {"AMB", false, "BM"}, {"AMC", false, "CM"},
+      {"AMJ", false, ""},   {"AMK", false, ""}, {"AML", false, ""},   {"AMI", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const Framebuffer screen = after(c.keys);
+    EXPECT_EQ(deck_light_pixels(screen) > 0, c.lit);
+    if (!c.same_as.empty() && c.same_as != c.keys) {
+      EXPECT_EQ(remains(screen, after(c.same_as)), std::vector<std::string>{});
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // The fog signal's colours, the key after it and the rule it leaves.
 
 TEST(SailingFogSignal, SoundsInTheFogColoursAndTheNextKeyWipesItsLine) {
@@ -500,6 +564,24 @@ TEST(SailingFogSignal, SoundsInTheFogColoursAndTheNextKeyWipesItsLine) {
   EXPECT_EQ(not_sky, 0);
   EXPECT_EQ(text_at(screen, {13, 71}, 5), "25   ");
   EXPECT_EQ(night_seen(screen), expected_night('D', 'J'));
+}
+
+// The key after a signal leaves the picture strip as the same keys without the signal leave
+// it: nothing of the horn, the bell or the gong, nor of the interval line, and nothing of the
+// vessel wiped with them (her mast tops and the large rig's sails stand just below the line).
+TEST(SailingFogSignal, TheNextKeyLeavesNothingOfTheSignalAndAllOfTheVessel) {
+  for (const std::string_view keys :
+       {"C", "DJ", "EK", "FL", "AJ", "AK", "AL", "AM", "CM", "AKJ", "AJG", "AMJ", "BL"}) {
+    SCOPED_TRACE(keys);
+    const Framebuffer with_signal = after(std::string(keys) + "HN");
+    const Framebuffer without = after(std::string(keys) + "N");
+    const test::PixelRect strip = test::pixel_rect(without, {0, 141}, {319, 249});
+    for (int y = strip.top; y <= strip.bottom; ++y) {
+      for (int x = 0; x < Framebuffer::width; ++x) {
+        ASSERT_EQ(with_signal.attribute_at(x, y), without.attribute_at(x, y)) << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST(SailingFogSignal, HTwiceSoundsTwoSignalsBothInTheFogColours) {

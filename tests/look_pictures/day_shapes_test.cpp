@@ -1,5 +1,5 @@
 // Look's day shapes and flags, each drawn alone on a plain day sky: the columns of balls and
-// diamonds with their spacing, the cylinder on its hoist, cones or basket by length, the gear
+// diamonds with their spacing, the cylinder on its hoist, the fishing cones, the gear
 // cone, and the four flags with their staffs on the correct side of each view.
 #include "look_pictures/day_shapes.hpp"
 
@@ -219,29 +219,12 @@ std::vector<Sample> cones_in(int colour) {
           {4.5, -5, sky},  {2.5, 1.5, sky}, {2.5, -11.5, sky}};
 }
 
-// An outline with bands and uprights in black, hollow between them.
-const std::vector<Sample> basket = {
-    {1, 0, black},  {1, -10, black}, {-2, -5, black},  {4, -5, black},
-    {1, -5, black}, {3, -3, black},  {0, -8.5, black}, {1, -1.5, sky},
-    {1, -4, sky},   {1, -6, sky},    {1, -8.5, sky},   {-1, -4, sky},
-};
-
-TEST(FishingShapes, TwoConesOver20mInTheColourAndABlackBasketAt20m) {
-  struct Case {
-    int colour;
-    int length;
-    std::vector<Sample> samples;
-  };
-  for (const Case& c : std::vector<Case>{{black, 100, cones_in(black)},
-                                         {black, 50, cones_in(black)},
-                                         {black, 49, cones_in(black)},
-                                         {red, 100, cones_in(red)},
-                                         {black, 20, basket},
-                                         {red, 20, basket}}) {
-    SCOPED_TRACE("colour " + std::to_string(c.colour) + ", length " + std::to_string(c.length));
+TEST(FishingShapes, TwoConesInTheColour) {
+  for (const int colour : {black, red}) {
+    SCOPED_TRACE("colour " + std::to_string(colour));
     const Framebuffer screen =
-        on_day_sky([&](Services& services) { draw_fishing_shapes(services, c.colour, c.length); });
-    for (const WorldPoint at : fishing_places) expect_samples(screen, at, c.samples);
+        on_day_sky([&](Services& services) { draw_fishing_shapes(services, colour); });
+    for (const WorldPoint at : fishing_places) expect_samples(screen, at, cones_in(colour));
   }
 }
 
@@ -315,6 +298,79 @@ TEST_P(Flags, ClothAtEachCornerAndTheStaffOnTheHoistSide) {
   }
 }
 
+// The cloth along one pixel row, from beside the staff outward to the sky: the colour and
+// width in pixels of each run.
+struct ColourRun {
+  int colour = 0;
+  int width = 0;
+  friend bool operator==(const ColourRun&, const ColourRun&) = default;
+  friend void PrintTo(const ColourRun& run, std::ostream* out) {
+    *out << "{" << run.colour << " x" << run.width << "}";
+  }
+};
+
+std::vector<ColourRun> runs_from_the_staff(const Framebuffer& screen, WorldPoint staff, int step) {
+  const PixelPoint start = screen.to_pixel(staff);
+  std::vector<ColourRun> runs;
+  for (int x = start.x + step; x >= 0 && x < Framebuffer::width; x += step) {
+    const int colour = screen.attribute_at(x, start.y);
+    if (colour == sky) break;
+    if (runs.empty() || runs.back().colour != colour) runs.push_back({colour, 0});
+    ++runs.back().width;
+  }
+  return runs;
+}
+
+// Upright stripes of one width, in order from the hoist, on every row of the cloth and in
+// every view; the staff stands on the hoist edge.
+TEST(StripedFlags, EqualUprightStripesFromTheHoistInEveryView) {
+  struct Case {
+    std::string name;
+    test::Drawing draw;
+    std::vector<int> hoist_to_fly;
+    int stripe_pixels;
+    double astern_staff;
+    double other_staff;
+    int staff_colour;
+    int cloth_rows;  // world units below the top
+  };
+  const std::vector<Case> cases = {
+      {.name = "pilot",
+       .draw = [](Services& services) { draw_pilot_flags(services); },
+       .hoist_to_fly = {white, red},
+       .stripe_pixels = 8,
+       .astern_staff = 0,
+       .other_staff = 8,
+       .staff_colour = yellow,
+       .cloth_rows = 5},
+      {.name = "hauling",
+       .draw = [](Services& services) { draw_flag_hauling(services); },
+       .hoist_to_fly = {yellow, blue, yellow, blue, yellow, blue},
+       .stripe_pixels = 2,
+       .astern_staff = -1,
+       .other_staff = 8,
+       .staff_colour = white,
+       .cloth_rows = 6},
+  };
+  for (const Case& c : cases) {
+    const Framebuffer screen = on_day_sky(c.draw);
+    for (std::size_t view = 0; view < flag_corners.size(); ++view) {
+      const WorldPoint corner = flag_corners[view];
+      const bool astern = view == 0;
+      const WorldPoint staff_top = {corner.x + (astern ? c.astern_staff : c.other_staff), corner.y};
+      for (double down = 0; down <= c.cloth_rows; down += 0.5) {
+        SCOPED_TRACE(c.name + ", view " + std::to_string(view) + ", " + std::to_string(down) +
+                     " below the top");
+        const WorldPoint staff = {staff_top.x, staff_top.y - down};
+        EXPECT_EQ(attribute_at(screen, staff), c.staff_colour);
+        std::vector<ColourRun> expected;
+        for (const int colour : c.hoist_to_fly) expected.push_back({colour, c.stripe_pixels});
+        EXPECT_EQ(runs_from_the_staff(screen, staff, astern ? 1 : -1), expected);
+      }
+    }
+  }
+}
+
 const std::vector<Sample> shooting_astern = {
     {2, -3, black}, {7, -3, blue}, {5, -1.5, yellow}, {5, -5.5, red}, {0, -3.5, black}};
 const std::vector<Sample> shooting_beam_and_ahead = {
@@ -323,16 +379,17 @@ const std::vector<Sample> shooting_beam_and_ahead = {
 INSTANTIATE_TEST_SUITE_P(
     Day, Flags,
     ::testing::Values(
-        FlagCase{"pilot_white_over_red",
+        // White at the hoist, on the staff's side: left astern, right beam and ahead.
+        FlagCase{"pilot_white_at_the_hoist_red_at_the_fly",
                  [](Services& services) { draw_pilot_flags(services); },
-                 {{4, -1, white}, {4, -4, red}},
-                 {{4, -1, white}, {4, -4, red}},
+                 {{2, -1, white}, {2, -4, white}, {6, -1, red}, {6, -4, red}},
+                 {{2, -1, red}, {2, -4, red}, {6, -1, white}, {6, -4, white}},
                  {0, 18, yellow},
                  {8, 20, yellow}},
-        FlagCase{"hauling_yellow_with_blue_stripes",
+        FlagCase{"hauling_yellow_at_the_hoist_blue_at_the_fly",
                  [](Services& services) { draw_flag_hauling(services); },
-                 {{2, -3, yellow}, {3, -3, blue}, {4, -3, yellow}, {5, -3, blue}},
-                 {{2, -3, yellow}, {3, -3, blue}, {4, -3, yellow}, {5, -3, blue}},
+                 {{-0.5, -3, yellow}, {0.5, -3, blue}, {3.5, -3, yellow}, {4.5, -3, blue}},
+                 {{7.5, -3, yellow}, {6.5, -3, blue}, {3.5, -3, yellow}, {2.5, -3, blue}},
                  {-1, 18, white},
                  {8, 18, white}},
         FlagCase{"nets_fast_blue_with_white_centre",

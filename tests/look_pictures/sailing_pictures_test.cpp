@@ -443,6 +443,41 @@ TEST(SailingAnchorLights, EachCodeShowsOrPutsOutItsLights) {
   EXPECT_EQ(attribute_at(out, {290, 190}), black);
 }
 
+// The deck lights of 100 m or more: lamps and dotted lines in yellow on each of the three
+// hulls, every pixel of them on the black hull; a shorter length, or putting the lights out,
+// takes them away again and leaves the hulls black as they were.
+TEST(SailingAnchorLights, At100mTheDecksAreLitAndEveryOtherCodePutsThemOut) {
+  const auto anchored = [](std::vector<int> codes) {
+    return night_after(100, SailingMode::at_anchor, [codes](Services& services, auto&) {
+      for (const int code : codes) sailing_anchor_lights(services, code);
+    });
+  };
+  const Framebuffer lit = anchored({100});
+  const Framebuffer unlit = anchored({50});
+  std::array<int, 3> per_view = {};  // astern, beam, ahead
+  for (int y = 0; y < Framebuffer::height; ++y) {
+    for (int x = 0; x < Framebuffer::width; ++x) {
+      if (lit.attribute_at(x, y) == unlit.attribute_at(x, y)) continue;
+      ASSERT_EQ(lit.attribute_at(x, y), 14) << x << ", " << y;
+      ASSERT_EQ(unlit.attribute_at(x, y), black) << x << ", " << y << ": off the hull";
+      ++per_view.at(x < 140 ? 0 : x < 500 ? 1 : 2);
+    }
+  }
+  for (const int pixels : per_view) EXPECT_GT(pixels, 0);
+  // Dotted: along a line, between the lamps above its ends, every other pixel is lit.
+  const test::PixelRect line = test::pixel_rect(lit, {27, 156}, {33, 156});
+  for (int x = line.left; x < line.right; ++x) {
+    EXPECT_NE(lit.attribute_at(x, line.top) == 14, lit.attribute_at(x + 1, line.top) == 14) << x;
+  }
+
+  for (const int code : {0, 2, 49, 50, 99}) {
+    SCOPED_TRACE(code);
+    const Framebuffer after_lit = anchored({100, code});
+    EXPECT_EQ(test::count_pixels(after_lit, 14), 0);
+    EXPECT_EQ(test::count_differences(after_lit, anchored({code})), 0);
+  }
+}
+
 TEST(SailingAnchorLights, TheBallIsDrawnAloneAndOtherCodesDrawNothing) {
   const auto lit_then = [](int code) {
     return [code](Services& services, auto&) {

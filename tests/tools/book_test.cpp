@@ -2,6 +2,7 @@
 // its name and answers, the ten fog items and every Look category with its states and rule
 // texts; every picture it shows is a PNG beside it; and a folder it cannot write is refused.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -273,13 +274,13 @@ TEST_F(BookTest, EveryLookCategoryHasItsRuleTextAndEveryState) {
   const std::string sailing = element_with_id(html_, "look-B", "section");
   EXPECT_NE(sailing.find("Length &lt; 7m \xC2\xB7 Mode Motor sailing"), std::string::npos);
   const std::string aground = element_with_id(html_, "look-G", "section");
-  EXPECT_NE(aground.find("Length &lt; 20m \xC2\xB7 Rule 31d"), std::string::npos) << aground;
+  EXPECT_NE(aground.find("Length &lt; 20m \xC2\xB7 Rule 30d"), std::string::npos) << aground;
   const std::string trawler = element_with_id(html_, "look-D", "section");
   EXPECT_NE(
       trawler.find("<b>Engaged in pair trawling.</b> <span class=\"keys\">keys K, D, by day H"),
       std::string::npos);
   const std::string power = element_with_id(html_, "look-A", "section");
-  EXPECT_NE(power.find("Length &lt; 50m \xC2\xB7 Speed At Anchor \xC2\xB7 Rule 23"),
+  EXPECT_NE(power.find("Length &lt; 50m \xC2\xB7 Speed At Anchor \xC2\xB7 Rule 30</figcaption>"),
             std::string::npos);
 }
 
@@ -317,6 +318,34 @@ TEST_F(BookTest, EveryPictureIsAPngBesideThePageOfTheSizeItIsShownAt) {
     if (file.path().extension() == ".png") ++pngs;
   }
   EXPECT_EQ(pngs, images.size());
+}
+
+// The purse seiner by night with one yellow light of each pair lit, the lower one, as a still
+// picture of lights that flash alternately; her caption says that they flash.
+TEST_F(BookTest, ThePurseSeinerShowsOneYellowLightOfEachPairAndSaysTheyFlash) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  const std::string path = (book() / "look-C-J-night.png").string();
+  ASSERT_NE(png_image_begin_read_from_file(&image, path.c_str()), 0) << path;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+  const auto yellow_at = [&](int x, int y) {
+    const std::size_t at = ((static_cast<std::size_t>(y) * image.width) + x) * 3;
+    return rgb.at(at) == 0xFF && rgb.at(at + 1) == 0xFF && rgb.at(at + 2) == 0x55;
+  };
+  png_image_free(&image);
+  // The pairs' centres on the 640 x 350 screen: the upper lights at y 200 and the lower at
+  // y 190 of the Look window, astern (x 27), abeam (x 125) and ahead (x 293).
+  for (const int x : {54, 250, 587}) {
+    EXPECT_TRUE(yellow_at(x, 83)) << "lower light at x " << x;
+    EXPECT_FALSE(yellow_at(x, 69)) << "upper light at x " << x;
+  }
+  const std::string fishing = element_with_id(html_, "look-C", "section");
+  EXPECT_NE(fishing.find("Rule 26c<br>Her two yellow lights flash alternately; the picture shows "
+                         "the lower one lit.</figcaption>"),
+            std::string::npos);
+  EXPECT_EQ(count_of(html_, "flash alternately"), 1U);
 }
 
 TEST_F(BookTest, IsOneSelfContainedPrintablePage) {
