@@ -250,9 +250,8 @@ TEST(TextChecks, DISABLED_QuestionPagesReadCleanly) {
   expect_no_faults(question_page_paragraphs());
 }
 
-// Open in Look's entries: the vessel aground's bar cites Rule 31d for 30d. Enabled once that
-// is corrected.
-TEST(TextChecks, DISABLED_LookEntryNamesAndRulesReadCleanly) {
+// Look's name lines and rule boxes, the aground rule among them.
+TEST(TextChecks, LookEntryNamesAndRulesReadCleanly) {
   expect_no_faults(look_entry_paragraphs());
 }
 
