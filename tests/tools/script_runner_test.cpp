@@ -30,6 +30,13 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = ScriptCommand::Kind;
 
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Parsing lines
 
@@ -292,13 +299,6 @@ std::string write_script(const TempDir& dir, const std::string& name, const std:
   return path.string();
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 struct PngPixels {
   std::array<std::uint8_t, 13> ihdr{};  // width, height, depth, colour type, ...
   std::vector<std::uint8_t> rgb;
@@ -321,6 +321,18 @@ PngPixels read_png(const fs::path& path) {
   png_image_free(&image);
   return png;
 }
+
+// Runs a shell command line in the directory with standard input from /dev/null, and catches
+// what it writes on standard output and error in files there unless it sends them elsewhere.
+ToolRun run_shell(const TempDir& dir, const std::string& command_line) {
+  const std::string command = "cd " + test::quoted(dir.path().string()) + " && { " + command_line +
+                              " ; } < /dev/null > stdout.txt 2> stderr.txt";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir / "stdout.txt"),
+          read_file(dir / "stderr.txt")};
+}
+
+const std::string tool = test::quoted(TOLVANE_SCRIPT_BIN);
 
 TEST(ScriptTool, HelpShowsUsageAndBadCommandLinesAreRefused) {
   const TempDir dir;
@@ -437,12 +449,48 @@ TEST(ScriptTool, EndStopsWithStatusThreeWhenTheProgramWaitsForAKey) {
   EXPECT_NE(run.err.find("line 2: the program waits for a key"), std::string::npos) << run.err;
 }
 
-TEST(ScriptTool, AnUnwritableCaptureFailsWithStatusOne) {
+struct CaptureCase {
+  std::string command;
+  std::string target;
+};
+
+void expect_capture_fails(const ToolRun& run, const CaptureCase& c) {
+  EXPECT_EQ(run.status, 1) << c.command << " " << c.target;
+  EXPECT_EQ(run.out, "ok 1\n") << c.command << " " << c.target;
+  EXPECT_EQ(run.err, "tolvane-script: line 2: cannot write \"" + c.target + "\"\n");
+}
+
+// The text and the tones check what they wrote, so a full device fails the script. (The
+// picture is tested on a file below, never on /dev/full: a writer that removes what it failed
+// to write, as libpng's own does, would remove the device when run as root.)
+TEST(ScriptTool, ACaptureToAFullDeviceFailsWithStatusOne) {
+  if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "/dev/full is not a device here";
   const TempDir dir;
-  const ToolRun run = run_tool(dir, {}, "run\nshot /nonexistent-directory/x.png\nrun\n");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "ok 1\n");
-  EXPECT_NE(run.err.find("line 2: cannot write"), std::string::npos) << run.err;
+  for (const CaptureCase& c :
+       {CaptureCase{"text", "/dev/full"}, CaptureCase{"tones", "/dev/full"}}) {
+    expect_capture_fails(run_tool(dir, {}, "run\n" + c.command + " " + c.target + "\nrun\n"), c);
+    EXPECT_TRUE(fs::is_character_file("/dev/full")) << c.command;
+  }
+}
+
+// A capture that cannot be opened fails, and so does one that runs out of room part way (under
+// a limit on the size of the files the tool may write), which leaves the file named in place.
+TEST(ScriptTool, ACaptureThatCannotBeWrittenFailsWithStatusOne) {
+  const TempDir dir;
+  for (const std::string command : {"shot", "text", "tones"}) {
+    const CaptureCase c{command, "/nonexistent-directory/capture"};
+    expect_capture_fails(run_tool(dir, {}, "run\n" + c.command + " " + c.target + "\nrun\n"), c);
+  }
+  // 512 bytes are room for the messages but not for a picture or a text grid.
+  for (const std::string command : {"shot", "text"}) {
+    const CaptureCase c{command, (dir / ("kept-" + command)).string()};
+    std::ofstream(c.target) << "there before";
+    const std::string script = write_script(dir, "capture.txt", "run\n" + command + " " + c.target);
+    std::string limited = "(ulimit -f 1 && trap '' XFSZ && exec ";
+    limited.append(tool).append(" ").append(script).append(")");
+    expect_capture_fails(run_shell(dir, limited), c);
+    EXPECT_TRUE(fs::is_regular_file(c.target)) << command;
+  }
 }
 
 TEST(ScriptTool, TheSameScriptTwiceGivesTheSameBytes) {
