@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -29,6 +30,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kind = ScriptCommand::Kind;
+
+std::string repeated(const std::string& text, int times) {
+  std::string result;
+  for (int n = 0; n < times; ++n) result += text;
+  return result;
+}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -127,6 +134,49 @@ TEST(ParseScriptLine, RejectsUnknownCommandsAndBadOrMissingArguments) {
     const auto* error = std::get_if<ScriptLineError>(&parsed);
     ASSERT_NE(error, nullptr) << c.line;
     EXPECT_EQ(error->message.rfind(c.message, 0), 0U) << c.line << " gave: " << error->message;
+  }
+}
+
+// The name would end at the NUL for the system, so another file than the one named would be
+// written: the line is refused when it is checked, like any other bad line.
+TEST(ParseScriptLine, RefusesAFileNameWithANulByte) {
+  for (const char* command : {"shot", "text", "tones"}) {
+    const std::string line = std::string(command) + " a" + '\0' + "b.png";
+    const ParsedScriptLine parsed = parse_script_line(line);
+    const auto* error = std::get_if<ScriptLineError>(&parsed);
+    ASSERT_NE(error, nullptr) << command;
+    EXPECT_EQ(error->message, std::string(R"(bad argument "a\x00b.png" to )") + command +
+                                  ": a file name cannot hold a NUL byte");
+  }
+}
+
+// A piece of a bad line is quoted with its bytes escaped, at most 80 characters of it, and cut
+// only between whole escapes and whole UTF-8 characters, "..." marking the cut.
+TEST(ParseScriptLine, QuotesAPieceOfABadLineCutTo80Characters) {
+  const std::string a79(79, 'a');
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"key " + std::string(80, 'k'),
+       "bad argument \"" + std::string(80, 'k') + "\" to key: no key of that name"},
+      {"key " + std::string(81, 'k'),
+       "bad argument \"" + std::string(80, 'k') + "\"... to key: no key of that name"},
+      {"jump" + std::string(100000, 'x'),
+       "unknown command \"jump" + std::string(76, 'x') + "\"..."},
+      {std::string(30, '\x01'), "unknown command \"" + repeated(R"(\x01)", 20) + "\"..."},
+      // An escape of four characters that would pass the 80th is left out whole.
+      {a79 + "\x1b", "unknown command \"" + a79 + "\"..."},
+      // So is a character of two bytes whose second would pass it.
+      {a79 + "\xc3\xa9", "unknown command \"" + a79 + "\"..."},
+      {"a" + a79.substr(2) + "\xc3\xa9", "unknown command \"" + a79.substr(1) + "\xc3\xa9\""},
+  };
+  for (const Case& c : cases) {
+    const ParsedScriptLine parsed = parse_script_line(c.line);
+    const auto* error = std::get_if<ScriptLineError>(&parsed);
+    ASSERT_NE(error, nullptr) << c.line.substr(0, 90);
+    EXPECT_EQ(error->message, c.message);
   }
 }
 
@@ -283,6 +333,81 @@ TEST(RunScript, FailuresAreNeverReportedAsSuccess) {
       << broken.err;
 }
 
+std::string bad_lines(int count) {
+  std::string script;
+  for (int n = 0; n < count; ++n) script += "fly " + std::to_string(n) + "\n";
+  return script;
+}
+
+std::string bad_line_message(int line_number) {
+  return "tolvane-script: line " + std::to_string(line_number) + ": unknown command \"fly\"";
+}
+
+// Input that is no script ends soon with status 2 and a few short messages: a line is refused
+// as soon as it passes 64 KiB, so the rest of it is never read, and a file is given up after 30
+// bad lines. How far the script was read shows that it was not read whole.
+TEST(RunScript, InputThatIsNoScriptIsRefusedBeforeItIsReadWhole) {
+  const std::string mebibyte_of_x(1 << 20, 'x');
+  const std::string long_line_message =
+      "tolvane-script: line 2: longer than 65536 bytes, so no script line: \"" +
+      std::string(80, 'x') + "\"...";
+  std::vector<std::string> thirty_messages;
+  for (int n = 1; n <= 30; ++n) thirty_messages.push_back(bad_line_message(n));
+  std::vector<std::string> thirty_and_giving_up = thirty_messages;
+  thirty_and_giving_up.emplace_back(
+      "tolvane-script: line 31: more than 30 bad lines, so no script: the rest is not read");
+
+  struct Case {
+    std::string name;
+    std::string script;
+    ScriptSource source;
+    std::string out;
+    std::vector<std::string> err;
+    std::size_t read_at_most;  // bytes of the script
+  };
+  const std::vector<Case> cases = {
+      {"a line of 1 MiB, from a file",
+       "run\n" + mebibyte_of_x + "\nrun\n",
+       ScriptSource::whole_file,
+       "",
+       {long_line_message},
+       4 + 65537},
+      {"a line of 1 MiB, live",
+       "run\n" + mebibyte_of_x + "\nrun\n",
+       ScriptSource::live,
+       "ok 1\n",
+       {long_line_message},
+       4 + 65537},
+      {"1 MiB of NUL bytes and no newline",
+       std::string(1 << 20, '\0'),
+       ScriptSource::whole_file,
+       "",
+       {"tolvane-script: line 1: longer than 65536 bytes, so no script line: \"" +
+        repeated(R"(\x00)", 20) + "\"..."},
+       65537},
+      {"30 bad lines are all reported", bad_lines(30), ScriptSource::whole_file, "",
+       thirty_messages, bad_lines(30).size()},
+      {"1000 bad lines", bad_lines(1000), ScriptSource::whole_file, "", thirty_and_giving_up,
+       bad_lines(31).size()},
+      {"1000 bad lines, live",
+       bad_lines(1000),
+       ScriptSource::live,
+       "",
+       {bad_line_message(1)},
+       bad_lines(1).size()},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.script);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(run_script(in, c.source, ends_after_yes, out, err), ScriptExit::bad_script) << c.name;
+    EXPECT_EQ(out.str(), c.out) << c.name;
+    EXPECT_EQ(lines_of(err.str()), c.err) << c.name;
+    const auto read = static_cast<std::size_t>(in.tellg());
+    EXPECT_LE(read, c.read_at_most) << c.name;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The tolvane-script tool on the real program
 
@@ -407,9 +532,12 @@ TEST(ScriptTool, CarriesOutEveryCommandAndWritesItsCaptures) {
 }
 
 TEST(ScriptTool, ABadLineNamesItsNumberAndStopsTheScript) {
+  const TempDir dir;
+  // A NUL would end the name at "a" for the system: that file is never written.
+  const fs::path cut_short = dir / "a";
   struct Case {
-    const char* bad_line;
-    const char* message;
+    std::string bad_line;
+    std::string message;
   };
   const std::vector<Case> cases = {
       {"fly away", "line 4: unknown command \"fly\""},
@@ -417,8 +545,10 @@ TEST(ScriptTool, ABadLineNamesItsNumberAndStopsTheScript) {
       {"wait -2", "line 4: bad argument \"-2\" to wait"},
       {"key", "line 4: key needs NAME"},
       {"run 3", "line 4: bad argument \"3\" to run"},
+      // The quoted name is cut to 80 characters, which a long temporary folder may pass.
+      {"shot " + cut_short.string() + '\0' + "b.png",
+       " to shot: a file name cannot hold a NUL byte"},
   };
-  const TempDir dir;
   for (const Case& c : cases) {
     const fs::path shot = dir / "before.png";
     fs::remove(shot);
@@ -438,6 +568,40 @@ TEST(ScriptTool, ABadLineNamesItsNumberAndStopsTheScript) {
     EXPECT_EQ(live.out, "ok 1\nok 2\n") << c.bad_line;
     EXPECT_NE(live.err.find(c.message), std::string::npos) << live.err;
     EXPECT_TRUE(fs::exists(shot)) << c.bad_line;
+  }
+  EXPECT_FALSE(fs::exists(cut_short));
+}
+
+// Endless input and input that is not text end soon: a pipe from /dev/zero, 10 MB without a
+// newline, and a mebibyte of random bytes, as a file and as standard input. The messages are
+// few and short, each quoting at most 80 characters of its line.
+TEST(ScriptTool, InputThatIsNoScriptEndsSoonWithStatusTwo) {
+  const TempDir dir;
+  std::mt19937 generator(1972);
+  std::string noise(1 << 20, '\0');
+  std::generate(noise.begin(), noise.end(), [&] { return static_cast<char>(generator()); });
+  const std::string noise_file = write_script(dir, "noise.bin", noise);
+  struct Case {
+    std::string command_line;
+    std::size_t most_messages;
+  };
+  const std::vector<Case> cases = {
+      {"head -c 10000000 /dev/zero | " + tool, 1},
+      {"head -c 10000000 /dev/zero | " + tool + " /dev/stdin", 1},
+      {tool + " " + noise_file, most_bad_lines_reported + 1},
+      {tool + " < " + noise_file, 1},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = run_shell(dir, c.command_line);
+    EXPECT_EQ(run.status, 2) << c.command_line;
+    EXPECT_EQ(run.out, "") << c.command_line;
+    const std::vector<std::string> messages = lines_of(run.err);
+    EXPECT_GE(messages.size(), 1U) << c.command_line;
+    EXPECT_LE(messages.size(), c.most_messages) << c.command_line;
+    for (const std::string& message : messages) {
+      EXPECT_EQ(message.rfind("tolvane-script: line ", 0), 0U) << message;
+      EXPECT_LE(message.size(), 200U) << message;
+    }
   }
 }
 
