@@ -459,24 +459,112 @@ ToolRun run_shell(const TempDir& dir, const std::string& command_line) {
 
 const std::string tool = test::quoted(TOLVANE_SCRIPT_BIN);
 
-TEST(ScriptTool, HelpShowsUsageAndBadCommandLinesAreRefused) {
+std::string first_line(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+TEST(ScriptTool, HelpAndVersionAnswerOnStandardOutputUnlessItIsFull) {
   const TempDir dir;
   const ToolRun help = run_tool(dir, {"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage: tolvane-script [FILE]", 0), 0U) << help.out;
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--frobnicate"}, std::vector<std::string>{"a.txt", "b.txt"}}) {
-    const ToolRun bad = run_tool(dir, arguments);
-    EXPECT_EQ(bad.status, 2) << arguments[0];
-    EXPECT_NE(bad.err.find("Usage:"), std::string::npos);
+  EXPECT_EQ(help.out.rfind("Usage: tolvane-script [OPTION]... [--] [FILE]\n", 0), 0U) << help.out;
+  // Only the options that shape a headless run are offered.
+  EXPECT_NE(help.out.find("\n  --seed N  "), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("--mute"), std::string::npos) << help.out;
+  EXPECT_EQ(help.err, "");
+  const ToolRun version = run_tool(dir, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("tolvane-script ") + TOLVANE_VERSION + "\n");
+
+  for (const char* option : {"--help", "-h", "--version"}) {
+    const ToolRun full = run_shell(dir, tool + " " + option + " > /dev/full");
+    EXPECT_EQ(full.status, 1) << option;
+    EXPECT_EQ(full.err,
+              "tolvane-script: cannot write to standard output: No space left on device\n")
+        << option;
   }
-  const ToolRun missing = run_tool(dir, {(dir / "no-such-script").string()});
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
-  // A directory is no script: it fails, naming it, instead of running nothing.
-  const ToolRun directory = run_tool(dir, {(dir / "").string()});
-  EXPECT_EQ(directory.status, 1);
-  EXPECT_NE(directory.err.find("it is a directory"), std::string::npos) << directory.err;
+}
+
+// A bad command line is named as tolvane names it, then the usage follows on standard error.
+TEST(ScriptTool, BadCommandLinesAreNamedAndRefused) {
+  const TempDir dir;
+  const std::string seed_range =
+      "tolvane-script: --seed needs a whole number from 0 to "
+      "18446744073709551615, not ";
+  const auto windowless = [](const std::string& option) {
+    return "tolvane-script: option \"" + option +
+           "\" needs a window and sound, which tolvane-script runs without";
+  };
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--frobnicate"}, "tolvane-script: unknown option \"--frobnicate\""},
+      {{"-x", "a.txt"}, "tolvane-script: unknown option \"-x\""},
+      {{"a.txt", "b.txt"}, "tolvane-script: unexpected argument \"b.txt\""},
+      // The options come before the script.
+      {{"a.txt", "--seed", "1"}, "tolvane-script: unexpected argument \"--seed\""},
+      {{"--seed"}, "tolvane-script: option \"--seed\" needs a value"},
+      {{"--seed="}, seed_range + "\"\""},
+      {{"--seed", "x"}, seed_range + "\"x\""},
+      {{"--seed=-1"}, seed_range + "\"-1\""},
+      {{"--seed", "18446744073709551616"}, seed_range + "\"18446744073709551616\""},
+      {{"--help=yes"}, "tolvane-script: option \"--help\" takes no value"},
+      {{"--help", "--bogus"}, "tolvane-script: unknown option \"--bogus\""},
+      {{"--fullscreen"}, windowless("--fullscreen")},
+      {{"--window"}, windowless("--window")},
+      {{"--mute"}, windowless("--mute")},
+      {{"--volume", "50"}, windowless("--volume")},
+      {{"--volume=50"}, windowless("--volume")},
+  };
+  for (const Case& c : cases) {
+    const ToolRun bad = run_tool(dir, c.arguments, "run\n");
+    EXPECT_EQ(bad.status, 2) << c.arguments[0];
+    EXPECT_EQ(bad.out, "") << c.arguments[0];
+    EXPECT_EQ(first_line(bad.err), c.message);
+    EXPECT_NE(bad.err.find("\nUsage: tolvane-script"), std::string::npos) << bad.err;
+  }
+}
+
+// Good command lines run the script: from standard input, or from FILE, which "--" lets start
+// with "-"; a FILE that cannot be read fails.
+TEST(ScriptTool, TakesTheSeedAndTheScriptFile) {
+  const TempDir dir;
+  write_script(dir, "-dashed.txt", "run\nrun\n");
+  const std::string dashed = (dir / "-dashed.txt").string();
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0, "ok 1\n", ""},
+      {{"-"}, 0, "ok 1\n", ""},
+      {{"--seed", "7"}, 0, "ok 1\n", ""},
+      {{"--seed=18446744073709551615", "--", "-"}, 0, "ok 1\n", ""},
+      {{"--"}, 0, "ok 1\n", ""},
+      {{"--", dashed}, 0, "ok 1\nok 2\n", ""},
+      {{"--seed", "0", dashed}, 0, "ok 1\nok 2\n", ""},
+      {{"--", "--seed"}, 1, "", "tolvane-script: cannot read --seed\n"},
+      {{(dir / "no-such-script").string()},
+       1,
+       "",
+       "tolvane-script: cannot read " + (dir / "no-such-script").string() + "\n"},
+      // A directory is no script: it fails, naming it, instead of running nothing.
+      {{dir.path().string()},
+       1,
+       "",
+       "tolvane-script: cannot read " + dir.path().string() + ": it is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.arguments.empty() ? "(none)" : c.arguments.front();
+    const ToolRun run = run_tool(dir, c.arguments, "run\n");
+    EXPECT_EQ(run.status, c.status) << label;
+    EXPECT_EQ(run.out, c.out) << label;
+    EXPECT_EQ(run.err, c.err) << label;
+  }
 }
 
 TEST(ScriptTool, CarriesOutEveryCommandAndWritesItsCaptures) {
@@ -676,6 +764,55 @@ TEST(ScriptTool, TheSameScriptTwiceGivesTheSameBytes) {
     EXPECT_FALSE(first.empty()) << name;
     EXPECT_EQ(first, read_file(dir / (std::string("second-") + name))) << name;
   }
+}
+
+// Two level-1 quizzes in one run, the user pausing over each choice on the main menu, every
+// question answered wrong twice: the ship line of each quiz's first six questions, which
+// shows the vessels in the order the quiz asks them.
+std::vector<std::vector<std::string>> ship_lines_of_two_quizzes(
+    const TempDir& dir, const std::vector<std::string>& options, double pause_s) {
+  constexpr int questions = 6;
+  std::string script = "type y\nrun\n";
+  const std::string pause = "wait " + std::to_string(pause_s) + "\n";
+  for (int quiz = 0; quiz < 2; ++quiz) {
+    script += "type 1\n" + pause + "type y\nrun\n";
+    for (int question = 0; question < questions; ++question) {
+      script += "type OO\nrun\ntext " +
+                (dir / ("q" + std::to_string(quiz) + std::to_string(question))).string() +
+                "\nkey space\nrun\n";
+    }
+    // Quit to the results, and go back to the main menu.
+    script += "type q\nrun\nkey space\nrun\ntext " + (dir / "menu").string() + "\n";
+  }
+  std::vector<std::string> arguments = options;
+  arguments.push_back(write_script(dir, "quizzes.txt", script));
+  const ToolRun run = run_tool(dir, arguments);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(read_file(dir / "menu").find("M E N U"), std::string::npos);
+
+  std::vector<std::vector<std::string>> ship_lines(2);
+  for (int quiz = 0; quiz < 2; ++quiz) {
+    for (int question = 0; question < questions; ++question) {
+      const std::vector<std::string> grid =
+          lines_of(read_file(dir / ("q" + std::to_string(quiz) + std::to_string(question))));
+      ship_lines[quiz].push_back(grid.size() > 3 ? grid[3].substr(0, 36) : "(no screen)");
+    }
+  }
+  return ship_lines;
+}
+
+// --seed makes a run repeatable at any pace: the first quiz of every run asks the same order,
+// and so does the second; yet the second quiz of a run asks another order than the first.
+TEST(ScriptTool, ASeedRepeatsEachQuizOfARunAndTheQuizzesOfARunDiffer) {
+  const TempDir dir;
+  const auto quick = ship_lines_of_two_quizzes(dir, {"--seed", "1972"}, 0.0);
+  const auto slow = ship_lines_of_two_quizzes(dir, {"--seed=1972"}, 1.5);
+  EXPECT_EQ(quick, slow);
+  EXPECT_NE(quick[0], quick[1]);
+  EXPECT_TRUE(quick[0][0].starts_with("  Ship: ")) << quick[0][0];
+
+  // Without a seed the pace chooses the order, so the comparison above can fail.
+  EXPECT_NE(ship_lines_of_two_quizzes(dir, {}, 0.0)[0], ship_lines_of_two_quizzes(dir, {}, 1.5)[0]);
 }
 
 // Drives the tool through pipes as another program would: a line out, its "ok" back.
