@@ -1,71 +1,110 @@
 // tolvane-script: runs Tolvane on the headless backend under a script of keys, waits and
 // captures, so that tests and other programs can drive it and look at what it shows.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 
+#include "platform/command_line.hpp"
 #include "platform/script.hpp"
+#include "platform/services.hpp"
 #include "shell/program.hpp"
 
 namespace {
 
-constexpr std::string_view usage =
-    "Usage: tolvane-script [FILE]\n"
-    "Runs Tolvane from its start on the headless backend (a virtual clock, no window, no\n"
-    "sound) and carries out the script in FILE, or on standard input when FILE is absent\n"
-    "or \"-\", one command a line:\n"
-    "\n"
-    "  type TEXT     queue each character of TEXT (printable, no blanks) as a key\n"
-    "  key NAME      queue one named key: space enter escape backspace tab up down left\n"
-    "                right home end pgup pgdn insert delete f1 ... f12\n"
-    "  run           run until the program polls and finds no key waiting, or ends\n"
-    "  wait SECONDS  run for that many seconds of the virtual clock, a day at most\n"
-    "  shot FILE     write the screen as a 640 x 350 RGB PNG\n"
-    "  text FILE     write the text read back from the screen: 25 lines of 80 characters\n"
-    "  tones FILE    write every tone queued so far as CSV (start_s,frequency_hz,ticks)\n"
-    "  end           run until the program ends\n"
-    "\n"
-    "Blank lines and lines starting with # are skipped. After each line it carries out\n"
-    "the runner writes \"ok N\", N the line's number. A FILE is checked whole before it\n"
-    "runs; standard input is checked and carried out line by line.\n"
-    "\n"
-    "Exit status: 0 the script ran to its end, or end saw the program end; 1 a capture\n"
-    "could not be written, the script could not be read, or the program failed; 2 a bad\n"
-    "line or command line; 3 end found the program waiting for a key with none queued.\n";
+constexpr std::string_view program_name = "tolvane-script";
+
+std::string usage() {
+  return "Usage: tolvane-script [OPTION]... [--] [FILE]\n"
+         "Runs Tolvane from its start on the headless backend (a virtual clock, no window, no\n"
+         "sound) and carries out the script in FILE, or on standard input when FILE is absent\n"
+         "or \"-\", one command a line:\n"
+         "\n"
+         "  type TEXT     queue each character of TEXT (printable, no blanks) as a key\n"
+         "  key NAME      queue one named key: space enter escape backspace tab up down left\n"
+         "                right home end pgup pgdn insert delete f1 ... f12\n"
+         "  run           run until the program polls and finds no key waiting, or ends\n"
+         "  wait SECONDS  run for that many seconds of the virtual clock, a day at most\n"
+         "  shot FILE     write the screen as a 640 x 350 RGB PNG\n"
+         "  text FILE     write the text read back from the screen: 25 lines of 80 characters\n"
+         "  tones FILE    write every tone queued so far as CSV (start_s,frequency_hz,ticks)\n"
+         "  end           run until the program ends\n"
+         "\n"
+         "Blank lines and lines starting with # are skipped. After each line it carries out\n"
+         "the runner writes \"ok N\", N the line's number. A FILE is checked whole before it\n"
+         "runs; standard input is checked and carried out line by line.\n"
+         "\n"
+         "Options, before FILE (\"--\" ends them, for a FILE whose name starts with \"-\"):\n" +
+         tolvane::option_lines(tolvane::CommandLineOf::script_runner) +
+         "\n"
+         "Exit status: 0 the script ran to its end, or end saw the program end; 1 a capture\n"
+         "could not be written, the script could not be read, or the program failed; 2 a bad\n"
+         "line or command line; 3 end found the program waiting for a key with none queued.\n";
+}
 
 int exit_code(tolvane::ScriptExit exit) {
   return static_cast<int>(exit);
 }
 
+// Names what was not understood, then the usage; status 2.
+int refuse(const tolvane::CommandLineRefusal& refusal) {
+  std::cerr << program_name << ": " << refusal.message << '\n' << usage();
+  return exit_code(tolvane::ScriptExit::bad_script);
+}
+
+int answer(tolvane::Request question) {
+  const std::string text = question == tolvane::Request::version
+                               ? std::string(program_name) + " " + TOLVANE_VERSION + "\n"
+                               : usage();
+  return tolvane::answer_on_standard_output(program_name, text);
+}
+
+// The whole program, its seedings made repeatable when a seed was given.
+tolvane::Program program_for(const tolvane::ProgramOptions& options) {
+  if (!options.seed) return tolvane::run_program;
+  return [seed = *options.seed](tolvane::Services& services) {
+    services.fix_seed(seed);
+    tolvane::run_program(services);
+  };
+}
+
+int run_script_file(const std::string& path, const tolvane::Program& program) {
+  std::error_code error;
+  if (std::filesystem::is_directory(std::filesystem::path(path), error)) {
+    std::cerr << program_name << ": cannot read " << path << ": it is a directory\n";
+    return exit_code(tolvane::ScriptExit::failed);
+  }
+  std::ifstream file(path);
+  if (!file) {
+    std::cerr << program_name << ": cannot read " << path << '\n';
+    return exit_code(tolvane::ScriptExit::failed);
+  }
+  return exit_code(
+      tolvane::run_script(file, tolvane::ScriptSource::whole_file, program, std::cout, std::cerr));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string_view argument = argc > 1 ? std::string_view(argv[1]) : std::string_view("-");
-  if (argument == "--help") {
-    std::cout << usage;
-    return 0;
+  const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
+  const tolvane::ParsedCommandLine parsed =
+      tolvane::parse_command_line(arguments.subspan(1), tolvane::CommandLineOf::script_runner);
+  if (const auto* refusal = std::get_if<tolvane::CommandLineRefusal>(&parsed)) {
+    return refuse(*refusal);
   }
-  if (argc > 2 || (argument.size() > 1 && argument.front() == '-')) {
-    std::cerr << usage;
-    return exit_code(tolvane::ScriptExit::bad_script);
+  const auto& options = std::get<tolvane::ProgramOptions>(parsed);
+  if (options.request != tolvane::Request::run) return answer(options.request);
+
+  const tolvane::Program program = program_for(options);
+  const std::string script = options.script.value_or("-");
+  if (script == "-") {
+    return exit_code(
+        tolvane::run_script(std::cin, tolvane::ScriptSource::live, program, std::cout, std::cerr));
   }
-  if (argument == "-") {
-    return exit_code(tolvane::run_script(std::cin, tolvane::ScriptSource::live,
-                                         tolvane::run_program, std::cout, std::cerr));
-  }
-  std::error_code error;
-  if (std::filesystem::is_directory(std::filesystem::path(argument), error)) {
-    std::cerr << "tolvane-script: cannot read " << argument << ": it is a directory\n";
-    return exit_code(tolvane::ScriptExit::failed);
-  }
-  std::ifstream file{std::string(argument)};
-  if (!file) {
-    std::cerr << "tolvane-script: cannot read " << argument << '\n';
-    return exit_code(tolvane::ScriptExit::failed);
-  }
-  return exit_code(tolvane::run_script(file, tolvane::ScriptSource::whole_file,
-                                       tolvane::run_program, std::cout, std::cerr));
+  return run_script_file(script, program);
 }

@@ -42,4 +42,26 @@ bool write_png(const std::string& path, const Framebuffer& screen) {
   return written != 0;
 }
 
+std::vector<std::uint8_t> png_bytes(const Framebuffer& screen) {
+  const std::vector<std::uint8_t> rgb = rgb_rows(screen);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = Framebuffer::width;
+  image.height = Framebuffer::height;
+  image.format = PNG_FORMAT_RGB;
+  png_alloc_size_t size = 0;
+  const auto write_to = [&](void* memory) {
+    return png_image_write_to_memory(&image, memory, &size, 0, rgb.data(), Framebuffer::width * 3,
+                                     nullptr) != 0;
+  };
+  // The first call measures the file, the second writes it.
+  std::vector<std::uint8_t> bytes;
+  if (write_to(nullptr)) {
+    bytes.resize(size);
+    bytes.resize(write_to(bytes.data()) ? size : 0);
+  }
+  png_image_free(&image);
+  return bytes;
+}
+
 }  // namespace tolvane

@@ -8,6 +8,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <streambuf>
 #include <utility>
 
 #include "platform/font.hpp"
@@ -65,7 +66,7 @@ bool is_empty_name(std::string_view name) {
 
 ScriptLineError bad_argument(std::string_view command, std::string_view argument,
                              std::string_view reason) {
-  return {"bad argument " + quoted(argument) + " to " + std::string(command) + ": " +
+  return {"bad argument " + quoted_excerpt(argument) + " to " + std::string(command) + ": " +
           std::string(reason)};
 }
 
@@ -118,8 +119,13 @@ ParsedScriptLine parse_argument(const CommandName& command, std::string_view arg
     case Kind::shot:
     case Kind::text:
     case Kind::tones:
-      if (is_empty_name(argument))
+      if (is_empty_name(argument)) {
         return bad_argument(command.name, argument, "an empty file name");
+      }
+      // The system would end the name at the NUL and write another file than the one named.
+      if (argument.find('\0') != std::string_view::npos) {
+        return bad_argument(command.name, argument, "a file name cannot hold a NUL byte");
+      }
       break;
     case Kind::run:
     case Kind::end:
@@ -137,7 +143,9 @@ ParsedScriptLine parse_script_line(std::string_view line) {
 
   const auto command = std::find_if(command_names.begin(), command_names.end(),
                                     [&](const CommandName& c) { return c.name == words.front(); });
-  if (command == command_names.end()) return ScriptLineError{"unknown command " + quoted(words[0])};
+  if (command == command_names.end()) {
+    return ScriptLineError{"unknown command " + quoted_excerpt(words[0])};
+  }
 
   const std::size_t wanted = command->argument.empty() ? 1 : 2;
   if (words.size() < wanted) {
@@ -173,11 +181,25 @@ std::string tones_csv(const std::vector<ToneRecord>& tones) {
 
 namespace {
 
-bool write_file(const std::string& path, const std::string& content) {
+// Checks the stream after writing and again after flushing and closing, so that a full disk
+// or device is never taken for a written file. Unlike libpng's writer it never removes the
+// file: the name may be a device, or a file that was there before.
+bool write_file(const std::string& path, std::string_view content) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << content;
+  if (!file) return false;
+  file.write(content.data(), static_cast<std::streamsize>(content.size()));
+  if (!file) return false;
+  file.flush();
+  if (!file) return false;
   file.close();
   return !file.fail();
+}
+
+bool write_png_file(const std::string& path, const Framebuffer& screen) {
+  const std::vector<std::uint8_t> png = png_bytes(screen);
+  // A PNG file is bytes, which the stream takes as chars.
+  return !png.empty() &&
+         write_file(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
 // Carries out commands one by one on a session of the program.
@@ -217,7 +239,7 @@ class ScriptRunner {
         session_.wait(command.seconds);
         break;
       case Kind::shot:
-        return captured(write_png(command.argument, session_.screen()), command, line_number);
+        return captured(write_png_file(command.argument, session_.screen()), command, line_number);
       case Kind::text:
         return captured(write_file(command.argument, text_lines(read_text_grid(session_.screen()))),
                         command, line_number);
@@ -256,21 +278,58 @@ void report_line_error(std::ostream& err, int line_number, const ScriptLineError
   err << "tolvane-script: line " << line_number << ": " << error.message << '\n' << std::flush;
 }
 
+enum class LineRead : std::uint8_t { line, too_long, end };
+
+// Reads the next line into `line`, without its newline. A line longer than the limit stops the
+// reading once it passes the limit, with only its start kept, so that input with no newline
+// in it (a device, a binary file) never fills the memory.
+LineRead read_line(std::istream& script, std::string& line) {
+  line.clear();
+  std::streambuf& input = *script.rdbuf();
+  for (;;) {
+    const std::streambuf::int_type next = input.sbumpc();
+    if (std::streambuf::traits_type::eq_int_type(next, std::streambuf::traits_type::eof())) {
+      return line.empty() ? LineRead::end : LineRead::line;
+    }
+    const char character = std::streambuf::traits_type::to_char_type(next);
+    if (character == '\n') return LineRead::line;
+    if (line.size() == longest_script_line_bytes) return LineRead::too_long;
+    line.push_back(character);
+  }
+}
+
+ScriptLineError too_long(const std::string& start) {
+  return {"longer than " + std::to_string(longest_script_line_bytes) +
+          " bytes, so no script line: " + quoted_excerpt(start)};
+}
+
 ScriptExit run_whole_file(std::istream& script, const Program& program, std::ostream& out,
                           std::ostream& err) {
   std::vector<NumberedCommand> commands;
-  bool all_good = true;
+  int bad_lines = 0;
   std::string line;
-  for (int line_number = 1; std::getline(script, line); ++line_number) {
+  for (int line_number = 1;; ++line_number) {
+    const LineRead read = read_line(script, line);
+    if (read == LineRead::end) break;
+    if (read == LineRead::too_long) {
+      report_line_error(err, line_number, too_long(line));
+      return ScriptExit::bad_script;
+    }
     ParsedScriptLine parsed = parse_script_line(line);
     if (auto* error = std::get_if<ScriptLineError>(&parsed)) {
+      if (bad_lines == most_bad_lines_reported) {
+        err << "tolvane-script: line " << line_number << ": more than " << most_bad_lines_reported
+            << " bad lines, so no script: the rest is not read\n"
+            << std::flush;
+        return ScriptExit::bad_script;
+      }
       report_line_error(err, line_number, *error);
-      all_good = false;
+      ++bad_lines;
     } else if (auto* command = std::get_if<ScriptCommand>(&parsed)) {
       commands.push_back({line_number, std::move(*command)});
     }
   }
-  if (!all_good) return ScriptExit::bad_script;
+  if (bad_lines > 0) return ScriptExit::bad_script;
 
   ScriptRunner runner(program, out, err);
   for (const NumberedCommand& numbered : commands) {
@@ -283,7 +342,13 @@ ScriptExit run_live(std::istream& script, const Program& program, std::ostream& 
                     std::ostream& err) {
   ScriptRunner runner(program, out, err);
   std::string line;
-  for (int line_number = 1; std::getline(script, line); ++line_number) {
+  for (int line_number = 1;; ++line_number) {
+    const LineRead read = read_line(script, line);
+    if (read == LineRead::end) break;
+    if (read == LineRead::too_long) {
+      report_line_error(err, line_number, too_long(line));
+      return ScriptExit::bad_script;
+    }
     const ParsedScriptLine parsed = parse_script_line(line);
     if (const auto* error = std::get_if<ScriptLineError>(&parsed)) {
       report_line_error(err, line_number, *error);

@@ -3,6 +3,7 @@
 // The tolvane-script tool is a thin main over run_script.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -21,7 +22,16 @@ struct ScriptCommand {
   double seconds = 0;    // for wait
 };
 
-// Why a line is not a command, worded to follow "line N: ".
+// A longer line is refused as it is read: no script has one, and input that never ends a line
+// must not be kept whole.
+inline constexpr std::size_t longest_script_line_bytes = std::size_t{64} * 1024;
+
+// A file with more bad lines than this is no script (a binary file, a device): the runner
+// reports this many and gives up rather than write a message for every line.
+inline constexpr int most_bad_lines_reported = 30;
+
+// Why a line is not a command, worded to follow "line N: "; a piece of the line it quotes is
+// cut to excerpt_characters.
 struct ScriptLineError {
   std::string message;
 };

@@ -77,9 +77,13 @@ class Services {
   // The next pseudo-random number in [0, 1).
   double random();
   void seed(std::uint64_t value);
-  // Every seeding from now on uses this value instead of the one given, so that each run of
-  // the same choices draws the same numbers (an instructor's repeatable quiz order).
-  void fix_seed(std::uint64_t value) { fixed_seed_ = value; }
+  // Makes the run repeatable (an instructor's --seed): from now on every seeding ignores the
+  // value it is given and takes the next of a run of seeds that starts at this value, so the
+  // N-th seeding of a run is the same in every run, and two seedings of one run differ.
+  void fix_seed(std::uint64_t value) {
+    fixed_seed_ = value;
+    fixed_seedings_ = 0;
+  }
 
  private:
   Framebuffer& screen_;
@@ -87,6 +91,7 @@ class Services {
   std::int64_t micro_timer_origin_ = 0;
   std::uint64_t random_state_ = 0x853c49e6748fea9bULL;
   std::optional<std::uint64_t> fixed_seed_;
+  std::uint64_t fixed_seedings_ = 0;  // seedings since fix_seed
 };
 
 }  // namespace tolvane

@@ -29,7 +29,9 @@ std::string slurp(const std::string& path) {
   return text;
 }
 
-Outcome run_with(const std::string& arguments, const std::string& environment = "") {
+// Standard output goes to a file of the test, or where `output` says.
+Outcome run_with(const std::string& arguments, const std::string& environment = "",
+                 const std::string& output = "") {
   // CTest runs each test in a process of its own, in parallel: the files carry its number.
   const std::string stem = ::testing::TempDir() + "tolvane_cli_" + std::to_string(::getpid());
   const std::string out = stem + ".out";
@@ -37,7 +39,8 @@ Outcome run_with(const std::string& arguments, const std::string& environment = 
   // No display for the program, so that it could not open a window even if it tried.
   // A time limit, so that a program that did find a screen to open fails instead of hanging.
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " timeout 20 " +
-                              TOLVANE_BIN + " " + arguments + " >" + out + " 2>" + err;
+                              TOLVANE_BIN + " " + arguments + " >" +
+                              (output.empty() ? out : output) + " 2>" + err;
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
 }
@@ -59,6 +62,16 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
   EXPECT_EQ(version.err, "");
 }
 
+// An answer that could not be written is a failure, said in one line where it can be seen.
+TEST(CommandLine, HelpAndVersionFailOnAFullOutput) {
+  for (const char* arguments : {"--help", "-h", "--version"}) {
+    const Outcome full = run_with(arguments, "", "/dev/full");
+    EXPECT_EQ(full.status, 1) << arguments;
+    EXPECT_EQ(full.err, "tolvane: cannot write to standard output: No space left on device\n")
+        << arguments;
+  }
+}
+
 // Every argument is checked, even after --help or --version, and the first mistake is named.
 TEST(CommandLine, ABadOptionOrValueIsNamedThenTheUsageOnStandardErrorAndStatus2) {
   struct Case {
@@ -71,6 +84,10 @@ TEST(CommandLine, ABadOptionOrValueIsNamedThenTheUsageOnStandardErrorAndStatus2)
            Case{"--version now", "tolvane: unexpected argument \"now\"\n"},
            Case{"--help --bogus", "tolvane: unknown option \"--bogus\"\n"},
            Case{"-", "tolvane: unexpected argument \"-\"\n"},
+           // "--" ends the options, and the program takes nothing after them.
+           Case{"-- --help", "tolvane: unexpected argument \"--help\"\n"},
+           Case{"--mute -- quiz", "tolvane: unexpected argument \"quiz\"\n"},
+           Case{"-- --", "tolvane: unexpected argument \"--\"\n"},
            Case{"--mute=yes", "tolvane: option \"--mute\" takes no value\n"},
            Case{"--volume", "tolvane: option \"--volume\" needs a value\n"},
            Case{"--seed=",
@@ -101,9 +118,9 @@ TEST(CommandLine, ABadOptionOrValueIsNamedThenTheUsageOnStandardErrorAndStatus2)
 
 // Good options get as far as looking for a display, which there is none of here.
 TEST(CommandLine, GoodOptionsAreTakenAndTheProgramStarts) {
-  for (const char* arguments :
-       {"--fullscreen", "--window --mute", "--volume 0", "--volume=100", "--volume 007",
-        "--seed 18446744073709551615", "--seed=0 --fullscreen --window --volume 35"}) {
+  for (const char* arguments : {"--fullscreen", "--window --mute", "--volume 0", "--volume=100",
+                                "--volume 007", "--seed 18446744073709551615",
+                                "--seed=0 --fullscreen --window --volume 35", "--", "--mute --"}) {
     const Outcome outcome = run_with(arguments, "SDL_VIDEODRIVER=x11");
     EXPECT_EQ(outcome.status, 1) << arguments;
     EXPECT_EQ(outcome.err.rfind("tolvane: cannot open a window", 0), 0U)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -29,6 +30,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kind = ScriptCommand::Kind;
+
+std::string repeated(const std::string& text, int times) {
+  std::string result;
+  for (int n = 0; n < times; ++n) result += text;
+  return result;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Parsing lines
@@ -120,6 +134,49 @@ TEST(ParseScriptLine, RejectsUnknownCommandsAndBadOrMissingArguments) {
     const auto* error = std::get_if<ScriptLineError>(&parsed);
     ASSERT_NE(error, nullptr) << c.line;
     EXPECT_EQ(error->message.rfind(c.message, 0), 0U) << c.line << " gave: " << error->message;
+  }
+}
+
+// The name would end at the NUL for the system, so another file than the one named would be
+// written: the line is refused when it is checked, like any other bad line.
+TEST(ParseScriptLine, RefusesAFileNameWithANulByte) {
+  for (const char* command : {"shot", "text", "tones"}) {
+    const std::string line = std::string(command) + " a" + '\0' + "b.png";
+    const ParsedScriptLine parsed = parse_script_line(line);
+    const auto* error = std::get_if<ScriptLineError>(&parsed);
+    ASSERT_NE(error, nullptr) << command;
+    EXPECT_EQ(error->message, std::string(R"(bad argument "a\x00b.png" to )") + command +
+                                  ": a file name cannot hold a NUL byte");
+  }
+}
+
+// A piece of a bad line is quoted with its bytes escaped, at most 80 characters of it, and cut
+// only between whole escapes and whole UTF-8 characters, "..." marking the cut.
+TEST(ParseScriptLine, QuotesAPieceOfABadLineCutTo80Characters) {
+  const std::string a79(79, 'a');
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"key " + std::string(80, 'k'),
+       "bad argument \"" + std::string(80, 'k') + "\" to key: no key of that name"},
+      {"key " + std::string(81, 'k'),
+       "bad argument \"" + std::string(80, 'k') + "\"... to key: no key of that name"},
+      {"jump" + std::string(100000, 'x'),
+       "unknown command \"jump" + std::string(76, 'x') + "\"..."},
+      {std::string(30, '\x01'), "unknown command \"" + repeated(R"(\x01)", 20) + "\"..."},
+      // An escape of four characters that would pass the 80th is left out whole.
+      {a79 + "\x1b", "unknown command \"" + a79 + "\"..."},
+      // So is a character of two bytes whose second would pass it.
+      {a79 + "\xc3\xa9", "unknown command \"" + a79 + "\"..."},
+      {"a" + a79.substr(2) + "\xc3\xa9", "unknown command \"" + a79.substr(1) + "\xc3\xa9\""},
+  };
+  for (const Case& c : cases) {
+    const ParsedScriptLine parsed = parse_script_line(c.line);
+    const auto* error = std::get_if<ScriptLineError>(&parsed);
+    ASSERT_NE(error, nullptr) << c.line.substr(0, 90);
+    EXPECT_EQ(error->message, c.message);
   }
 }
 
@@ -276,6 +333,81 @@ TEST(RunScript, FailuresAreNeverReportedAsSuccess) {
       << broken.err;
 }
 
+std::string bad_lines(int count) {
+  std::string script;
+  for (int n = 0; n < count; ++n) script += "fly " + std::to_string(n) + "\n";
+  return script;
+}
+
+std::string bad_line_message(int line_number) {
+  return "tolvane-script: line " + std::to_string(line_number) + ": unknown command \"fly\"";
+}
+
+// Input that is no script ends soon with status 2 and a few short messages: a line is refused
+// as soon as it passes 64 KiB, so the rest of it is never read, and a file is given up after 30
+// bad lines. How far the script was read shows that it was not read whole.
+TEST(RunScript, InputThatIsNoScriptIsRefusedBeforeItIsReadWhole) {
+  const std::string mebibyte_of_x(1 << 20, 'x');
+  const std::string long_line_message =
+      "tolvane-script: line 2: longer than 65536 bytes, so no script line: \"" +
+      std::string(80, 'x') + "\"...";
+  std::vector<std::string> thirty_messages;
+  for (int n = 1; n <= 30; ++n) thirty_messages.push_back(bad_line_message(n));
+  std::vector<std::string> thirty_and_giving_up = thirty_messages;
+  thirty_and_giving_up.emplace_back(
+      "tolvane-script: line 31: more than 30 bad lines, so no script: the rest is not read");
+
+  struct Case {
+    std::string name;
+    std::string script;
+    ScriptSource source;
+    std::string out;
+    std::vector<std::string> err;
+    std::size_t read_at_most;  // bytes of the script
+  };
+  const std::vector<Case> cases = {
+      {"a line of 1 MiB, from a file",
+       "run\n" + mebibyte_of_x + "\nrun\n",
+       ScriptSource::whole_file,
+       "",
+       {long_line_message},
+       4 + 65537},
+      {"a line of 1 MiB, live",
+       "run\n" + mebibyte_of_x + "\nrun\n",
+       ScriptSource::live,
+       "ok 1\n",
+       {long_line_message},
+       4 + 65537},
+      {"1 MiB of NUL bytes and no newline",
+       std::string(1 << 20, '\0'),
+       ScriptSource::whole_file,
+       "",
+       {"tolvane-script: line 1: longer than 65536 bytes, so no script line: \"" +
+        repeated(R"(\x00)", 20) + "\"..."},
+       65537},
+      {"30 bad lines are all reported", bad_lines(30), ScriptSource::whole_file, "",
+       thirty_messages, bad_lines(30).size()},
+      {"1000 bad lines", bad_lines(1000), ScriptSource::whole_file, "", thirty_and_giving_up,
+       bad_lines(31).size()},
+      {"1000 bad lines, live",
+       bad_lines(1000),
+       ScriptSource::live,
+       "",
+       {bad_line_message(1)},
+       bad_lines(1).size()},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.script);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(run_script(in, c.source, ends_after_yes, out, err), ScriptExit::bad_script) << c.name;
+    EXPECT_EQ(out.str(), c.out) << c.name;
+    EXPECT_EQ(lines_of(err.str()), c.err) << c.name;
+    const auto read = static_cast<std::size_t>(in.tellg());
+    EXPECT_LE(read, c.read_at_most) << c.name;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The tolvane-script tool on the real program
 
@@ -290,13 +422,6 @@ std::string write_script(const TempDir& dir, const std::string& name, const std:
   const fs::path path = dir / name;
   std::ofstream(path, std::ios::binary) << text;
   return path.string();
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 struct PngPixels {
@@ -322,24 +447,124 @@ PngPixels read_png(const fs::path& path) {
   return png;
 }
 
-TEST(ScriptTool, HelpShowsUsageAndBadCommandLinesAreRefused) {
+// Runs a shell command line in the directory with standard input from /dev/null, and catches
+// what it writes on standard output and error in files there unless it sends them elsewhere.
+ToolRun run_shell(const TempDir& dir, const std::string& command_line) {
+  const std::string command = "cd " + test::quoted(dir.path().string()) + " && { " + command_line +
+                              " ; } < /dev/null > stdout.txt 2> stderr.txt";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir / "stdout.txt"),
+          read_file(dir / "stderr.txt")};
+}
+
+const std::string tool = test::quoted(TOLVANE_SCRIPT_BIN);
+
+std::string first_line(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+TEST(ScriptTool, HelpAndVersionAnswerOnStandardOutputUnlessItIsFull) {
   const TempDir dir;
   const ToolRun help = run_tool(dir, {"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage: tolvane-script [FILE]", 0), 0U) << help.out;
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--frobnicate"}, std::vector<std::string>{"a.txt", "b.txt"}}) {
-    const ToolRun bad = run_tool(dir, arguments);
-    EXPECT_EQ(bad.status, 2) << arguments[0];
-    EXPECT_NE(bad.err.find("Usage:"), std::string::npos);
+  EXPECT_EQ(help.out.rfind("Usage: tolvane-script [OPTION]... [--] [FILE]\n", 0), 0U) << help.out;
+  // Only the options that shape a headless run are offered.
+  EXPECT_NE(help.out.find("\n  --seed N  "), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("--mute"), std::string::npos) << help.out;
+  EXPECT_EQ(help.err, "");
+  const ToolRun version = run_tool(dir, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("tolvane-script ") + TOLVANE_VERSION + "\n");
+
+  for (const char* option : {"--help", "-h", "--version"}) {
+    const ToolRun full = run_shell(dir, tool + " " + option + " > /dev/full");
+    EXPECT_EQ(full.status, 1) << option;
+    EXPECT_EQ(full.err,
+              "tolvane-script: cannot write to standard output: No space left on device\n")
+        << option;
   }
-  const ToolRun missing = run_tool(dir, {(dir / "no-such-script").string()});
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
-  // A directory is no script: it fails, naming it, instead of running nothing.
-  const ToolRun directory = run_tool(dir, {(dir / "").string()});
-  EXPECT_EQ(directory.status, 1);
-  EXPECT_NE(directory.err.find("it is a directory"), std::string::npos) << directory.err;
+}
+
+// A bad command line is named as tolvane names it, then the usage follows on standard error.
+TEST(ScriptTool, BadCommandLinesAreNamedAndRefused) {
+  const TempDir dir;
+  const std::string seed_range =
+      "tolvane-script: --seed needs a whole number from 0 to "
+      "18446744073709551615, not ";
+  const auto windowless = [](const std::string& option) {
+    return "tolvane-script: option \"" + option +
+           "\" needs a window and sound, which tolvane-script runs without";
+  };
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--frobnicate"}, "tolvane-script: unknown option \"--frobnicate\""},
+      {{"-x", "a.txt"}, "tolvane-script: unknown option \"-x\""},
+      {{"a.txt", "b.txt"}, "tolvane-script: unexpected argument \"b.txt\""},
+      // The options come before the script.
+      {{"a.txt", "--seed", "1"}, "tolvane-script: unexpected argument \"--seed\""},
+      {{"--seed"}, "tolvane-script: option \"--seed\" needs a value"},
+      {{"--seed="}, seed_range + "\"\""},
+      {{"--seed", "x"}, seed_range + "\"x\""},
+      {{"--seed=-1"}, seed_range + "\"-1\""},
+      {{"--seed", "18446744073709551616"}, seed_range + "\"18446744073709551616\""},
+      {{"--help=yes"}, "tolvane-script: option \"--help\" takes no value"},
+      {{"--help", "--bogus"}, "tolvane-script: unknown option \"--bogus\""},
+      {{"--fullscreen"}, windowless("--fullscreen")},
+      {{"--window"}, windowless("--window")},
+      {{"--mute"}, windowless("--mute")},
+      {{"--volume", "50"}, windowless("--volume")},
+      {{"--volume=50"}, windowless("--volume")},
+  };
+  for (const Case& c : cases) {
+    const ToolRun bad = run_tool(dir, c.arguments, "run\n");
+    EXPECT_EQ(bad.status, 2) << c.arguments[0];
+    EXPECT_EQ(bad.out, "") << c.arguments[0];
+    EXPECT_EQ(first_line(bad.err), c.message);
+    EXPECT_NE(bad.err.find("\nUsage: tolvane-script"), std::string::npos) << bad.err;
+  }
+}
+
+// Good command lines run the script: from standard input, or from FILE, which "--" lets start
+// with "-"; a FILE that cannot be read fails.
+TEST(ScriptTool, TakesTheSeedAndTheScriptFile) {
+  const TempDir dir;
+  write_script(dir, "-dashed.txt", "run\nrun\n");
+  const std::string dashed = (dir / "-dashed.txt").string();
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0, "ok 1\n", ""},
+      {{"-"}, 0, "ok 1\n", ""},
+      {{"--seed", "7"}, 0, "ok 1\n", ""},
+      {{"--seed=18446744073709551615", "--", "-"}, 0, "ok 1\n", ""},
+      {{"--"}, 0, "ok 1\n", ""},
+      {{"--", dashed}, 0, "ok 1\nok 2\n", ""},
+      {{"--seed", "0", dashed}, 0, "ok 1\nok 2\n", ""},
+      {{"--", "--seed"}, 1, "", "tolvane-script: cannot read --seed\n"},
+      {{(dir / "no-such-script").string()},
+       1,
+       "",
+       "tolvane-script: cannot read " + (dir / "no-such-script").string() + "\n"},
+      // A directory is no script: it fails, naming it, instead of running nothing.
+      {{dir.path().string()},
+       1,
+       "",
+       "tolvane-script: cannot read " + dir.path().string() + ": it is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.arguments.empty() ? "(none)" : c.arguments.front();
+    const ToolRun run = run_tool(dir, c.arguments, "run\n");
+    EXPECT_EQ(run.status, c.status) << label;
+    EXPECT_EQ(run.out, c.out) << label;
+    EXPECT_EQ(run.err, c.err) << label;
+  }
 }
 
 TEST(ScriptTool, CarriesOutEveryCommandAndWritesItsCaptures) {
@@ -395,9 +620,12 @@ TEST(ScriptTool, CarriesOutEveryCommandAndWritesItsCaptures) {
 }
 
 TEST(ScriptTool, ABadLineNamesItsNumberAndStopsTheScript) {
+  const TempDir dir;
+  // A NUL would end the name at "a" for the system: that file is never written.
+  const fs::path cut_short = dir / "a";
   struct Case {
-    const char* bad_line;
-    const char* message;
+    std::string bad_line;
+    std::string message;
   };
   const std::vector<Case> cases = {
       {"fly away", "line 4: unknown command \"fly\""},
@@ -405,8 +633,10 @@ TEST(ScriptTool, ABadLineNamesItsNumberAndStopsTheScript) {
       {"wait -2", "line 4: bad argument \"-2\" to wait"},
       {"key", "line 4: key needs NAME"},
       {"run 3", "line 4: bad argument \"3\" to run"},
+      // The quoted name is cut to 80 characters, which a long temporary folder may pass.
+      {"shot " + cut_short.string() + '\0' + "b.png",
+       " to shot: a file name cannot hold a NUL byte"},
   };
-  const TempDir dir;
   for (const Case& c : cases) {
     const fs::path shot = dir / "before.png";
     fs::remove(shot);
@@ -427,6 +657,40 @@ TEST(ScriptTool, ABadLineNamesItsNumberAndStopsTheScript) {
     EXPECT_NE(live.err.find(c.message), std::string::npos) << live.err;
     EXPECT_TRUE(fs::exists(shot)) << c.bad_line;
   }
+  EXPECT_FALSE(fs::exists(cut_short));
+}
+
+// Endless input and input that is not text end soon: a pipe from /dev/zero, 10 MB without a
+// newline, and a mebibyte of random bytes, as a file and as standard input. The messages are
+// few and short, each quoting at most 80 characters of its line.
+TEST(ScriptTool, InputThatIsNoScriptEndsSoonWithStatusTwo) {
+  const TempDir dir;
+  std::mt19937 generator(1972);
+  std::string noise(1 << 20, '\0');
+  std::generate(noise.begin(), noise.end(), [&] { return static_cast<char>(generator()); });
+  const std::string noise_file = write_script(dir, "noise.bin", noise);
+  struct Case {
+    std::string command_line;
+    std::size_t most_messages;
+  };
+  const std::vector<Case> cases = {
+      {"head -c 10000000 /dev/zero | " + tool, 1},
+      {"head -c 10000000 /dev/zero | " + tool + " /dev/stdin", 1},
+      {tool + " " + noise_file, most_bad_lines_reported + 1},
+      {tool + " < " + noise_file, 1},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = run_shell(dir, c.command_line);
+    EXPECT_EQ(run.status, 2) << c.command_line;
+    EXPECT_EQ(run.out, "") << c.command_line;
+    const std::vector<std::string> messages = lines_of(run.err);
+    EXPECT_GE(messages.size(), 1U) << c.command_line;
+    EXPECT_LE(messages.size(), c.most_messages) << c.command_line;
+    for (const std::string& message : messages) {
+      EXPECT_EQ(message.rfind("tolvane-script: line ", 0), 0U) << message;
+      EXPECT_LE(message.size(), 200U) << message;
+    }
+  }
 }
 
 TEST(ScriptTool, EndStopsWithStatusThreeWhenTheProgramWaitsForAKey) {
@@ -437,12 +701,48 @@ TEST(ScriptTool, EndStopsWithStatusThreeWhenTheProgramWaitsForAKey) {
   EXPECT_NE(run.err.find("line 2: the program waits for a key"), std::string::npos) << run.err;
 }
 
-TEST(ScriptTool, AnUnwritableCaptureFailsWithStatusOne) {
+struct CaptureCase {
+  std::string command;
+  std::string target;
+};
+
+void expect_capture_fails(const ToolRun& run, const CaptureCase& c) {
+  EXPECT_EQ(run.status, 1) << c.command << " " << c.target;
+  EXPECT_EQ(run.out, "ok 1\n") << c.command << " " << c.target;
+  EXPECT_EQ(run.err, "tolvane-script: line 2: cannot write \"" + c.target + "\"\n");
+}
+
+// The text and the tones check what they wrote, so a full device fails the script. (The
+// picture is tested on a file below, never on /dev/full: a writer that removes what it failed
+// to write, as libpng's own does, would remove the device when run as root.)
+TEST(ScriptTool, ACaptureToAFullDeviceFailsWithStatusOne) {
+  if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "/dev/full is not a device here";
   const TempDir dir;
-  const ToolRun run = run_tool(dir, {}, "run\nshot /nonexistent-directory/x.png\nrun\n");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "ok 1\n");
-  EXPECT_NE(run.err.find("line 2: cannot write"), std::string::npos) << run.err;
+  for (const CaptureCase& c :
+       {CaptureCase{"text", "/dev/full"}, CaptureCase{"tones", "/dev/full"}}) {
+    expect_capture_fails(run_tool(dir, {}, "run\n" + c.command + " " + c.target + "\nrun\n"), c);
+    EXPECT_TRUE(fs::is_character_file("/dev/full")) << c.command;
+  }
+}
+
+// A capture that cannot be opened fails, and so does one that runs out of room part way (under
+// a limit on the size of the files the tool may write), which leaves the file named in place.
+TEST(ScriptTool, ACaptureThatCannotBeWrittenFailsWithStatusOne) {
+  const TempDir dir;
+  for (const std::string command : {"shot", "text", "tones"}) {
+    const CaptureCase c{command, "/nonexistent-directory/capture"};
+    expect_capture_fails(run_tool(dir, {}, "run\n" + c.command + " " + c.target + "\nrun\n"), c);
+  }
+  // 512 bytes are room for the messages but not for a picture or a text grid.
+  for (const std::string command : {"shot", "text"}) {
+    const CaptureCase c{command, (dir / ("kept-" + command)).string()};
+    std::ofstream(c.target) << "there before";
+    const std::string script = write_script(dir, "capture.txt", "run\n" + command + " " + c.target);
+    std::string limited = "(ulimit -f 1 && trap '' XFSZ && exec ";
+    limited.append(tool).append(" ").append(script).append(")");
+    expect_capture_fails(run_shell(dir, limited), c);
+    EXPECT_TRUE(fs::is_regular_file(c.target)) << command;
+  }
 }
 
 TEST(ScriptTool, TheSameScriptTwiceGivesTheSameBytes) {
@@ -464,6 +764,55 @@ TEST(ScriptTool, TheSameScriptTwiceGivesTheSameBytes) {
     EXPECT_FALSE(first.empty()) << name;
     EXPECT_EQ(first, read_file(dir / (std::string("second-") + name))) << name;
   }
+}
+
+// Two level-1 quizzes in one run, the user pausing over each choice on the main menu, every
+// question answered wrong twice: the ship line of each quiz's first six questions, which
+// shows the vessels in the order the quiz asks them.
+std::vector<std::vector<std::string>> ship_lines_of_two_quizzes(
+    const TempDir& dir, const std::vector<std::string>& options, double pause_s) {
+  constexpr int questions = 6;
+  std::string script = "type y\nrun\n";
+  const std::string pause = "wait " + std::to_string(pause_s) + "\n";
+  for (int quiz = 0; quiz < 2; ++quiz) {
+    script += "type 1\n" + pause + "type y\nrun\n";
+    for (int question = 0; question < questions; ++question) {
+      script += "type OO\nrun\ntext " +
+                (dir / ("q" + std::to_string(quiz) + std::to_string(question))).string() +
+                "\nkey space\nrun\n";
+    }
+    // Quit to the results, and go back to the main menu.
+    script += "type q\nrun\nkey space\nrun\ntext " + (dir / "menu").string() + "\n";
+  }
+  std::vector<std::string> arguments = options;
+  arguments.push_back(write_script(dir, "quizzes.txt", script));
+  const ToolRun run = run_tool(dir, arguments);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(read_file(dir / "menu").find("M E N U"), std::string::npos);
+
+  std::vector<std::vector<std::string>> ship_lines(2);
+  for (int quiz = 0; quiz < 2; ++quiz) {
+    for (int question = 0; question < questions; ++question) {
+      const std::vector<std::string> grid =
+          lines_of(read_file(dir / ("q" + std::to_string(quiz) + std::to_string(question))));
+      ship_lines[quiz].push_back(grid.size() > 3 ? grid[3].substr(0, 36) : "(no screen)");
+    }
+  }
+  return ship_lines;
+}
+
+// --seed makes a run repeatable at any pace: the first quiz of every run asks the same order,
+// and so does the second; yet the second quiz of a run asks another order than the first.
+TEST(ScriptTool, ASeedRepeatsEachQuizOfARunAndTheQuizzesOfARunDiffer) {
+  const TempDir dir;
+  const auto quick = ship_lines_of_two_quizzes(dir, {"--seed", "1972"}, 0.0);
+  const auto slow = ship_lines_of_two_quizzes(dir, {"--seed=1972"}, 1.5);
+  EXPECT_EQ(quick, slow);
+  EXPECT_NE(quick[0], quick[1]);
+  EXPECT_TRUE(quick[0][0].starts_with("  Ship: ")) << quick[0][0];
+
+  // Without a seed the pace chooses the order, so the comparison above can fail.
+  EXPECT_NE(ship_lines_of_two_quizzes(dir, {}, 0.0)[0], ship_lines_of_two_quizzes(dir, {}, 1.5)[0]);
 }
 
 // Drives the tool through pipes as another program would: a line out, its "ok" back.
