@@ -348,6 +348,37 @@ TEST(VesselPictures, FilledShapesAreFilledAndNoMore) {
   EXPECT_EQ(attribute_at(trawler, {270, 110}), 0);
 }
 
+// The flags fly from the right end of the bridge yard with their hoist against it: the pilot
+// flag white there and red at the fly, the hauling flag's six stripes yellow there and blue at
+// the fly.
+TEST(VesselPictures, FlagsHangFromTheYardsEndWithTheHoistThere) {
+  struct Case {
+    int entry;
+    Point yard_end;
+    double row_y;              // a row through the flag
+    std::vector<int> colours;  // across the flag, from the yard's end
+  };
+  const std::vector<Case> cases = {
+      {12, {165, 152}, 149, {15, 15, 15, 15, 15, 15, 15, 15, 15, 12, 12, 12, 12, 12, 12, 12, 12}},
+      {8, {165, 154}, 150, {14, 14, 11, 11, 14, 14, 11, 11, 14, 14, 11, 11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("entry " + std::to_string(c.entry));
+    const Framebuffer& screen = picture_of(c.entry);
+    EXPECT_EQ(attribute_at(screen, {c.yard_end.x - 1.0, static_cast<double>(c.yard_end.y)}), 0)
+        << "the yard";
+    std::vector<int> across;
+    for (std::size_t i = 0; i < c.colours.size(); ++i) {
+      across.push_back(attribute_at(screen, {c.yard_end.x + static_cast<double>(i), c.row_y}));
+    }
+    EXPECT_EQ(across, c.colours);
+    EXPECT_EQ(attribute_at(screen, {c.yard_end.x - 1.0, c.row_y}), sky) << "before the hoist";
+    EXPECT_EQ(attribute_at(screen, {c.yard_end.x + static_cast<double>(c.colours.size()), c.row_y}),
+              sky)
+        << "after the fly";
+  }
+}
+
 // The lower of entry 25's deck lines is dotted with the pattern 0AAA: six pixels of sixteen.
 TEST(VesselPictures, DeckLightsAreDotted) {
   const Framebuffer& screen = picture_of(25);
