@@ -29,7 +29,7 @@ inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] 
     /*  4 */ {"M",  "",   "",   "",   "",   "E",   0,   less_note, "At Anchor."},
     /*  5 */ {"D",  "",   "",   "",   "",   "B",   0,   none,      "Not Under Command."},
     /*  6 */ {"H",  "",   "",   "",   "",   "B",   0,   none,      "Engaged in Fishing."},
-    /*  7 */ {"F",  "D",  "F",  "",   "",   "B",   0,   fishing,   "Engaged in Fishing."},
+    /*  7 */ {"F",  "A",  "F",  "",   "",   "B",   0,   fishing,   "Engaged in Fishing."},
     /*  8 */ {"G",  "",   "C",  "",   "",   "B",   0,   fishing,   "TRAWLER"},
     /*  9 */ {"G",  "",   "E",  "",   "",   "B",   0,   fishing,   "TRAWLER"},
     /* 10 */ {"G",  "",   "D",  "",   "",   "B",   0,   fishing,   "TRAWLER"},

@@ -42,7 +42,7 @@ constexpr std::array<Picture, vessel_entry_count> pictures = {
     /*  4 */ [](Services& services) { draw_day_scene(services, end_on); draw_balls(services, {150, 125}, 1); },
     /*  5 */ [](Services& services) { draw_day_scene(services, end_on); draw_balls(services, {135, 152}, 2); },
     /*  6 */ [](Services& services) { draw_day_scene(services, starboard); draw_fishing_cones(services); },
-    /*  7 */ [](Services& services) { draw_day_scene(services, port); draw_basket(services); draw_cone_up(services); },
+    /*  7 */ [](Services& services) { draw_day_scene(services, port); draw_fishing_cones(services); draw_cone_up(services); },
     /*  8 */ [](Services& services) { draw_day_scene(services, starboard); draw_fishing_cones(services); draw_hauling_flag(services, {165, 153}); },
     /*  9 */ [](Services& services) { draw_day_scene(services, port); draw_fishing_cones(services); draw_nets_fast_flag(services, {165, 153}); },
     /* 10 */ [](Services& services) { draw_day_scene(services, quarter); draw_fishing_cones(services); draw_shooting_flag(services, {163, 152}); },

@@ -280,7 +280,6 @@ TEST(LightSymbols, AllRoundLightRecolouredCoversTheOldDisc) {
 TEST(DayShapes, FixedShapesPicture) {
   const Framebuffer screen = sky_with([](Services& services) {
     draw_fishing_cones(services);
-    draw_basket(services);
     draw_cone_down(services);
     draw_cone_up(services);
     draw_balls(services, {150, 179}, 1);

@@ -348,6 +348,19 @@ TEST(VesselPictures, FilledShapesAreFilledAndNoMore) {
   EXPECT_EQ(attribute_at(trawler, {270, 110}), 0);
 }
 
+// A fishing vessel of any length shows two cones points together; entry 7 adds the cone point
+// upward towards her outlying gear, and shows no basket right of the mast.
+TEST(VesselPictures, Entry7ShowsTheFishingConesAndTheGearCone) {
+  const Framebuffer& screen = picture_of(7);
+  for (const WorldPoint inside_a_cone :
+       {WorldPoint{140, 148}, WorldPoint{140, 142}, WorldPoint{140, 145}, WorldPoint{225, 119}}) {
+    EXPECT_EQ(attribute_at(screen, inside_a_cone), 0)
+        << "(" << inside_a_cone.x << ", " << inside_a_cone.y << ")";
+  }
+  EXPECT_EQ(attribute_at(screen, {136, 145}), sky) << "beside the cones' meeting points";
+  EXPECT_FALSE(test::has_colour_in(screen, {155, 140}, {170, 150}, 0)) << "a basket";
+}
+
 // The flags fly from the right end of the bridge yard with their hoist against it: the pilot
 // flag white there and red at the fly, the hauling flag's six stripes yellow there and blue at
 // the fly.
