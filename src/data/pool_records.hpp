@@ -16,8 +16,8 @@ enum class ExtraKind : std::uint8_t {
   towing = 5,     // occupation asked from the towing page
 };
 
-// The nine answers of a vessel entry. Letters refer to the question pages; "" where the
-// question is not asked.
+// The nine answers of a vessel entry. Letters refer to the question pages; an answer lists
+// every letter accepted ("BC" where either is right), "" where the question is not asked.
 struct AnswerBlock {
   std::string_view type_answer;
   std::string_view length_answer;

@@ -15,8 +15,11 @@ namespace tolvane {
 // ---------------------------------------------------------------------------------------------
 // Answer blocks, by vessel entry. Letters refer to the question pages: type, length,
 // occupation (from the fishing or the towing page, as extra names), aspect, doing and fog; ""
-// where the question is not asked. Outline is the outline revealed after the aspect question;
-// extra less_note and more_note put the "LESS" and "MORE" than 100m notes on the fog page.
+// where the question is not asked. An answer lists every letter accepted, in alphabetical
+// order: a picture of the towing vessel alone is right both with her own fog signal (B) and
+// with hers followed by the tow's if manned (C). Outline is the outline revealed after the
+// aspect question; extra less_note and more_note put the "LESS" and "MORE" than 100m notes on
+// the fog page.
 
 // clang-format off
 inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] {
@@ -37,9 +40,9 @@ inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] 
     /* 12 */ {"J",  "",   "",   "",   "",   "D",   0,   none,      "Engaged in Pilotage Duty"},
     /* 13 */ {"P",  "",   "",   "",   "",   "H",   0,   less_note, "Aground."},
     /* 14 */ {"E",  "",   "",   "",   "",   "B",   0,   none,      "R.A.M."},
-    /* 15 */ {"B",  "",   "",   "",   "",   "C",   0,   none,      "Engaged in Towing."},
+    /* 15 */ {"B",  "",   "",   "",   "",   "BC",  0,   none,      "Engaged in Towing."},
     /* 16 */ {"K",  "",   "",   "",   "",   "B",   0,   none,      "Mineclearance."},
-    /* 17 */ {"C",  "",   "",   "",   "",   "C",   0,   none,      "Tug hampered by Tow."},
+    /* 17 */ {"C",  "",   "",   "",   "",   "BC",  0,   none,      "Tug hampered by Tow."},
     /* 18 */ {"B",  "",   "C",  "",   "",   "C",   0,   towing,    "Tug and Tow."},
     /* 19 */ {"B",  "",   "L",  "",   "",   "B",   0,   towing,    "Tug and Tow."},
     /* 20 */ {"B",  "",   "G",  "",   "",   "B",   0,   towing,    "Tug and Tow"},
@@ -63,9 +66,9 @@ inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] 
     /* 38 */ {"J",  "C",  "",   "B",  "F",  "G",   1,   none,      "PILOT VESSEL"},
     /* 39 */ {"P",  "C",  "",   "B",  "",   "I",   1,   more_note, "Aground"},
     /* 40 */ {"E",  "C",  "",   "A",  "A",  "B",   3,   none,      "R.A.M."},
-    /* 41 */ {"C",  "C",  "",   "C",  "C",  "C",   2,   none,      "Tug hampered by Tow."},
-    /* 42 */ {"C",  "C",  "",   "A",  "C",  "C",   3,   none,      "Tug hampered by Tow."},
-    /* 43 */ {"C",  "A",  "",   "D",  "C",  "B",   5,   none,      "Tug hampered by tow"},
+    /* 41 */ {"C",  "C",  "",   "C",  "C",  "BC",  2,   none,      "Tug hampered by Tow."},
+    /* 42 */ {"C",  "C",  "",   "A",  "C",  "BC",  3,   none,      "Tug hampered by Tow."},
+    /* 43 */ {"C",  "A",  "",   "D",  "C",  "BC",  5,   none,      "Tug hampered by tow"},
     /* 44 */ {"B",  "D",  "C",  "C",  "C",  "C",  10,   towing,    "Tug and Tow."},
     /* 45 */ {"B",  "D",  "F",  "C",  "C",  "B",  11,   towing,    "Tug and tow"},
     /* 46 */ {"C",  "D",  "H",  "C",  "C",  "B",  11,   towing,    "Vessel hampered by tow."},
@@ -145,12 +148,18 @@ constexpr bool is_light_code(std::string_view code, std::string_view colours) {
          });
 }
 
-// A one-letter answer from "A" to "Q", or "" where the question is not asked.
+// The accepted letters of an answer, each from "A" to "Q" and in alphabetical order, or ""
+// where the question is not asked.
 constexpr bool is_answer_or_empty(std::string_view answer) {
-  return answer.empty() || (answer.size() == 1 && answer[0] >= 'A' && answer[0] <= 'Q');
+  char previous = 'A' - 1;
+  for (const char letter : answer) {
+    if (letter <= previous || letter > 'Q') return false;
+    previous = letter;
+  }
+  return true;
 }
 
-constexpr bool answers_are_single_letters() {
+constexpr bool answers_are_letters_in_order() {
   return std::all_of(answer_blocks.begin(), answer_blocks.end(), [](const AnswerBlock& b) {
     return is_answer_or_empty(b.type_answer) && is_answer_or_empty(b.length_answer) &&
            is_answer_or_empty(b.activity_answer) && is_answer_or_empty(b.aspect_answer) &&
@@ -162,8 +171,8 @@ constexpr bool answers_are_single_letters() {
 // quits at the first attempt and "R" is refused at the second, so no type answer uses them.
 constexpr bool type_and_fog_are_always_asked() {
   return std::all_of(answer_blocks.begin(), answer_blocks.end(), [](const AnswerBlock& b) {
-    return !b.type_answer.empty() && b.type_answer != "O" && b.type_answer != "Q" &&
-           b.type_answer != "R" && !b.fog_answer.empty();
+    return !b.type_answer.empty() && b.type_answer.find_first_of("OQR") == b.type_answer.npos &&
+           !b.fog_answer.empty();
   });
 }
 
@@ -241,7 +250,7 @@ constexpr bool group_three_holds_every_entry_once() {
   return true;
 }
 
-static_assert(answers_are_single_letters());
+static_assert(answers_are_letters_in_order());
 static_assert(type_and_fog_are_always_asked());
 static_assert(outlines_follow_the_aspect());
 static_assert(occupation_goes_with_its_page());

@@ -86,9 +86,9 @@ class Quiz {
 
   [[nodiscard]] bool at_least(QuizLevel level) const { return level_ >= level; }
 
-  QuizStep ask(QuestionPage page, std::string_view right_answer) {
+  QuizStep ask(QuestionPage page, std::string_view accepted) {
     show_question_page(services_, page);
-    return ask_answer(services_, counters_, right_answer);
+    return ask_answer(services_, counters_, accepted);
   }
 
   // What a pause clears: all but the picture, the "Ship: " line and the score box while the
@@ -100,8 +100,8 @@ class Quiz {
                                              : pause_clear_picture(services_);
   }
 
-  QuizStep ask_then_pause(QuestionPage page, std::string_view right_answer, AfterPause after) {
-    const QuizStep step = ask(page, right_answer);
+  QuizStep ask_then_pause(QuestionPage page, std::string_view accepted, AfterPause after) {
+    const QuizStep step = ask(page, accepted);
     if (leaves_quiz(step)) return step;
     return pause(after);
   }

@@ -45,8 +45,12 @@ std::string letters_of(QuestionPage page) {
   return letters;
 }
 
+// Whether the page offers every accepted letter of the answer.
 bool offers(QuestionPage page, std::string_view answer) {
-  return answer.size() == 1 && letters_of(page).find(answer[0]) != std::string::npos;
+  const std::string letters = letters_of(page);
+  return !answer.empty() && std::ranges::all_of(answer, [&](char letter) {
+    return letters.find(letter) != std::string::npos;
+  });
 }
 
 int entry_at(int group, int position) {
@@ -189,7 +193,7 @@ TEST(QuizRanges, DayLightAndFogRangesHoldOnlyTheirKindOfQuestion) {
 // ---------------------------------------------------------------------------------------------
 // Answer blocks and fog items
 
-// Every answer must be a letter its page offers, or the question could never be answered.
+// Every accepted letter must be one its page offers, or the question could never be answered.
 // "R" is on the type page but refused at the second attempt, "Q" quits at the first and "O"
 // is on no page, so no type answer uses them.
 TEST(AnswerBlocks, EveryAnswerIsALetterOfItsPage) {
@@ -197,8 +201,7 @@ TEST(AnswerBlocks, EveryAnswerIsALetterOfItsPage) {
     SCOPED_TRACE("entry " + std::to_string(entry));
     const AnswerBlock& block = answer_block(entry);
     EXPECT_TRUE(offers(QuestionPage::type, block.type_answer)) << block.type_answer;
-    EXPECT_TRUE(block.type_answer != "O" && block.type_answer != "Q" && block.type_answer != "R")
-        << block.type_answer;
+    EXPECT_EQ(block.type_answer.find_first_of("OQR"), std::string_view::npos) << block.type_answer;
     EXPECT_TRUE(offers(QuestionPage::fog, block.fog_answer)) << '"' << block.fog_answer << '"';
     if (!block.length_answer.empty()) {
       EXPECT_TRUE(offers(QuestionPage::length, block.length_answer)) << block.length_answer;

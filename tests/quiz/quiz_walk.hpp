@@ -34,7 +34,7 @@ struct QuizStop {
   std::string title;               // row 2 from column 8, blanks at the end dropped
   std::string ship_line;           // row 4 from column 3
   std::string note;                // row 17 from column 3
-  std::string shown_answer;        // the letter after "The correct answer was", if shown
+  std::string shown_answer;        // the letters after "The correct answer was", if shown
   std::vector<Attribute> picture;  // the pixels of the picture area
   TextGrid text;                   // the whole text grid as read back
   std::int64_t at_us = 0;
@@ -77,8 +77,10 @@ inline QuizStop read_stop(const HeadlessSession& session) {
   stop.title = trimmed(grid_text(grid, {2, 8}, 30));
   stop.ship_line = trimmed(grid_text(grid, ship_line_cell, 34));
   stop.note = trimmed(grid_text(grid, fog_note_cell, 34));
-  const std::string outcome = grid_text(grid, {21, 3}, 33);
-  if (outcome.starts_with("The correct answer was")) stop.shown_answer = outcome.substr(32, 1);
+  // The accepted letters stand from column 35, left of the choice lines at column 38.
+  const std::string outcome = grid_text(grid, {21, 3}, 35);
+  if (outcome.starts_with("The correct answer was"))
+    stop.shown_answer = trimmed(outcome.substr(32));
   stop.picture = pixels_in(screen, picture_pixels(screen));
   return stop;
 }

@@ -137,16 +137,18 @@ TEST_F(BookTest, EveryQuizEntryHasItsPictureNameAndAnswers) {
               std::string::npos)
         << figure;
     EXPECT_EQ(count_of(figure, "<img "), 1U) << "entry " << entry;
-    // One row for each question the entry asks, and the fog page's note where it has one.
+    // One row for each letter a question of the entry accepts, and the fog page's note where
+    // it has one.
     std::size_t asked = 0;
     for (const std::string_view answer :
          {block.type_answer, block.length_answer, block.activity_answer, block.aspect_answer,
           block.speed_answer, block.fog_answer}) {
-      if (answer.empty()) continue;
-      ++asked;
-      EXPECT_NE(figure.find("<b class=\"letter\">" + std::string(answer) + "</b>"),
-                std::string::npos)
-          << "entry " << entry << " answer " << answer;
+      for (const char letter : answer) {
+        ++asked;
+        EXPECT_NE(figure.find("<b class=\"letter\">" + std::string(1, letter) + "</b>"),
+                  std::string::npos)
+            << "entry " << entry << " answer " << letter;
+      }
     }
     const bool has_note =
         block.extra_kind == ExtraKind::less_note || block.extra_kind == ExtraKind::more_note;
@@ -184,6 +186,16 @@ TEST_F(BookTest, AnswersAreSpelledOutFromTheirQuestionPages) {
     EXPECT_NE(answer_row.find(c.text), std::string::npos)
         << "entry " << c.entry << ": " << answer_row;
   }
+  // The towing vessel alone accepts two fog signals: each has its row.
+  const std::string towing_alone = element_with_id(html_, "entry-43", "figure");
+  EXPECT_NE(towing_alone.find("<dt>Fog signal</dt><dd><b class=\"letter\">B</b> One prolonged "
+                              "blast followed by two short blasts.</dd>"),
+            std::string::npos)
+      << towing_alone;
+  EXPECT_NE(towing_alone.find("<dt>Fog signal</dt><dd><b class=\"letter\">C</b> As B,followed by "
+                              "one prolonged blast followed by THREE short blasts if manned.</dd>"),
+            std::string::npos)
+      << towing_alone;
   // Entries 1 to 20 are day pictures and ask neither length nor aspect (entry 7 asks a length).
   const std::string first = element_with_id(html_, "entry-1", "figure");
   EXPECT_EQ(first.find("<dt>Aspect</dt>"), std::string::npos);
