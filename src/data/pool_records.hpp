@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "data/geometry.hpp"
 
 namespace tolvane {
 
@@ -30,14 +33,20 @@ struct AnswerBlock {
   std::string_view vessel_name;
 };
 
-// A fog signal to listen to, with the lights and outline revealed after the answer.
+// A fog signal to listen to, with the lights and outline revealed after the answer: the light
+// code, any deck lights and the outline.
 struct FogItem {
   char letter = 'A';
   int signal_number = 0;
   int length_class = 0;
   std::string_view light_code;
   int outline_number = 0;
+  std::span<const Segment> deck_lights = {};
 };
+
+// A vessel at anchor lights her decks with working lights, shown as dotted yellow lines.
+inline constexpr int deck_light_colour = 14;
+inline constexpr LineStyle deck_light_style = 0x0AAA;
 
 inline constexpr int vessel_entry_count = 53;
 inline constexpr int fog_item_count = 10;

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
+#include "data/geometry.hpp"
 #include "data/pool_records.hpp"
+#include "data/quiz_picture.hpp"
 
 namespace tolvane {
 
@@ -87,23 +90,47 @@ inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] 
 inline constexpr int last_day_entry = 20;
 
 // ---------------------------------------------------------------------------------------------
+// Deck lights: the working lights a vessel at anchor lights her decks with, dotted lines along
+// her main deck and under the roof of her superstructure.
+
+// clang-format off
+// Entry 25's low vessel, heading left: the main deck and the deckhouse.
+inline constexpr auto low_vessel_deck_lights = std::to_array<Segment>({
+    {{151, 120}, {180, 119}},
+    {{ 85, 115}, {220, 112}},
+});
+
+// The port-side vessel, heading left: under the roofs of the bridge and the after deckhouse,
+// and along the main deck.
+inline constexpr auto port_side_deck_lights = std::to_array<Segment>({
+    {{136, 126}, {184, 123}},
+    {{ 85, 120}, {225, 116}},
+});
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------
 // Fog items: the signal is played with its number and length class; after the answer the light
-// code and outline are revealed on the grey panel, where digit 8 is no light. Each stands at
-// group 1 position 53 + its place in the alphabet.
+// code, any deck lights and the outline are revealed on the grey panel, where digit 8 is no
+// light. Each stands at group 1 position 53 + its place in the alphabet.
+//
+// A vessel at anchor of 50 m or more shows two anchor lights, the forward one higher; seen from
+// the starboard side (outline 1) she heads right, so that one is in the right column, seen from
+// the port side (outline 2) in the left. The pilot vessel under way shows separate sidelights,
+// as a vessel of her length must.
 
 // clang-format off
 inline constexpr std::array<FogItem, fog_item_count> fog_items = {{
-    // letter  signal  length  light code                       outline    position
-    {'A',       1,     100,    "8888888888888888283888888388",  1},      // 54
-    {'B',       2,      50,    "8883888388888888218888888888",  3},      // 55
-    {'C',       3,      49,    "8888888888888888811388888888",  2},      // 56
-    {'D',       6,      50,    "8388888888131888813338888888",  2},      // 57
-    {'E',       7,      50,    "8888888888888888888888888838",  1},      // 58
-    {'F',       8,      50,    "8888888888888888888838888838",  2},      // 59
-    {'G',      10,      50,    "8888888888888118888883888388",  1},      // 60
-    {'H',      11,      50,    "8888888888888118888883888388",  1},      // 61
-    {'I',       4,      50,    "8883188888888888888888888888",  3},      // 62
-    {'J',       9,      50,    "8883188888888888888883888388",  1},      // 63
+    // letter  signal  length  light code                       outline  deck lights              position
+    {'A',       1,     100,    "8888888888888888283888888388",  1},                            // 54
+    {'B',       2,      50,    "8883888388888888218888888888",  3},                            // 55
+    {'C',       3,      49,    "8888888888888888811388888888",  2},                            // 56
+    {'D',       6,      50,    "8388888888131888813338888888",  2},                            // 57
+    {'E',       7,      50,    "8888888888888888888883888388",  1},                            // 58
+    {'F',       8,     100,    "8888888888888888888838888838",  2,      port_side_deck_lights}, // 59
+    {'G',      10,      50,    "8888888888888118888883888388",  1},                            // 60
+    {'H',      11,     100,    "8888888888888118888883888388",  1},                            // 61
+    {'I',       4,      50,    "8883188888888888218888888888",  3},                            // 62
+    {'J',       9,      50,    "8883188888888888888883888388",  1},                            // 63
 }};
 // clang-format on
 
@@ -223,6 +250,12 @@ constexpr bool fog_items_are_sound() {
   return true;
 }
 
+constexpr bool deck_lights_inside_picture(std::span<const Segment> lines) {
+  return std::all_of(lines.begin(), lines.end(), [](const Segment& line) {
+    return inside_quiz_picture(line.from) && inside_quiz_picture(line.to);
+  });
+}
+
 constexpr bool is_vessel_entry(int entry) {
   return entry >= 1 && entry <= vessel_entry_count;
 }
@@ -256,6 +289,8 @@ static_assert(outlines_follow_the_aspect());
 static_assert(occupation_goes_with_its_page());
 static_assert(day_entries_have_no_aspect());
 static_assert(fog_items_are_sound());
+static_assert(deck_lights_inside_picture(low_vessel_deck_lights) &&
+              deck_lights_inside_picture(port_side_deck_lights));
 static_assert(fog_items[6].light_code == fog_items[7].light_code);  // G and H differ in sound only
 static_assert(group_one_size == 63);
 static_assert(group_two_is_sound());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -395,19 +396,123 @@ TEST(VesselPictures, FlagsHangFromTheYardsEndWithTheHoistThere) {
   }
 }
 
-// The lower of entry 25's deck lines is dotted with the pattern 0AAA: six pixels of sixteen.
-TEST(VesselPictures, DeckLightsAreDotted) {
-  const Framebuffer& screen = picture_of(25);
-  const PixelRect band = pixel_rect(screen, {85, 111}, {220, 116});
+constexpr int deck_yellow = 14;
+
+// How many of the band's pixel columns show some yellow.
+int yellow_columns(const Framebuffer& screen, const PixelRect& band) {
   int lit_columns = 0;
   for (int x = band.left; x <= band.right; ++x) {
     int lit = 0;
-    for (int y = band.top; y <= band.bottom; ++y) lit += screen.attribute_at(x, y) == 14;
+    for (int y = band.top; y <= band.bottom; ++y) lit += screen.attribute_at(x, y) == deck_yellow;
     lit_columns += lit > 0 ? 1 : 0;
   }
+  return lit_columns;
+}
+
+// A deck line dotted with the pattern 0AAA lights six pixels of sixteen along the band.
+void expect_dotted_along(const Framebuffer& screen, const PixelRect& band) {
   const int columns = band.right - band.left + 1;
+  const int lit_columns = yellow_columns(screen, band);
   EXPECT_GT(lit_columns, columns * 3 / 10);
   EXPECT_LT(lit_columns, columns * 45 / 100);
+}
+
+// The lower of entry 25's deck lines is dotted with the pattern 0AAA: six pixels of sixteen.
+TEST(VesselPictures, DeckLightsAreDotted) {
+  const Framebuffer& screen = picture_of(25);
+  expect_dotted_along(screen, pixel_rect(screen, {85, 111}, {220, 116}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the fog questions reveal
+
+Framebuffer fog_reveal_of(char letter) {
+  return render_quiz([letter](Services& services) {
+    services.filled_box({15, 90}, {285, 200}, fog_grey);
+    draw_fog_reveal(services, fog_item(letter));
+  });
+}
+
+struct RevealCase {
+  char letter;
+  std::map<std::size_t, int> lit;  // slot number (from 1) and its colour
+  bool deck_lights = false;
+};
+
+// Lit slots read back from the screen: the red, green or white a slot's box shows. Every red,
+// green or white pixel of the panel lies in a lit slot, so nothing else (a combined lantern, a
+// stray light) is drawn.
+TEST(FogReveals, LightTheSlotsTheirVesselsShow) {
+  constexpr int red = 1;
+  constexpr int green = 2;
+  constexpr int white = 3;
+  const std::vector<RevealCase> cases = {
+      // At anchor, 50 m, starboard side, heading right: the forward light in the right column
+      // higher than the after one in the left.
+      {'E', {{26, white}, {22, white}}, false},
+      // At anchor, 100 m or more, port side, heading left: the forward light in the left column
+      // higher, and her decks lit.
+      {'F', {{21, white}, {27, white}}, true},
+      // Pilot vessel under way, 50 m, from ahead: white over red and separate sidelights, green
+      // on the observer's left.
+      {'I', {{4, white}, {5, red}, {17, green}, {18, red}}, false},
+  };
+  const auto is_light = [](int a) { return a == red || a == green || a == white; };
+  for (const RevealCase& c : cases) {
+    SCOPED_TRACE(std::string("fog item ") + c.letter);
+    const Framebuffer screen = fog_reveal_of(c.letter);
+    std::map<std::size_t, int> lit;
+    for (std::size_t slot = 0; slot < light_slots.size(); ++slot) {
+      const PixelRect box = slot_box(screen, slot);
+      for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+          if (is_light(screen.attribute_at(x, y))) lit[slot + 1] = screen.attribute_at(x, y);
+        }
+      }
+    }
+    EXPECT_EQ(lit, c.lit);
+    const PixelRect panel = picture_area(screen);
+    int stray = 0;
+    for (int y = panel.top; y <= panel.bottom; ++y) {
+      for (int x = panel.left; x <= panel.right; ++x) {
+        if (!is_light(screen.attribute_at(x, y))) continue;
+        bool in_lit_slot = false;
+        for (const auto& [slot, colour] : c.lit) {
+          in_lit_slot = in_lit_slot || slot_box(screen, slot - 1).contains(x, y);
+        }
+        stray += in_lit_slot ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(stray, 0);
+    const int yellow = yellow_columns(screen, panel);
+    if (!c.deck_lights) {
+      EXPECT_EQ(yellow, 0);
+      continue;
+    }
+    // Along the main deck and under the roofs of the bridge and the after deckhouse.
+    expect_dotted_along(screen, pixel_rect(screen, {85, 116}, {225, 121}));
+    expect_dotted_along(screen, pixel_rect(screen, {136, 122}, {184, 127}));
+  }
+}
+
+// The fog-signal page says which items are of 100 m or more and which are less; each item's
+// length class, which the signal is played for, agrees.
+TEST(FogItems, LengthClassesAgreeWithTheFogSignalPage) {
+  std::string of_100m_or_more;
+  std::string under_100m;
+  for (const PageLine& line : question_page_text(QuestionPage::fog_signal).lines) {
+    const std::string_view text = line.text;
+    if (text.size() < 2 || text[1] != '.') continue;
+    if (text.find("MORE") != std::string_view::npos) of_100m_or_more += text[0];
+    if (text.find("LESS") != std::string_view::npos ||
+        text.find("< 100m") != std::string_view::npos) {
+      under_100m += text[0];
+    }
+  }
+  EXPECT_EQ(of_100m_or_more, "FH");
+  EXPECT_EQ(under_100m, "EGJ");
+  for (const char letter : of_100m_or_more) EXPECT_EQ(fog_item(letter).length_class, 100) << letter;
+  for (const char letter : under_100m) EXPECT_LT(fog_item(letter).length_class, 100) << letter;
 }
 
 }  // namespace

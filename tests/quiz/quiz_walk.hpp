@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "drawing/fog_signal.hpp"
-#include "drawing/light_code.hpp"
-#include "drawing/lights_and_shapes.hpp"
 #include "drawing/outlines.hpp"
 #include "platform/font.hpp"
 #include "platform/framebuffer.hpp"
@@ -146,19 +144,15 @@ inline std::vector<Attribute> reference_picture(int entry, Outline outline) {
   return pixels_in(session.screen(), picture_pixels(session.screen()));
 }
 
-// The same for a fog item: the grey panel with what the signal leaves on it, and the lights,
-// lantern and black outline its reveal adds.
+// The same for a fog item: the grey panel with what the signal leaves on it, and what its
+// reveal adds.
 inline std::vector<Attribute> reference_fog_picture(char letter, Outline outline) {
   const FogItem& item = fog_item(letter);
   HeadlessSession session([&](Services& services) {
     set_up_quiz_screen(services);
     services.filled_box(picture_area_from, picture_area_to, fog_panel_colour);
     play_fog_signal(services, item.signal_number, item.length_class, PlayerVariant::quiz);
-    if (outline == Outline::revealed) {
-      draw_light_code(services, item.light_code);
-      if (letter == 'I') draw_combined_lantern(services, {146, 125});
-      draw_outline(services, item.outline_number, 0);
-    }
+    if (outline == Outline::revealed) draw_fog_reveal(services, item);
   });
   session.finish();
   return pixels_in(session.screen(), picture_pixels(session.screen()));

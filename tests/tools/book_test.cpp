@@ -220,14 +220,14 @@ TEST_F(BookTest, EveryFogItemHasItsSignalLengthAndAnswer) {
        "&gt;=50m", "Engaged in towing with manned tow."},
       {'E', "7: Rapid ringing of the bell, at intervals &lt;= 1 minute.", "&gt;=50m",
        "Vessel at anchor LESS than 100m."},
-      {'F', "8: Rapid ringing of the bell; rapid ringing of the gong,", "&gt;=50m",
+      {'F', "8: Rapid ringing of the bell; rapid ringing of the gong,", "&gt;=100m",
        "Vessel at anchor MORE than 100m."},
       {'G', "10: Three separate strokes on the bell; rapid ringing of the bell; three separate",
        "&gt;=50m", "Vessel aground LESS than 100m."},
       {'H',
        "11: Three separate strokes on the bell; rapid ringing of the bell; three separate "
        "strokes on the bell; rapid ringing of the gong",
-       "&gt;=50m", "Vessel aground MORE than 100m."},
+       "&gt;=100m", "Vessel aground MORE than 100m."},
       {'I', "4: On the whistle one prolonged, then four short blasts", "&gt;=50m",
        "Pilot vessel making way"},
       // Below 100 m the pilot at anchor sounds no gong.
