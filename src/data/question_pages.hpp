@@ -159,12 +159,16 @@ inline constexpr std::array<PageLine, 20> fog_page_lines = {{
     {22,    "   of the gong aft for 5 seconds."},
 }};
 
-inline constexpr std::array<PageLine, 11> fog_signal_page_lines = {{
+// Item C names every vessel that sounds one prolonged blast and two short: under way, not
+// under command, restricted in her ability to manoeuvre, constrained by her draught, sailing,
+// fishing, towing or pushing; and at anchor, fishing or restricted in her work.
+inline constexpr std::array<PageLine, 12> fog_signal_page_lines = {{
     // row  text
     {1,     "A. Power driven  vessel  making  way."},
     {3,     "B. Power driven vessel making no way."},
-    {5,     "C. Vessel  -  maybe  R.A.M., fishing,"},
-    {6,     "   sailing, mineclearance,  dredging."},
+    {5,     "C. Not  under command, R.A.M., constrained"},
+    {6,     "   by draught, sailing, fishing, towing or"},
+    {7,     "   pushing; fishing or R.A.M. at anchor."},
     {8,     "D. Engaged in towing with manned tow."},
     {10,    "E. Vessel at anchor LESS  than  100m."},
     {12,    "F. Vessel at anchor MORE  than  100m."},

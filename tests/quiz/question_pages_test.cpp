@@ -127,6 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Listen to the fog signal.... ",
                  20,
                  {{1, "A. Power driven  vessel  making  way."},
+                  // Item C over rows 5 to 7, each line ending by column 80.
+                  {5, "C. Not  under command, R.A.M., constrained"},
+                  {6, "   by draught, sailing, fishing, towing or"},
+                  {7, "   pushing; fishing or R.A.M. at anchor."},
                   {20, "J. Pilot  vessel  < 100m  at  anchor."}}}));
 
 }  // namespace

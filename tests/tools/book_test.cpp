@@ -215,7 +215,8 @@ TEST_F(BookTest, EveryFogItemHasItsSignalLengthAndAnswer) {
       {'B', "2: On the whistle two prolonged blasts", "&gt;=50m",
        "Power driven vessel making no way."},
       {'C', "3: On the whistle one prolonged, then two short blasts", "&lt; 50m",
-       "Vessel - maybe R.A.M., fishing, sailing, mineclearance, dredging."},
+       "Not under command, R.A.M., constrained by draught, sailing, fishing, towing or pushing; "
+       "fishing or R.A.M. at anchor."},
       {'D', "6: On the whistle one prolonged, then two short, then one prolonged, then three short",
        "&gt;=50m", "Engaged in towing with manned tow."},
       {'E', "7: Rapid ringing of the bell, at intervals &lt;= 1 minute.", "&gt;=50m",
