@@ -15,7 +15,7 @@ enum class ExtraKind : std::uint8_t {
   none = 0,
   fishing = 2,    // occupation asked from the fishing page
   less_note = 3,  // fog page notes "LESS than 100m"
-  more_note = 4,  // fog page notes "MORE then 100m"
+  more_note = 4,  // fog page notes "MORE than 100m"
   towing = 5,     // occupation asked from the towing page
 };
 

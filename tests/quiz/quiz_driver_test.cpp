@@ -211,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Vessels Length [picture]" + ship, "pause [picture]" + ship,
                    "   ASPECT [picture]" + ship, "again    ASPECT [picture]" + ship,
                    "pause [revealed]" + ship,
-                   "FOG SIGNALS [revealed]" + ship + " note: Assume MORE then 100m in length",
-                   "pause [revealed]" + ship + " note: Assume MORE then 100m in length", "results",
+                   "FOG SIGNALS [revealed]" + ship + " note: Assume MORE than 100m in length",
+                   "pause [revealed]" + ship + " note: Assume MORE than 100m in length", "results",
                    "end"}}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
 
@@ -242,7 +242,7 @@ TEST(VesselEntry, TheFogNoteIsRedOnTheFogPage) {
   session.run();
   const Framebuffer& screen = session.screen();
   ASSERT_EQ(text_at(screen, {2, 8}, 11), "FOG SIGNALS");
-  EXPECT_EQ(text_at(screen, {17, 3}, 31), "Assume MORE then 100m in length");
+  EXPECT_EQ(text_at(screen, {17, 3}, 31), "Assume MORE than 100m in length");
   EXPECT_EQ(glyph_colour(screen, {17, 3}, 31), 4);
 }
 

@@ -167,7 +167,7 @@ TEST_F(BookTest, AnswersAreSpelledOutFromTheirQuestionPages) {
       {1, "Type", "N</b> Engaged in DREDGING or UNDERWATER operations</dd>"},
       {1, "Fog signal", "B</b> One prolonged blast followed by two short blasts.</dd>"},
       {4, "Fog page note", "Assume LESS than 100m in length</dd>"},
-      {39, "Fog page note", "Assume MORE then 100m in length</dd>"},
+      {39, "Fog page note", "Assume MORE than 100m in length</dd>"},
       {29, "Occupation", "F</b> Nets EXTENDING more than 150 metres into a seaway</dd>"},
       // Occupation from the towing page, not the fishing page.
       {44, "Occupation", "C</b> Astern &gt;200m in length.</dd>"},
@@ -192,7 +192,7 @@ TEST_F(BookTest, AnswersAreSpelledOutFromTheirQuestionPages) {
                               "blast followed by two short blasts.</dd>"),
             std::string::npos)
       << towing_alone;
-  EXPECT_NE(towing_alone.find("<dt>Fog signal</dt><dd><b class=\"letter\">C</b> As B,followed by "
+  EXPECT_NE(towing_alone.find("<dt>Fog signal</dt><dd><b class=\"letter\">C</b> As B, followed by "
                               "one prolonged blast followed by THREE short blasts if manned.</dd>"),
             std::string::npos)
       << towing_alone;
