@@ -113,10 +113,12 @@ std::vector<Answer> answers_of(const AnswerBlock& block) {
       {"Fog signal", QuestionPage::fog, block.fog_answer},
   }};
   std::vector<Answer> answers;
+  // An answer that accepts several letters gives a row to each.
   for (const Question& question : questions) {
-    if (question.letter.empty()) continue;
-    answers.push_back({std::string(question.name), std::string(question.letter),
-                       choice_text(question.page, question.letter.front())});
+    for (const char letter : question.letter) {
+      answers.push_back(
+          {std::string(question.name), std::string(1, letter), choice_text(question.page, letter)});
+    }
   }
   return answers;
 }

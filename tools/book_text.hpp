@@ -41,7 +41,8 @@ struct Answer {
 };
 
 // The questions the entry's answer block answers, in the block's order, each with its letter
-// and the text of that choice on its page; the questions it leaves out are not listed.
+// and the text of that choice on its page, once for every letter it accepts; the questions it
+// leaves out are not listed.
 std::vector<Answer> answers_of(const AnswerBlock& block);
 
 // The choice of the fog-signal page that is the fog item's right answer.

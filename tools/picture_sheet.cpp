@@ -153,11 +153,10 @@ Sheet shapes_sheet() {
                  draw_balls(services, {135, 152}, 2);
                  draw_diamonds(services, {165, 153}, 2);
                }),
-           day("cones, basket, cone up",
+           day("cones, cone up",
                [](Services& services) {
                  draw_day_scene(services, DayView::port);
                  draw_fishing_cones(services);
-                 draw_basket(services);
                  draw_cone_up(services);
                }),
            day("cylinder",

@@ -26,16 +26,6 @@ inline constexpr int  diamond_pitch   = 10;
 inline constexpr auto fishing_cones       = std::to_array<P>({{135, 150}, {145, 150}, {135, 140}, {145, 140}, {135, 150}});
 inline constexpr auto fishing_cones_fills = std::to_array<P>({{140, 147}, {140, 142}});
 
-// A wicker basket right of the mast, outlined and not filled.
-inline constexpr auto basket_outline = std::to_array<P>({{160, 150}, {165, 150}, {170, 147}, {170, 143}, {165, 140}, {160, 140}, {155, 143}, {155, 147}, {160, 150}});
-inline constexpr auto basket_weave   = std::to_array<Segment>({
-    {{155, 147}, {170, 147}},
-    {{155, 143}, {170, 143}},
-    {{155, 145}, {170, 145}},
-    {{160, 150}, {160, 140}},
-    {{165, 150}, {165, 140}},
-});
-
 // A cone apex downward: a vessel under sail and power.
 inline constexpr auto cone_down      = std::to_array<P>({{130, 120}, {135, 115}, {140, 120}, {130, 120}});
 inline constexpr P    cone_down_fill = {135, 118};
@@ -50,15 +40,12 @@ inline constexpr Segment cylinder = {{135, 145}, {143, 152}};  // filled box
 
 static_assert(all_inside_quiz_picture(fishing_cones) &&
               all_inside_quiz_picture(fishing_cones_fills));
-static_assert(all_inside_quiz_picture(basket_outline));
 static_assert(all_inside_quiz_picture(cone_down) && inside_quiz_picture(cone_down_fill));
 static_assert(all_inside_quiz_picture(cone_up) && inside_quiz_picture(cone_up_fill));
 static_assert(inside_quiz_picture(cylinder.from) && inside_quiz_picture(cylinder.to));
 // Closed shapes end where they start, so their fills stay inside.
 static_assert(fishing_cones.front().x == fishing_cones.back().x &&
               fishing_cones.front().y == fishing_cones.back().y);
-static_assert(basket_outline.front().x == basket_outline.back().x &&
-              basket_outline.front().y == basket_outline.back().y);
 static_assert(cone_down.front().x == cone_down.back().x &&
               cone_down.front().y == cone_down.back().y);
 static_assert(cone_up.front().x == cone_up.back().x && cone_up.front().y == cone_up.back().y);

@@ -86,7 +86,7 @@ inline constexpr std::array<PageLine, 7> fishing_page_lines = {{
     {7,     "B, Engaged in PURSE SEINEING"},
     {9,     "C, HAULING her nets"},
     {11,    "D, SHOOTING her nets"},
-    {13,    "E, Nets FAST upon and obstruction"},
+    {13,    "E, Nets FAST upon an obstruction"},
     {15,    "F, Nets EXTENDING more than 150 metres"},
     {16,    "   into a seaway"},
 }};
@@ -128,7 +128,7 @@ inline constexpr std::array<PageLine, 8> doing_page_lines = {{
     {5,     "A, Under way & making way."},
     {7,     "B, Underway & not making way(Stopped)"},
     {9,     "C, Underway, MAY or MAY NOT be making way."},
-    {11,    "D, Underway,MAY or MAY NOT be making way"},
+    {11,    "D, Underway, MAY or MAY NOT be making way"},
     {12,    "   OR at anchor"},
     {14,    "E, Underway and NOT making way (Stopped)"},
     {15,    "   OR at anchor"},
@@ -142,7 +142,7 @@ inline constexpr std::array<PageLine, 20> fog_page_lines = {{
     {4,     "   two prolonged blasts if stopped."},
     {5,     "B, One prolonged blast followed by two"},
     {6,     "   short blasts."},
-    {7,     "C, As B,followed by one prolonged blast"},
+    {7,     "C, As B, followed by one prolonged blast"},
     {8,     "   followed by THREE short  blasts"},
     {9,     "   if manned."},
     {10,    "D, As A, followed by 4 short blasts."},
@@ -153,18 +153,22 @@ inline constexpr std::array<PageLine, 20> fog_page_lines = {{
     {16,    "   the gong aft for 5 seconds."},
     {17,    "G, As E or F, followed by 4 short blasts."},
     {18,    "H, 3 Strokes on the bell followed by rapid"},
-    {19,    "   ringing for 5 seconds,followed by"},
+    {19,    "   ringing for 5 seconds, followed by"},
     {20,    "   3 strokes."},
     {21,    "I, As H, followed by rapid sounding "},
     {22,    "   of the gong aft for 5 seconds."},
 }};
 
-inline constexpr std::array<PageLine, 11> fog_signal_page_lines = {{
+// Item C names every vessel that sounds one prolonged blast and two short: under way, not
+// under command, restricted in her ability to manoeuvre, constrained by her draught, sailing,
+// fishing, towing or pushing; and at anchor, fishing or restricted in her work.
+inline constexpr std::array<PageLine, 12> fog_signal_page_lines = {{
     // row  text
     {1,     "A. Power driven  vessel  making  way."},
     {3,     "B. Power driven vessel making no way."},
-    {5,     "C. Vessel  -  maybe  R.A.M., fishing,"},
-    {6,     "   sailing, mineclearance,  dredging."},
+    {5,     "C. Not  under command, R.A.M., constrained"},
+    {6,     "   by draught, sailing, fishing, towing or"},
+    {7,     "   pushing; fishing or R.A.M. at anchor."},
     {8,     "D. Engaged in towing with manned tow."},
     {10,    "E. Vessel at anchor LESS  than  100m."},
     {12,    "F. Vessel at anchor MORE  than  100m."},

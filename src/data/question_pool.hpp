@@ -6,17 +6,23 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
+#include "data/geometry.hpp"
 #include "data/pool_records.hpp"
+#include "data/quiz_picture.hpp"
 
 namespace tolvane {
 
 // ---------------------------------------------------------------------------------------------
 // Answer blocks, by vessel entry. Letters refer to the question pages: type, length,
 // occupation (from the fishing or the towing page, as extra names), aspect, doing and fog; ""
-// where the question is not asked. Outline is the outline revealed after the aspect question;
-// extra less_note and more_note put the "LESS" and "MORE" than 100m notes on the fog page.
+// where the question is not asked. An answer lists every letter accepted, in alphabetical
+// order: a picture of the towing vessel alone is right both with her own fog signal (B) and
+// with hers followed by the tow's if manned (C). Outline is the outline revealed after the
+// aspect question; extra less_note and more_note put the "LESS" and "MORE" than 100m notes on
+// the fog page.
 
 // clang-format off
 inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] {
@@ -29,7 +35,7 @@ inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] 
     /*  4 */ {"M",  "",   "",   "",   "",   "E",   0,   less_note, "At Anchor."},
     /*  5 */ {"D",  "",   "",   "",   "",   "B",   0,   none,      "Not Under Command."},
     /*  6 */ {"H",  "",   "",   "",   "",   "B",   0,   none,      "Engaged in Fishing."},
-    /*  7 */ {"F",  "D",  "F",  "",   "",   "B",   0,   fishing,   "Engaged in Fishing."},
+    /*  7 */ {"F",  "A",  "F",  "",   "",   "B",   0,   fishing,   "Engaged in Fishing."},
     /*  8 */ {"G",  "",   "C",  "",   "",   "B",   0,   fishing,   "TRAWLER"},
     /*  9 */ {"G",  "",   "E",  "",   "",   "B",   0,   fishing,   "TRAWLER"},
     /* 10 */ {"G",  "",   "D",  "",   "",   "B",   0,   fishing,   "TRAWLER"},
@@ -37,9 +43,9 @@ inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] 
     /* 12 */ {"J",  "",   "",   "",   "",   "D",   0,   none,      "Engaged in Pilotage Duty"},
     /* 13 */ {"P",  "",   "",   "",   "",   "H",   0,   less_note, "Aground."},
     /* 14 */ {"E",  "",   "",   "",   "",   "B",   0,   none,      "R.A.M."},
-    /* 15 */ {"B",  "",   "",   "",   "",   "C",   0,   none,      "Engaged in Towing."},
+    /* 15 */ {"B",  "",   "",   "",   "",   "BC",  0,   none,      "Engaged in Towing."},
     /* 16 */ {"K",  "",   "",   "",   "",   "B",   0,   none,      "Mineclearance."},
-    /* 17 */ {"C",  "",   "",   "",   "",   "C",   0,   none,      "Tug hampered by Tow."},
+    /* 17 */ {"C",  "",   "",   "",   "",   "BC",  0,   none,      "Tug hampered by Tow."},
     /* 18 */ {"B",  "",   "C",  "",   "",   "C",   0,   towing,    "Tug and Tow."},
     /* 19 */ {"B",  "",   "L",  "",   "",   "B",   0,   towing,    "Tug and Tow."},
     /* 20 */ {"B",  "",   "G",  "",   "",   "B",   0,   towing,    "Tug and Tow"},
@@ -63,9 +69,9 @@ inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] 
     /* 38 */ {"J",  "C",  "",   "B",  "F",  "G",   1,   none,      "PILOT VESSEL"},
     /* 39 */ {"P",  "C",  "",   "B",  "",   "I",   1,   more_note, "Aground"},
     /* 40 */ {"E",  "C",  "",   "A",  "A",  "B",   3,   none,      "R.A.M."},
-    /* 41 */ {"C",  "C",  "",   "C",  "C",  "C",   2,   none,      "Tug hampered by Tow."},
-    /* 42 */ {"C",  "C",  "",   "A",  "C",  "C",   3,   none,      "Tug hampered by Tow."},
-    /* 43 */ {"C",  "A",  "",   "D",  "C",  "B",   5,   none,      "Tug hampered by tow"},
+    /* 41 */ {"C",  "C",  "",   "C",  "C",  "BC",  2,   none,      "Tug hampered by Tow."},
+    /* 42 */ {"C",  "C",  "",   "A",  "C",  "BC",  3,   none,      "Tug hampered by Tow."},
+    /* 43 */ {"C",  "A",  "",   "D",  "C",  "BC",  5,   none,      "Tug hampered by tow"},
     /* 44 */ {"B",  "D",  "C",  "C",  "C",  "C",  10,   towing,    "Tug and Tow."},
     /* 45 */ {"B",  "D",  "F",  "C",  "C",  "B",  11,   towing,    "Tug and tow"},
     /* 46 */ {"C",  "D",  "H",  "C",  "C",  "B",  11,   towing,    "Vessel hampered by tow."},
@@ -84,23 +90,47 @@ inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] 
 inline constexpr int last_day_entry = 20;
 
 // ---------------------------------------------------------------------------------------------
+// Deck lights: the working lights a vessel at anchor lights her decks with, dotted lines along
+// her main deck and under the roof of her superstructure.
+
+// clang-format off
+// Entry 25's low vessel, heading left: the main deck and the deckhouse.
+inline constexpr auto low_vessel_deck_lights = std::to_array<Segment>({
+    {{151, 120}, {180, 119}},
+    {{ 85, 115}, {220, 112}},
+});
+
+// The port-side vessel, heading left: under the roofs of the bridge and the after deckhouse,
+// and along the main deck.
+inline constexpr auto port_side_deck_lights = std::to_array<Segment>({
+    {{136, 126}, {184, 123}},
+    {{ 85, 120}, {225, 116}},
+});
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------
 // Fog items: the signal is played with its number and length class; after the answer the light
-// code and outline are revealed on the grey panel, where digit 8 is no light. Each stands at
-// group 1 position 53 + its place in the alphabet.
+// code, any deck lights and the outline are revealed on the grey panel, where digit 8 is no
+// light. Each stands at group 1 position 53 + its place in the alphabet.
+//
+// A vessel at anchor of 50 m or more shows two anchor lights, the forward one higher; seen from
+// the starboard side (outline 1) she heads right, so that one is in the right column, seen from
+// the port side (outline 2) in the left. The pilot vessel under way shows separate sidelights,
+// as a vessel of her length must.
 
 // clang-format off
 inline constexpr std::array<FogItem, fog_item_count> fog_items = {{
-    // letter  signal  length  light code                       outline    position
-    {'A',       1,     100,    "8888888888888888283888888388",  1},      // 54
-    {'B',       2,      50,    "8883888388888888218888888888",  3},      // 55
-    {'C',       3,      49,    "8888888888888888811388888888",  2},      // 56
-    {'D',       6,      50,    "8388888888131888813338888888",  2},      // 57
-    {'E',       7,      50,    "8888888888888888888888888838",  1},      // 58
-    {'F',       8,      50,    "8888888888888888888838888838",  2},      // 59
-    {'G',      10,      50,    "8888888888888118888883888388",  1},      // 60
-    {'H',      11,      50,    "8888888888888118888883888388",  1},      // 61
-    {'I',       4,      50,    "8883188888888888888888888888",  3},      // 62
-    {'J',       9,      50,    "8883188888888888888883888388",  1},      // 63
+    // letter  signal  length  light code                       outline  deck lights              position
+    {'A',       1,     100,    "8888888888888888283888888388",  1},                            // 54
+    {'B',       2,      50,    "8883888388888888218888888888",  3},                            // 55
+    {'C',       3,      49,    "8888888888888888811388888888",  2},                            // 56
+    {'D',       6,      50,    "8388888888131888813338888888",  2},                            // 57
+    {'E',       7,      50,    "8888888888888888888883888388",  1},                            // 58
+    {'F',       8,     100,    "8888888888888888888838888838",  2,      port_side_deck_lights}, // 59
+    {'G',      10,      50,    "8888888888888118888883888388",  1},                            // 60
+    {'H',      11,     100,    "8888888888888118888883888388",  1},                            // 61
+    {'I',       4,      50,    "8883188888888888218888888888",  3},                            // 62
+    {'J',       9,      50,    "8883188888888888888883888388",  1},                            // 63
 }};
 // clang-format on
 
@@ -145,12 +175,18 @@ constexpr bool is_light_code(std::string_view code, std::string_view colours) {
          });
 }
 
-// A one-letter answer from "A" to "Q", or "" where the question is not asked.
+// The accepted letters of an answer, each from "A" to "Q" and in alphabetical order, or ""
+// where the question is not asked.
 constexpr bool is_answer_or_empty(std::string_view answer) {
-  return answer.empty() || (answer.size() == 1 && answer[0] >= 'A' && answer[0] <= 'Q');
+  char previous = 'A' - 1;
+  for (const char letter : answer) {
+    if (letter <= previous || letter > 'Q') return false;
+    previous = letter;
+  }
+  return true;
 }
 
-constexpr bool answers_are_single_letters() {
+constexpr bool answers_are_letters_in_order() {
   return std::all_of(answer_blocks.begin(), answer_blocks.end(), [](const AnswerBlock& b) {
     return is_answer_or_empty(b.type_answer) && is_answer_or_empty(b.length_answer) &&
            is_answer_or_empty(b.activity_answer) && is_answer_or_empty(b.aspect_answer) &&
@@ -162,8 +198,8 @@ constexpr bool answers_are_single_letters() {
 // quits at the first attempt and "R" is refused at the second, so no type answer uses them.
 constexpr bool type_and_fog_are_always_asked() {
   return std::all_of(answer_blocks.begin(), answer_blocks.end(), [](const AnswerBlock& b) {
-    return !b.type_answer.empty() && b.type_answer != "O" && b.type_answer != "Q" &&
-           b.type_answer != "R" && !b.fog_answer.empty();
+    return !b.type_answer.empty() && b.type_answer.find_first_of("OQR") == b.type_answer.npos &&
+           !b.fog_answer.empty();
   });
 }
 
@@ -214,6 +250,12 @@ constexpr bool fog_items_are_sound() {
   return true;
 }
 
+constexpr bool deck_lights_inside_picture(std::span<const Segment> lines) {
+  return std::all_of(lines.begin(), lines.end(), [](const Segment& line) {
+    return inside_quiz_picture(line.from) && inside_quiz_picture(line.to);
+  });
+}
+
 constexpr bool is_vessel_entry(int entry) {
   return entry >= 1 && entry <= vessel_entry_count;
 }
@@ -241,12 +283,14 @@ constexpr bool group_three_holds_every_entry_once() {
   return true;
 }
 
-static_assert(answers_are_single_letters());
+static_assert(answers_are_letters_in_order());
 static_assert(type_and_fog_are_always_asked());
 static_assert(outlines_follow_the_aspect());
 static_assert(occupation_goes_with_its_page());
 static_assert(day_entries_have_no_aspect());
 static_assert(fog_items_are_sound());
+static_assert(deck_lights_inside_picture(low_vessel_deck_lights) &&
+              deck_lights_inside_picture(port_side_deck_lights));
 static_assert(fog_items[6].light_code == fog_items[7].light_code);  // G and H differ in sound only
 static_assert(group_one_size == 63);
 static_assert(group_two_is_sound());

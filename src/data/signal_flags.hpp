@@ -27,12 +27,19 @@ struct FlagFill {
 
 // clang-format off
 
-// Fishing vessel hauling her nets: yellow with three blue upright stripes.
+// The quiz flies its flags from the right end of the bridge yard: entry 12's pilot flag has its
+// corner at the yard's end (165, 152) and flies out to the right of it. The flag's left edge,
+// held at the yard, is therefore the hoist and its right edge the fly.
+
+// Fishing vessel hauling her nets (code flag "G"): six upright stripes two units wide, yellow
+// at the hoist and blue at the fly.
 inline constexpr auto hauling_flag = std::to_array<FlagBox>({
-    {{ 0,  0}, {12, -6}, 14},
-    {{ 2, -6}, { 2,  0}, 11},
-    {{ 6, -6}, { 6,  0}, 11},
-    {{10, -6}, {10,  0}, 11},
+    {{ 0, -6}, { 1,  0}, 14},
+    {{ 2, -6}, { 3,  0}, 11},
+    {{ 4, -6}, { 5,  0}, 14},
+    {{ 6, -6}, { 7,  0}, 11},
+    {{ 8, -6}, { 9,  0}, 14},
+    {{10, -6}, {11,  0}, 11},
 });
 
 // Nets fast upon an obstruction: blue with a white centre.
@@ -59,10 +66,11 @@ inline constexpr auto pair_trawling_flag = std::to_array<FlagBox>({
     {{10, -7}, {14,  0}, 11},
 });
 
-// Engaged on pilotage duty: white over crimson.
+// Engaged on pilotage duty (code flag "H"): upright halves, white at the hoist and red at the
+// fly. The flag is 17 units across, so the white half takes the middle column.
 inline constexpr auto pilot_flag = std::to_array<FlagBox>({
-    {{ 0, -3}, {16,  0}, 15},
-    {{ 0, -6}, {16, -3}, 12},
+    {{ 0, -6}, { 8,  0}, 15},
+    {{ 9, -6}, {16,  0}, 12},
 });
 
 // clang-format on
@@ -77,8 +85,24 @@ constexpr bool hang_below_corner(const Boxes& boxes) {
   return true;
 }
 
+// Upright bands from the hoist: each spans the flag's full height and starts in the column
+// after the one before it ends.
+template <typename Boxes>
+constexpr bool upright_bands_side_by_side(const Boxes& boxes) {
+  int next_column = 0;
+  for (const FlagBox& b : boxes) {
+    if (b.from.dx != next_column || b.to.dx < b.from.dx) return false;
+    if (b.from.dy != boxes[0].from.dy || b.to.dy != 0) return false;
+    next_column = b.to.dx + 1;
+  }
+  return true;
+}
+
 static_assert(hang_below_corner(hauling_flag) && hang_below_corner(nets_fast_flag) &&
               hang_below_corner(pair_trawling_flag) && hang_below_corner(pilot_flag));
+static_assert(upright_bands_side_by_side(hauling_flag) &&
+              upright_bands_side_by_side(pair_trawling_flag) &&
+              upright_bands_side_by_side(pilot_flag));
 
 }  // namespace checks
 

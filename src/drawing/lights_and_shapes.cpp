@@ -105,11 +105,6 @@ void draw_fishing_cones(Services& services) {
   fill_black(services, shape::fishing_cones_fills);
 }
 
-void draw_basket(Services& services) {
-  draw_polyline(services, shape::basket_outline, black);
-  for (const Segment s : shape::basket_weave) draw_segment(services, s, black);
-}
-
 void draw_cone_down(Services& services) {
   draw_polyline(services, shape::cone_down, black);
   fill_black(services, std::span(&shape::cone_down_fill, 1));

@@ -31,8 +31,6 @@ void draw_balls(Services& services, WorldPoint top, int count);
 void draw_diamonds(Services& services, WorldPoint top, int count);
 // Two cones apex to apex at (140, 145), left of the bridge mast.
 void draw_fishing_cones(Services& services);
-// A wicker basket right of the bridge mast, outlined only.
-void draw_basket(Services& services);
 // A cone apex downward at (135, 115): a vessel under sail and power.
 void draw_cone_down(Services& services);
 // A cone apex upward at (225, 122): the direction of outlying gear.

@@ -1,8 +1,12 @@
 #include "quiz/answer_input.hpp"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "data/geometry.hpp"
+#include "data/question_pages.hpp"
+#include "data/question_pool.hpp"
 #include "data/screen_colours.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
@@ -37,9 +41,28 @@ constexpr TextEntry correct_first = {second_attempt_row, answer_text_column, 15,
 constexpr TextEntry incorrect_first = {second_attempt_row, answer_text_column, 4,
                                        "INCORRECT - Have another LOOK!    "};
 constexpr TextEntry correct_second = {outcome_row, answer_text_column, 14, "CORRECT - 1 point"};
-// Ten blanks bring the right letter under the keys typed at column 35.
+// Ten blanks bring the right letters under the keys typed at column 35.
 constexpr TextEntry right_answer_was = {outcome_row, answer_text_column, 14,
                                         "The correct answer was          "};
+static_assert(answer_text_column + static_cast<int>(right_answer_was.text.size()) ==
+              answer_echo_column);
+
+// The accepted letters shown after two misses, as "B/C": they must end left of the fog page's
+// choice lines, which share rows 21 and 22 from column 38.
+constexpr int shown_width(std::string_view accepted) {
+  return accepted.empty() ? 0 : (2 * static_cast<int>(accepted.size())) - 1;
+}
+
+constexpr bool every_shown_answer_fits() {
+  return std::ranges::all_of(answer_blocks, [](const AnswerBlock& b) {
+    for (const std::string_view accepted : {b.type_answer, b.length_answer, b.activity_answer,
+                                            b.aspect_answer, b.speed_answer, b.fog_answer}) {
+      if (answer_echo_column + shown_width(accepted) > page_line_column) return false;
+    }
+    return true;
+  });
+}
+static_assert(every_shown_answer_fits());
 
 // The first attempt takes "A" to "R", where "Q" quits and "R" is always wrong; the second
 // takes "A" to "Q", where "Q" is just another letter.
@@ -53,6 +76,23 @@ Key take_attempt(Services& services, int row, std::string_view highest) {
                                   LetterCase::to_capitals);
   print_at(services, {row, answer_echo_column}, echo_colour, key);
   return key;
+}
+
+// A key is right when it is one of the accepted letters.
+bool is_accepted(std::string_view accepted, const Key& key) {
+  return key.size() == 1 && accepted.find(key.front()) != std::string_view::npos;
+}
+
+// "B/C": the accepted letters in alphabetical order, joined by "/".
+std::string shown_answers(std::string_view accepted) {
+  std::string letters(accepted);
+  std::ranges::sort(letters);
+  std::string shown;
+  for (const char letter : letters) {
+    if (!shown.empty()) shown += '/';
+    shown += letter;
+  }
+  return shown;
 }
 
 // The quiz's very first question has just been counted when max_marks is 2.
@@ -84,14 +124,14 @@ QuizStep pause_then_clear(Services& services, const std::array<Box, N>& boxes) {
 
 }  // namespace
 
-QuizStep ask_answer(Services& services, QuizCounters& counters, std::string_view right_answer) {
+QuizStep ask_answer(Services& services, QuizCounters& counters, std::string_view accepted) {
   counters.max_marks += marks_per_question;
   print_runs(services, {first_attempt_row, answer_text_column}, answer_prompt);
 
   const Key first = take_attempt(services, first_attempt_row, highest_first_answer);
   services.locate(second_attempt_row, answer_text_column);
   if (first == quit_key) return quit_from(counters);
-  if (first == right_answer) {
+  if (is_accepted(accepted, first)) {
     counters.score += marks_first_attempt;
     ++counters.first_try_count;
     print_entry(services, correct_first);
@@ -101,13 +141,13 @@ QuizStep ask_answer(Services& services, QuizCounters& counters, std::string_view
 
   print_entry(services, incorrect_first);
   const Key second = take_attempt(services, second_attempt_row, highest_second_answer);
-  if (second == right_answer) {
+  if (is_accepted(accepted, second)) {
     print_entry(services, correct_second);
     ++counters.second_try_count;
     counters.score += marks_second_attempt;
   } else {
     print_entry(services, right_answer_was);
-    services.print_text(right_answer);
+    services.print_text(shown_answers(accepted));
   }
   draw_score_box(services, counters);
   return QuizStep::go_on;

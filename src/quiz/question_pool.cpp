@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,15 @@ consteval std::string_view operator""_lights(const char* digits, std::size_t siz
   return code;
 }
 
+void draw_deck_lights(Services& services, std::span<const Segment> lines) {
+  for (const Segment& line : lines) {
+    services.line(line.from, line.to, deck_light_colour, deck_light_style);
+  }
+}
+
+// The fog question's reveal draws the outline in black lines on the grey panel.
+constexpr int fog_outline_colour = 0;
+
 using Picture = void (*)(Services&);
 
 using enum DayView;
@@ -42,7 +52,7 @@ constexpr std::array<Picture, vessel_entry_count> pictures = {
     /*  4 */ [](Services& services) { draw_day_scene(services, end_on); draw_balls(services, {150, 125}, 1); },
     /*  5 */ [](Services& services) { draw_day_scene(services, end_on); draw_balls(services, {135, 152}, 2); },
     /*  6 */ [](Services& services) { draw_day_scene(services, starboard); draw_fishing_cones(services); },
-    /*  7 */ [](Services& services) { draw_day_scene(services, port); draw_basket(services); draw_cone_up(services); },
+    /*  7 */ [](Services& services) { draw_day_scene(services, port); draw_fishing_cones(services); draw_cone_up(services); },
     /*  8 */ [](Services& services) { draw_day_scene(services, starboard); draw_fishing_cones(services); draw_hauling_flag(services, {165, 153}); },
     /*  9 */ [](Services& services) { draw_day_scene(services, port); draw_fishing_cones(services); draw_nets_fast_flag(services, {165, 153}); },
     /* 10 */ [](Services& services) { draw_day_scene(services, quarter); draw_fishing_cones(services); draw_shooting_flag(services, {163, 152}); },
@@ -60,8 +70,7 @@ constexpr std::array<Picture, vessel_entry_count> pictures = {
     /* 22 */ [](Services& services) { draw_light_code(services, "0120000001000000000000000000"_lights); },
     /* 23 */ [](Services& services) { draw_combined_lantern(services, {146, 175}); },
     /* 24 */ [](Services& services) { draw_light(services, {135, 112}, 2); draw_light(services, {159, 112}, 1); },
-    // Dotted lines of yellow on the water.
-    /* 25 */ [](Services& services) { draw_light_code(services, "0000000000000000000030000030"_lights); services.line({151, 120}, {180, 119}, 14, 0x0AAA); services.line({85, 115}, {220, 112}, 14, 0x0AAA); },
+    /* 25 */ [](Services& services) { draw_light_code(services, "0000000000000000000030000030"_lights); draw_deck_lights(services, low_vessel_deck_lights); },
     /* 26 */ [](Services& services) { draw_light_code(services, "0000000000000000203000000300"_lights); },
     /* 27 */ [](Services& services) { draw_light_code(services, "0003000300000000210000000000"_lights); },
     /* 28 */ [](Services& services) { draw_light_code(services, "0000000000000000011300000000"_lights); },
@@ -145,6 +154,12 @@ int group_size(int group) {
 void draw_vessel_picture(Services& services, int entry) {
   if (!is_vessel_entry(entry)) return;
   pictures.at(table_index(entry))(services);
+}
+
+void draw_fog_reveal(Services& services, const FogItem& item) {
+  draw_light_code(services, item.light_code);
+  draw_deck_lights(services, item.deck_lights);
+  draw_outline(services, item.outline_number, fog_outline_colour);
 }
 
 const AnswerBlock& answer_block(int entry) {

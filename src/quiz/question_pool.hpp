@@ -22,6 +22,9 @@ int group_size(int group);
 // Draws the entry's picture in the quiz window and palette on a cleared screen. A number that
 // is no vessel entry draws nothing.
 void draw_vessel_picture(Services& services, int entry);
+// What a fog question reveals once it has been answered, drawn over the grey panel: the item's
+// lights, any deck lights, and its outline in black.
+void draw_fog_reveal(Services& services, const FogItem& item);
 // Both throw std::out_of_range for an entry or letter the pool does not hold.
 const AnswerBlock& answer_block(int entry);
 const FogItem& fog_item(char letter);

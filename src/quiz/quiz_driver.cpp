@@ -11,8 +11,6 @@
 #include "data/question_pool.hpp"
 #include "data/quiz_setup.hpp"
 #include "drawing/fog_signal.hpp"
-#include "drawing/light_code.hpp"
-#include "drawing/lights_and_shapes.hpp"
 #include "drawing/outlines.hpp"
 #include "platform/services.hpp"
 #include "quiz/answer_input.hpp"
@@ -32,11 +30,6 @@ constexpr int highest_list_position = 63;
 constexpr int ship_label_colour = 4;
 constexpr int vessel_name_colour = 2;
 constexpr int fog_note_colour = 4;
-// The pilot vessel under way shows her sidelights as one combined lantern ahead.
-constexpr char lantern_fog_letter = 'I';
-constexpr WorldPoint fog_lantern_at = {146, 125};
-// The fog question's reveal draws the outline in black lines on the grey panel.
-constexpr int fog_outline_colour = 0;
 
 constexpr bool leaves_quiz(QuizStep step) {
   return step != QuizStep::go_on;
@@ -86,9 +79,9 @@ class Quiz {
 
   [[nodiscard]] bool at_least(QuizLevel level) const { return level_ >= level; }
 
-  QuizStep ask(QuestionPage page, std::string_view right_answer) {
+  QuizStep ask(QuestionPage page, std::string_view accepted) {
     show_question_page(services_, page);
-    return ask_answer(services_, counters_, right_answer);
+    return ask_answer(services_, counters_, accepted);
   }
 
   // What a pause clears: all but the picture, the "Ship: " line and the score box while the
@@ -100,8 +93,8 @@ class Quiz {
                                              : pause_clear_picture(services_);
   }
 
-  QuizStep ask_then_pause(QuestionPage page, std::string_view right_answer, AfterPause after) {
-    const QuizStep step = ask(page, right_answer);
+  QuizStep ask_then_pause(QuestionPage page, std::string_view accepted, AfterPause after) {
+    const QuizStep step = ask(page, accepted);
     if (leaves_quiz(step)) return step;
     return pause(after);
   }
@@ -198,9 +191,7 @@ class Quiz {
     play_fog_signal(services_, item.signal_number, item.length_class, PlayerVariant::quiz);
     const QuizStep step = ask_answer(services_, counters_, std::string_view(&item.letter, 1));
     if (leaves_quiz(step)) return step;
-    draw_light_code(services_, item.light_code);
-    if (item.letter == lantern_fog_letter) draw_combined_lantern(services_, fog_lantern_at);
-    draw_outline(services_, item.outline_number, fog_outline_colour);
+    draw_fog_reveal(services_, item);
     return pause_clear_picture(services_);
   }
 

@@ -145,6 +145,87 @@ TEST(SignalFlags, ShootingFlagShowsFourTrianglesTheHoistOneBlack) {
   EXPECT_EQ(attribute_at(screen, {corner.x + 12, corner.y - 3}), 9);
 }
 
+// The flags of upright bands, read across every pixel row from the hoist (the corner's side) to
+// the fly: each row shows the bands in order, each its width, with the sky on either side and
+// above and below the flag.
+struct Band {
+  int colour = 0;
+  int columns = 0;
+};
+
+struct BandedFlag {
+  std::string name;
+  void (*draw)(Services&, WorldPoint) = nullptr;
+  WorldPoint corner;
+  double height = 0;
+  std::vector<Band> bands;
+  friend void PrintTo(const BandedFlag& flag, std::ostream* out) { *out << flag.name; }
+};
+
+// The runs of colour along a pixel row, from one column to another.
+std::vector<std::pair<int, int>> colour_runs(const Framebuffer& screen, int row, int from_column,
+                                             int to_column) {
+  std::vector<std::pair<int, int>> runs;
+  for (int x = from_column; x <= to_column; ++x) {
+    const int colour = screen.attribute_at(x, row);
+    if (!runs.empty() && runs.back().first == colour) {
+      ++runs.back().second;
+    } else {
+      runs.emplace_back(colour, 1);
+    }
+  }
+  return runs;
+}
+
+class UprightBands : public ::testing::TestWithParam<BandedFlag> {};
+
+TEST_P(UprightBands, RunFromTheHoistToTheFlyDownTheWholeFlag) {
+  const BandedFlag& flag = GetParam();
+  const Framebuffer screen =
+      sky_with([&](Services& services) { flag.draw(services, flag.corner); });
+  const int hoist = pixel_column(screen, flag.corner.x);
+  int width = 0;
+  std::vector<std::pair<int, int>> expected = {{sky, 1}};
+  for (const Band& band : flag.bands) {
+    expected.emplace_back(band.colour, band.columns);
+    width += band.columns;
+  }
+  expected.emplace_back(sky, 1);
+  const int top = pixel_row(screen, flag.corner.y);
+  const int bottom = pixel_row(screen, flag.corner.y - flag.height);
+  ASSERT_GT(bottom, top);
+  for (int row = top; row <= bottom; ++row) {
+    EXPECT_EQ(colour_runs(screen, row, hoist - 1, hoist + width), expected) << "pixel row " << row;
+  }
+  for (const int row : {top - 1, bottom + 1}) {
+    const std::vector<std::pair<int, int>> clear = {{sky, width + 2}};
+    EXPECT_EQ(colour_runs(screen, row, hoist - 1, hoist + width), clear) << "pixel row " << row;
+  }
+}
+
+constexpr int white = 15;
+constexpr int crimson = 12;
+constexpr int yellow = 14;
+constexpr int blue = 11;
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, UprightBands,
+    ::testing::Values(
+        // Code flag "H": white at the hoist, red at the fly, 17 columns as before.
+        BandedFlag{"pilot", draw_pilot_flag, {165, 152}, 6, {{white, 9}, {crimson, 8}}},
+        // Code flag "G": six stripes of equal width, yellow at the hoist, blue at the fly.
+        BandedFlag{"hauling",
+                   draw_hauling_flag,
+                   {165, 153},
+                   6,
+                   {{yellow, 2}, {blue, 2}, {yellow, 2}, {blue, 2}, {yellow, 2}, {blue, 2}}},
+        BandedFlag{"pair_trawling",
+                   draw_pair_trawling_flag,
+                   {165, 153},
+                   7,
+                   {{crimson, 5}, {white, 5}, {blue, 5}}}),
+    [](const auto& info) { return info.param.name; });
+
 // A symbol drawn again in the colour behind it leaves no trace.
 struct ErasedSymbol {
   std::string name;
@@ -199,7 +280,6 @@ TEST(LightSymbols, AllRoundLightRecolouredCoversTheOldDisc) {
 TEST(DayShapes, FixedShapesPicture) {
   const Framebuffer screen = sky_with([](Services& services) {
     draw_fishing_cones(services);
-    draw_basket(services);
     draw_cone_down(services);
     draw_cone_up(services);
     draw_balls(services, {150, 179}, 1);

@@ -12,6 +12,7 @@
 #include "platform/headless.hpp"
 #include "platform/keys.hpp"
 #include "platform/services.hpp"
+#include "quiz/question_pool.hpp"
 #include "quiz/quiz_checks.hpp"
 #include "quiz/quiz_layout.hpp"
 #include "shell/shell_checks.hpp"
@@ -212,6 +213,97 @@ TEST(AskAnswer, BlinksTheMarkerBesideTheAttemptItWaitsFor) {
   EXPECT_EQ(text_at(session.screen(), {20, answer_marker_column}, 1), ">");
   EXPECT_EQ(text_at(session.screen(), {19, answer_marker_column}, 1), " ");
 }
+
+// ---------------------------------------------------------------------------------------------
+// The letters the question pool's answers accept.
+
+using AnswerField = std::string_view AnswerBlock::*;
+
+struct AcceptedCase {
+  std::string name;
+  int entry = 0;
+  AnswerField field = &AnswerBlock::type_answer;
+  std::string accepted;
+  std::string shown;  // after two misses, from column 35
+};
+
+void PrintTo(const AcceptedCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class AcceptedAnswers : public ::testing::TestWithParam<AcceptedCase> {};
+
+// The counters after the keys answer the entry's question, on a screen painted all over in
+// attribute 7, which is returned for reading.
+QuizCounters answer_with(const AcceptedCase& test, const std::vector<Key>& keys,
+                         Framebuffer* screen = nullptr) {
+  QuizCounters counters;
+  HeadlessSession session([&](Services& services) {
+    set_up_quiz_screen(services);
+    services.filled_box({0, 0}, {639, 249}, 7);
+    static_cast<void>(ask_answer(services, counters, answer_block(test.entry).*test.field));
+  });
+  queue(session, keys);
+  EXPECT_EQ(session.finish(), Stop::ended);
+  if (screen != nullptr) *screen = session.screen();
+  return counters;
+}
+
+TEST_P(AcceptedAnswers, EveryAcceptedLetterScoresAtEitherAttempt) {
+  const AcceptedCase& test = GetParam();
+  EXPECT_EQ(answer_block(test.entry).*test.field, test.accepted);
+  // "Q" would leave the quiz at the first attempt.
+  for (const char letter : std::string("ABCDEFGHIJKLMNOPR")) {
+    const bool accepted = test.accepted.find(letter) != std::string::npos;
+    const QuizCounters first = answer_with(test, {std::string(1, letter), "O"});
+    EXPECT_EQ(first.score, accepted ? 2 : 0) << letter << " at the first attempt";
+    EXPECT_EQ(first.first_try_count, accepted ? 1 : 0) << letter;
+  }
+  for (const char letter : test.accepted) {
+    const QuizCounters second = answer_with(test, {"O", std::string(1, letter)});
+    EXPECT_EQ(second.score, 1) << letter << " at the second attempt";
+    EXPECT_EQ(second.second_try_count, 1) << letter;
+  }
+}
+
+// After two misses row 21 names the accepted letters and nothing after them: the fog page's
+// choice lines on rows 21 and 22 from column 38 are left as they were (the score box stands at
+// the right of row 22).
+TEST_P(AcceptedAnswers, TwoMissesShowTheAcceptedLettersLeftOfTheChoiceLines) {
+  const AcceptedCase& test = GetParam();
+  Framebuffer screen;
+  const QuizCounters missed = answer_with(test, {"O", "O"}, &screen);
+  EXPECT_EQ(missed.score, 0);
+  const std::string shown = "The correct answer was          " + test.shown;
+  EXPECT_EQ(text_at(screen, {21, 3}, shown.size()), shown);
+  EXPECT_EQ(glyph_colour(screen, {21, 35}, test.shown.size()), 14);
+  const int after_letters = 35 + static_cast<int>(test.shown.size());
+  EXPECT_LE(after_letters, 38);
+  EXPECT_TRUE(all_pixels_are(screen, rows_rect(21, 21, after_letters, 80), 7));
+  EXPECT_TRUE(all_pixels_are(screen, rows_rect(22, 22, 38, 71), 7));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, AcceptedAnswers,
+    ::testing::Values(
+        // Two cones and the gear cone tell a fishing vessel other than a trawler, of no length
+        // the picture shows.
+        AcceptedCase{"7_type", 7, &AnswerBlock::type_answer, "F", "F"},
+        AcceptedCase{"7_length", 7, &AnswerBlock::length_answer, "A", "A"},
+        AcceptedCase{"7_occupation", 7, &AnswerBlock::activity_answer, "F", "F"},
+        // The towing vessel alone: her own signal, or hers and the tow's if manned.
+        AcceptedCase{"15_fog", 15, &AnswerBlock::fog_answer, "BC", "B/C"},
+        AcceptedCase{"17_fog", 17, &AnswerBlock::fog_answer, "BC", "B/C"},
+        AcceptedCase{"41_fog", 41, &AnswerBlock::fog_answer, "BC", "B/C"},
+        AcceptedCase{"42_fog", 42, &AnswerBlock::fog_answer, "BC", "B/C"},
+        AcceptedCase{"43_fog", 43, &AnswerBlock::fog_answer, "BC", "B/C"},
+        // Controls: a tow that shows, and vessels with one fog signal.
+        AcceptedCase{"44_fog", 44, &AnswerBlock::fog_answer, "C", "C"},
+        AcceptedCase{"18_fog", 18, &AnswerBlock::fog_answer, "C", "C"},
+        AcceptedCase{"26_fog", 26, &AnswerBlock::fog_answer, "A", "A"},
+        AcceptedCase{"43_type", 43, &AnswerBlock::type_answer, "C", "C"},
+        AcceptedCase{"39_fog", 39, &AnswerBlock::fog_answer, "I", "I"}),
+    [](const ::testing::TestParamInfo<AcceptedCase>& info) { return info.param.name; });
 
 struct QuitCase {
   std::string key;

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Fishing Vessels",
                  "What is the vessel doing",
                  16,
-                 {{13, "E, Nets FAST upon and obstruction"}, {16, "   into a seaway"}}},
+                 {{13, "E, Nets FAST upon an obstruction"}, {16, "   into a seaway"}}},
         PageCase{QuestionPage::towing,
                  "VESSEL OR OBJECT BEING TOWED",
                  "What is the Object or Vessel ?",
@@ -114,12 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "  SPEED",
                  "What is the vessel doing ?",
                  17,
-                 {{7, "B, Underway & not making way(Stopped)"}, {17, "F, At anchor"}}},
+                 {{7, "B, Underway & not making way(Stopped)"},
+                  {11, "D, Underway, MAY or MAY NOT be making way"},
+                  {17, "F, At anchor"}}},
         PageCase{QuestionPage::fog,
                  "FOG SIGNALS",
                  "What is the vessels fog signal ?",
                  22,
-                 {{8, "   followed by THREE short  blasts"},
+                 {{7, "C, As B, followed by one prolonged blast"},
+                  {8, "   followed by THREE short  blasts"},
+                  {19, "   ringing for 5 seconds, followed by"},
                   {21, "I, As H, followed by rapid sounding "},
                   {22, "   of the gong aft for 5 seconds."}}},
         PageCase{QuestionPage::fog_signal,
@@ -127,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Listen to the fog signal.... ",
                  20,
                  {{1, "A. Power driven  vessel  making  way."},
+                  // Item C over rows 5 to 7, each line ending by column 80.
+                  {5, "C. Not  under command, R.A.M., constrained"},
+                  {6, "   by draught, sailing, fishing, towing or"},
+                  {7, "   pushing; fishing or R.A.M. at anchor."},
                   {20, "J. Pilot  vessel  < 100m  at  anchor."}}}));
 
 }  // namespace

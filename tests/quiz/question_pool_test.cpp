@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -45,8 +46,12 @@ std::string letters_of(QuestionPage page) {
   return letters;
 }
 
+// Whether the page offers every accepted letter of the answer.
 bool offers(QuestionPage page, std::string_view answer) {
-  return answer.size() == 1 && letters_of(page).find(answer[0]) != std::string::npos;
+  const std::string letters = letters_of(page);
+  return !answer.empty() && std::ranges::all_of(answer, [&](char letter) {
+    return letters.find(letter) != std::string::npos;
+  });
 }
 
 int entry_at(int group, int position) {
@@ -189,7 +194,7 @@ TEST(QuizRanges, DayLightAndFogRangesHoldOnlyTheirKindOfQuestion) {
 // ---------------------------------------------------------------------------------------------
 // Answer blocks and fog items
 
-// Every answer must be a letter its page offers, or the question could never be answered.
+// Every accepted letter must be one its page offers, or the question could never be answered.
 // "R" is on the type page but refused at the second attempt, "Q" quits at the first and "O"
 // is on no page, so no type answer uses them.
 TEST(AnswerBlocks, EveryAnswerIsALetterOfItsPage) {
@@ -197,8 +202,7 @@ TEST(AnswerBlocks, EveryAnswerIsALetterOfItsPage) {
     SCOPED_TRACE("entry " + std::to_string(entry));
     const AnswerBlock& block = answer_block(entry);
     EXPECT_TRUE(offers(QuestionPage::type, block.type_answer)) << block.type_answer;
-    EXPECT_TRUE(block.type_answer != "O" && block.type_answer != "Q" && block.type_answer != "R")
-        << block.type_answer;
+    EXPECT_EQ(block.type_answer.find_first_of("OQR"), std::string_view::npos) << block.type_answer;
     EXPECT_TRUE(offers(QuestionPage::fog, block.fog_answer)) << '"' << block.fog_answer << '"';
     if (!block.length_answer.empty()) {
       EXPECT_TRUE(offers(QuestionPage::length, block.length_answer)) << block.length_answer;
@@ -348,19 +352,167 @@ TEST(VesselPictures, FilledShapesAreFilledAndNoMore) {
   EXPECT_EQ(attribute_at(trawler, {270, 110}), 0);
 }
 
-// The lower of entry 25's deck lines is dotted with the pattern 0AAA: six pixels of sixteen.
-TEST(VesselPictures, DeckLightsAreDotted) {
-  const Framebuffer& screen = picture_of(25);
-  const PixelRect band = pixel_rect(screen, {85, 111}, {220, 116});
+// A fishing vessel of any length shows two cones points together; entry 7 adds the cone point
+// upward towards her outlying gear, and shows no basket right of the mast.
+TEST(VesselPictures, Entry7ShowsTheFishingConesAndTheGearCone) {
+  const Framebuffer& screen = picture_of(7);
+  for (const WorldPoint inside_a_cone :
+       {WorldPoint{140, 148}, WorldPoint{140, 142}, WorldPoint{140, 145}, WorldPoint{225, 119}}) {
+    EXPECT_EQ(attribute_at(screen, inside_a_cone), 0)
+        << "(" << inside_a_cone.x << ", " << inside_a_cone.y << ")";
+  }
+  EXPECT_EQ(attribute_at(screen, {136, 145}), sky) << "beside the cones' meeting points";
+  EXPECT_FALSE(test::has_colour_in(screen, {155, 140}, {170, 150}, 0)) << "a basket";
+}
+
+// The flags fly from the right end of the bridge yard with their hoist against it: the pilot
+// flag white there and red at the fly, the hauling flag's six stripes yellow there and blue at
+// the fly.
+TEST(VesselPictures, FlagsHangFromTheYardsEndWithTheHoistThere) {
+  struct Case {
+    int entry;
+    Point yard_end;
+    double row_y;              // a row through the flag
+    std::vector<int> colours;  // across the flag, from the yard's end
+  };
+  const std::vector<Case> cases = {
+      {12, {165, 152}, 149, {15, 15, 15, 15, 15, 15, 15, 15, 15, 12, 12, 12, 12, 12, 12, 12, 12}},
+      {8, {165, 154}, 150, {14, 14, 11, 11, 14, 14, 11, 11, 14, 14, 11, 11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("entry " + std::to_string(c.entry));
+    const Framebuffer& screen = picture_of(c.entry);
+    EXPECT_EQ(attribute_at(screen, {c.yard_end.x - 1.0, static_cast<double>(c.yard_end.y)}), 0)
+        << "the yard";
+    std::vector<int> across;
+    for (std::size_t i = 0; i < c.colours.size(); ++i) {
+      across.push_back(attribute_at(screen, {c.yard_end.x + static_cast<double>(i), c.row_y}));
+    }
+    EXPECT_EQ(across, c.colours);
+    EXPECT_EQ(attribute_at(screen, {c.yard_end.x - 1.0, c.row_y}), sky) << "before the hoist";
+    EXPECT_EQ(attribute_at(screen, {c.yard_end.x + static_cast<double>(c.colours.size()), c.row_y}),
+              sky)
+        << "after the fly";
+  }
+}
+
+constexpr int deck_yellow = 14;
+
+// How many of the band's pixel columns show some yellow.
+int yellow_columns(const Framebuffer& screen, const PixelRect& band) {
   int lit_columns = 0;
   for (int x = band.left; x <= band.right; ++x) {
     int lit = 0;
-    for (int y = band.top; y <= band.bottom; ++y) lit += screen.attribute_at(x, y) == 14;
+    for (int y = band.top; y <= band.bottom; ++y) lit += screen.attribute_at(x, y) == deck_yellow;
     lit_columns += lit > 0 ? 1 : 0;
   }
+  return lit_columns;
+}
+
+// A deck line dotted with the pattern 0AAA lights six pixels of sixteen along the band.
+void expect_dotted_along(const Framebuffer& screen, const PixelRect& band) {
   const int columns = band.right - band.left + 1;
+  const int lit_columns = yellow_columns(screen, band);
   EXPECT_GT(lit_columns, columns * 3 / 10);
   EXPECT_LT(lit_columns, columns * 45 / 100);
+}
+
+// The lower of entry 25's deck lines is dotted with the pattern 0AAA: six pixels of sixteen.
+TEST(VesselPictures, DeckLightsAreDotted) {
+  const Framebuffer& screen = picture_of(25);
+  expect_dotted_along(screen, pixel_rect(screen, {85, 111}, {220, 116}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the fog questions reveal
+
+Framebuffer fog_reveal_of(char letter) {
+  return render_quiz([letter](Services& services) {
+    services.filled_box({15, 90}, {285, 200}, fog_grey);
+    draw_fog_reveal(services, fog_item(letter));
+  });
+}
+
+struct RevealCase {
+  char letter;
+  std::map<std::size_t, int> lit;  // slot number (from 1) and its colour
+  bool deck_lights = false;
+};
+
+// Lit slots read back from the screen: the red, green or white a slot's box shows. Every red,
+// green or white pixel of the panel lies in a lit slot, so nothing else (a combined lantern, a
+// stray light) is drawn.
+TEST(FogReveals, LightTheSlotsTheirVesselsShow) {
+  constexpr int red = 1;
+  constexpr int green = 2;
+  constexpr int white = 3;
+  const std::vector<RevealCase> cases = {
+      // At anchor, 50 m, starboard side, heading right: the forward light in the right column
+      // higher than the after one in the left.
+      {'E', {{26, white}, {22, white}}, false},
+      // At anchor, 100 m or more, port side, heading left: the forward light in the left column
+      // higher, and her decks lit.
+      {'F', {{21, white}, {27, white}}, true},
+      // Pilot vessel under way, 50 m, from ahead: white over red and separate sidelights, green
+      // on the observer's left.
+      {'I', {{4, white}, {5, red}, {17, green}, {18, red}}, false},
+  };
+  const auto is_light = [](int a) { return a == red || a == green || a == white; };
+  for (const RevealCase& c : cases) {
+    SCOPED_TRACE(std::string("fog item ") + c.letter);
+    const Framebuffer screen = fog_reveal_of(c.letter);
+    std::map<std::size_t, int> lit;
+    for (std::size_t slot = 0; slot < light_slots.size(); ++slot) {
+      const PixelRect box = slot_box(screen, slot);
+      for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+          if (is_light(screen.attribute_at(x, y))) lit[slot + 1] = screen.attribute_at(x, y);
+        }
+      }
+    }
+    EXPECT_EQ(lit, c.lit);
+    const PixelRect panel = picture_area(screen);
+    int stray = 0;
+    for (int y = panel.top; y <= panel.bottom; ++y) {
+      for (int x = panel.left; x <= panel.right; ++x) {
+        if (!is_light(screen.attribute_at(x, y))) continue;
+        bool in_lit_slot = false;
+        for (const auto& [slot, colour] : c.lit) {
+          in_lit_slot = in_lit_slot || slot_box(screen, slot - 1).contains(x, y);
+        }
+        stray += in_lit_slot ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(stray, 0);
+    const int yellow = yellow_columns(screen, panel);
+    if (!c.deck_lights) {
+      EXPECT_EQ(yellow, 0);
+      continue;
+    }
+    // Along the main deck and under the roofs of the bridge and the after deckhouse.
+    expect_dotted_along(screen, pixel_rect(screen, {85, 116}, {225, 121}));
+    expect_dotted_along(screen, pixel_rect(screen, {136, 122}, {184, 127}));
+  }
+}
+
+// The fog-signal page says which items are of 100 m or more and which are less; each item's
+// length class, which the signal is played for, agrees.
+TEST(FogItems, LengthClassesAgreeWithTheFogSignalPage) {
+  std::string of_100m_or_more;
+  std::string under_100m;
+  for (const PageLine& line : question_page_text(QuestionPage::fog_signal).lines) {
+    const std::string_view text = line.text;
+    if (text.size() < 2 || text[1] != '.') continue;
+    if (text.find("MORE") != std::string_view::npos) of_100m_or_more += text[0];
+    if (text.find("LESS") != std::string_view::npos ||
+        text.find("< 100m") != std::string_view::npos) {
+      under_100m += text[0];
+    }
+  }
+  EXPECT_EQ(of_100m_or_more, "FH");
+  EXPECT_EQ(under_100m, "EGJ");
+  for (const char letter : of_100m_or_more) EXPECT_EQ(fog_item(letter).length_class, 100) << letter;
+  for (const char letter : under_100m) EXPECT_LT(fog_item(letter).length_class, 100) << letter;
 }
 
 }  // namespace

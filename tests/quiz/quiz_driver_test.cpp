@@ -76,7 +76,8 @@ std::vector<std::string> describe(const std::vector<QuizStop>& stops,
   return lines;
 }
 
-// The right answer of a vessel entry to the question of a page.
+// The right answer of a vessel entry to the question of a page: the first of its accepted
+// letters.
 std::string answer_to(const AnswerBlock& answers, const std::string& title) {
   const std::map<std::string, std::string_view> by_title = {
       {"TYPE OF VESSEL", answers.type_answer},
@@ -88,7 +89,7 @@ std::string answer_to(const AnswerBlock& answers, const std::string& title) {
       {"FOG SIGNALS", answers.fog_answer},
   };
   const auto found = by_title.find(title);
-  return found == by_title.end() ? std::string("O") : std::string(found->second);
+  return found == by_title.end() ? std::string("O") : std::string(found->second.substr(0, 1));
 }
 
 // Right at the first attempt, except the aspect: wrong first, so that the screen can be seen
@@ -210,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Vessels Length [picture]" + ship, "pause [picture]" + ship,
                    "   ASPECT [picture]" + ship, "again    ASPECT [picture]" + ship,
                    "pause [revealed]" + ship,
-                   "FOG SIGNALS [revealed]" + ship + " note: Assume MORE then 100m in length",
-                   "pause [revealed]" + ship + " note: Assume MORE then 100m in length", "results",
+                   "FOG SIGNALS [revealed]" + ship + " note: Assume MORE than 100m in length",
+                   "pause [revealed]" + ship + " note: Assume MORE than 100m in length", "results",
                    "end"}}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
 
@@ -241,8 +242,29 @@ TEST(VesselEntry, TheFogNoteIsRedOnTheFogPage) {
   session.run();
   const Framebuffer& screen = session.screen();
   ASSERT_EQ(text_at(screen, {2, 8}, 11), "FOG SIGNALS");
-  EXPECT_EQ(text_at(screen, {17, 3}, 31), "Assume MORE then 100m in length");
+  EXPECT_EQ(text_at(screen, {17, 3}, 31), "Assume MORE than 100m in length");
   EXPECT_EQ(glyph_colour(screen, {17, 3}, 31), 4);
+}
+
+// Entry 43 shows the towing vessel alone: after two misses on the fog page both her own signal
+// and the one with the tow's are named, left of the page's last two choice lines.
+TEST(VesselEntry, TwoMissesOnTheFogPageNameBothAcceptedSignals) {
+  const std::vector<QuizStop> stops =
+      walk_quizzes({range_of(1, 43, 43), {QuizLevel::two}}, test::wrong_twice);
+  std::string question;
+  int fog_pauses = 0;
+  for (const QuizStop& stop : stops) {
+    if (stop.kind == StopKind::first_attempt) question = stop.title;
+    if (stop.kind != StopKind::pause || question != "FOG SIGNALS") continue;
+    ++fog_pauses;
+    EXPECT_EQ(stop.shown_answer, "B/C");
+    EXPECT_EQ(stop.text.at(20).substr(2, 35), "The correct answer was          B/C");
+    // Columns 35 to 37 hold the letters; the choice line starts at column 38.
+    EXPECT_EQ(stop.text.at(20).substr(34, 3), "B/C");
+    EXPECT_EQ(trimmed(stop.text.at(20).substr(37)), "I, As H, followed by rapid sounding");
+    EXPECT_EQ(stop.text.at(21).substr(37, 33), "   of the gong aft for 5 seconds.");
+  }
+  EXPECT_EQ(fog_pauses, 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "drawing/fog_signal.hpp"
-#include "drawing/light_code.hpp"
-#include "drawing/lights_and_shapes.hpp"
 #include "drawing/outlines.hpp"
 #include "platform/font.hpp"
 #include "platform/framebuffer.hpp"
@@ -34,7 +32,7 @@ struct QuizStop {
   std::string title;               // row 2 from column 8, blanks at the end dropped
   std::string ship_line;           // row 4 from column 3
   std::string note;                // row 17 from column 3
-  std::string shown_answer;        // the letter after "The correct answer was", if shown
+  std::string shown_answer;        // the letters after "The correct answer was", if shown
   std::vector<Attribute> picture;  // the pixels of the picture area
   TextGrid text;                   // the whole text grid as read back
   std::int64_t at_us = 0;
@@ -77,8 +75,10 @@ inline QuizStop read_stop(const HeadlessSession& session) {
   stop.title = trimmed(grid_text(grid, {2, 8}, 30));
   stop.ship_line = trimmed(grid_text(grid, ship_line_cell, 34));
   stop.note = trimmed(grid_text(grid, fog_note_cell, 34));
-  const std::string outcome = grid_text(grid, {21, 3}, 33);
-  if (outcome.starts_with("The correct answer was")) stop.shown_answer = outcome.substr(32, 1);
+  // The accepted letters stand from column 35, left of the choice lines at column 38.
+  const std::string outcome = grid_text(grid, {21, 3}, 35);
+  if (outcome.starts_with("The correct answer was"))
+    stop.shown_answer = trimmed(outcome.substr(32));
   stop.picture = pixels_in(screen, picture_pixels(screen));
   return stop;
 }
@@ -144,19 +144,15 @@ inline std::vector<Attribute> reference_picture(int entry, Outline outline) {
   return pixels_in(session.screen(), picture_pixels(session.screen()));
 }
 
-// The same for a fog item: the grey panel with what the signal leaves on it, and the lights,
-// lantern and black outline its reveal adds.
+// The same for a fog item: the grey panel with what the signal leaves on it, and what its
+// reveal adds.
 inline std::vector<Attribute> reference_fog_picture(char letter, Outline outline) {
   const FogItem& item = fog_item(letter);
   HeadlessSession session([&](Services& services) {
     set_up_quiz_screen(services);
     services.filled_box(picture_area_from, picture_area_to, fog_panel_colour);
     play_fog_signal(services, item.signal_number, item.length_class, PlayerVariant::quiz);
-    if (outline == Outline::revealed) {
-      draw_light_code(services, item.light_code);
-      if (letter == 'I') draw_combined_lantern(services, {146, 125});
-      draw_outline(services, item.outline_number, 0);
-    }
+    if (outline == Outline::revealed) draw_fog_reveal(services, item);
   });
   session.finish();
   return pixels_in(session.screen(), picture_pixels(session.screen()));

@@ -138,16 +138,18 @@ TEST_F(BookTest, EveryQuizEntryHasItsPictureNameAndAnswers) {
               std::string::npos)
         << figure;
     EXPECT_EQ(count_of(figure, "<img "), 1U) << "entry " << entry;
-    // One row for each question the entry asks, and the fog page's note where it has one.
+    // One row for each letter a question of the entry accepts, and the fog page's note where
+    // it has one.
     std::size_t asked = 0;
     for (const std::string_view answer :
          {block.type_answer, block.length_answer, block.activity_answer, block.aspect_answer,
           block.speed_answer, block.fog_answer}) {
-      if (answer.empty()) continue;
-      ++asked;
-      EXPECT_NE(figure.find("<b class=\"letter\">" + std::string(answer) + "</b>"),
-                std::string::npos)
-          << "entry " << entry << " answer " << answer;
+      for (const char letter : answer) {
+        ++asked;
+        EXPECT_NE(figure.find("<b class=\"letter\">" + std::string(1, letter) + "</b>"),
+                  std::string::npos)
+            << "entry " << entry << " answer " << letter;
+      }
     }
     const bool has_note =
         block.extra_kind == ExtraKind::less_note || block.extra_kind == ExtraKind::more_note;
@@ -166,7 +168,7 @@ TEST_F(BookTest, AnswersAreSpelledOutFromTheirQuestionPages) {
       {1, "Type", "N</b> Engaged in DREDGING or UNDERWATER operations</dd>"},
       {1, "Fog signal", "B</b> One prolonged blast followed by two short blasts.</dd>"},
       {4, "Fog page note", "Assume LESS than 100m in length</dd>"},
-      {39, "Fog page note", "Assume MORE then 100m in length</dd>"},
+      {39, "Fog page note", "Assume MORE than 100m in length</dd>"},
       {29, "Occupation", "F</b> Nets EXTENDING more than 150 metres into a seaway</dd>"},
       // Occupation from the towing page, not the fishing page.
       {44, "Occupation", "C</b> Astern &gt;200m in length.</dd>"},
@@ -185,6 +187,16 @@ TEST_F(BookTest, AnswersAreSpelledOutFromTheirQuestionPages) {
     EXPECT_NE(answer_row.find(c.text), std::string::npos)
         << "entry " << c.entry << ": " << answer_row;
   }
+  // The towing vessel alone accepts two fog signals: each has its row.
+  const std::string towing_alone = element_with_id(html_, "entry-43", "figure");
+  EXPECT_NE(towing_alone.find("<dt>Fog signal</dt><dd><b class=\"letter\">B</b> One prolonged "
+                              "blast followed by two short blasts.</dd>"),
+            std::string::npos)
+      << towing_alone;
+  EXPECT_NE(towing_alone.find("<dt>Fog signal</dt><dd><b class=\"letter\">C</b> As B, followed by "
+                              "one prolonged blast followed by THREE short blasts if manned.</dd>"),
+            std::string::npos)
+      << towing_alone;
   // Entries 1 to 20 are day pictures and ask neither length nor aspect (entry 7 asks a length).
   const std::string first = element_with_id(html_, "entry-1", "figure");
   EXPECT_EQ(first.find("<dt>Aspect</dt>"), std::string::npos);
@@ -204,19 +216,20 @@ TEST_F(BookTest, EveryFogItemHasItsSignalLengthAndAnswer) {
       {'B', "2: On the whistle two prolonged blasts", "&gt;=50m",
        "Power driven vessel making no way."},
       {'C', "3: On the whistle one prolonged, then two short blasts", "&lt; 50m",
-       "Vessel - maybe R.A.M., fishing, sailing, mineclearance, dredging."},
+       "Not under command, R.A.M., constrained by draught, sailing, fishing, towing or pushing; "
+       "fishing or R.A.M. at anchor."},
       {'D', "6: On the whistle one prolonged, then two short, then one prolonged, then three short",
        "&gt;=50m", "Engaged in towing with manned tow."},
       {'E', "7: Rapid ringing of the bell, at intervals &lt;= 1 minute.", "&gt;=50m",
        "Vessel at anchor LESS than 100m."},
-      {'F', "8: Rapid ringing of the bell; rapid ringing of the gong,", "&gt;=50m",
+      {'F', "8: Rapid ringing of the bell; rapid ringing of the gong,", "&gt;=100m",
        "Vessel at anchor MORE than 100m."},
       {'G', "10: Three separate strokes on the bell; rapid ringing of the bell; three separate",
        "&gt;=50m", "Vessel aground LESS than 100m."},
       {'H',
        "11: Three separate strokes on the bell; rapid ringing of the bell; three separate "
        "strokes on the bell; rapid ringing of the gong",
-       "&gt;=50m", "Vessel aground MORE than 100m."},
+       "&gt;=100m", "Vessel aground MORE than 100m."},
       {'I', "4: On the whistle one prolonged, then four short blasts", "&gt;=50m",
        "Pilot vessel making way"},
       // Below 100 m the pilot at anchor sounds no gong.
