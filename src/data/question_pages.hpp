@@ -83,7 +83,7 @@ inline constexpr std::array<PageLine, 11> length_page_lines = {{
 inline constexpr std::array<PageLine, 7> fishing_page_lines = {{
     // row  text
     {5,     "A, Engaged in PAIR TRAWLING"},
-    {7,     "B, Engaged in PURSE SEINEING"},
+    {7,     "B, Engaged in PURSE SEINING"},
     {9,     "C, HAULING her nets"},
     {11,    "D, SHOOTING her nets"},
     {13,    "E, Nets FAST upon an obstruction"},

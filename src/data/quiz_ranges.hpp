@@ -23,7 +23,7 @@ struct QuizRange {
 inline constexpr std::array<QuizRange, 9> quiz_ranges = {{
     // key  menu line                                                          row  group  first  last  range text
     {'1', "1. All Vessels  - Basic Lights & Shapes.",                          4,   2,     1,     26,   "All Vessels - Basic Lights & Shapes."},
-    {'2', "2. All Vessels  - Lights,shapes & fog signals",                     6,   1,     1,     63,   "All Vessels- Lights,shapes & fog signals"},
+    {'2', "2. All Vessels  - Lights, shapes & fog signals",                    6,   1,     1,     63,   "All Vessels - Lights, shapes & fog signals"},
     {'3', "3. All Vessels  - Day Signals only.",                               8,   1,     1,     20,   "All Vessels  - Day Signals only."},
     {'4', "4. ALL Vessels  - Lights only.",                                    10,  1,     21,    53,   "ALL Vessels  - Lights only."},
     {'5', "5. All Vessels  - Fog Signals only.",                               12,  1,     54,    63,   "All Vessels  - Fog Signals only."},

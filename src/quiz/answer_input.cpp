@@ -47,17 +47,25 @@ constexpr TextEntry right_answer_was = {outcome_row, answer_text_column, 14,
 static_assert(answer_text_column + static_cast<int>(right_answer_was.text.size()) ==
               answer_echo_column);
 
-// The accepted letters shown after two misses, as "B/C": they must end left of the fog page's
-// choice lines, which share rows 21 and 22 from column 38.
+// Several accepted letters are named in a sentence of their own, "The correct answers were
+// B or C", which must end left of the fog page's choice lines on rows 21 and 22 from column 38.
+constexpr std::string_view right_answers_were = "The correct answers were ";
+
 constexpr int shown_width(std::string_view accepted) {
-  return accepted.empty() ? 0 : (2 * static_cast<int>(accepted.size())) - 1;
+  const auto letters = static_cast<int>(accepted.size());
+  // "B or C"; "A, B or C" for three.
+  return letters + (letters > 1 ? 3 + (2 * (letters - 2)) : 0);
 }
 
 constexpr bool every_shown_answer_fits() {
   return std::ranges::all_of(answer_blocks, [](const AnswerBlock& b) {
     for (const std::string_view accepted : {b.type_answer, b.length_answer, b.activity_answer,
                                             b.aspect_answer, b.speed_answer, b.fog_answer}) {
-      if (answer_echo_column + shown_width(accepted) > page_line_column) return false;
+      const int end = accepted.size() > 1
+                          ? answer_text_column + static_cast<int>(right_answers_were.size()) +
+                                shown_width(accepted)
+                          : answer_echo_column + shown_width(accepted);
+      if (end >= page_line_column) return false;
     }
     return true;
   });
@@ -83,16 +91,28 @@ bool is_accepted(std::string_view accepted, const Key& key) {
   return key.size() == 1 && accepted.find(key.front()) != std::string_view::npos;
 }
 
-// "B/C": the accepted letters in alphabetical order, joined by "/".
+// "B or C": the accepted letters in alphabetical order, the last joined by " or ".
 std::string shown_answers(std::string_view accepted) {
   std::string letters(accepted);
   std::ranges::sort(letters);
   std::string shown;
-  for (const char letter : letters) {
-    if (!shown.empty()) shown += '/';
-    shown += letter;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (i > 0) shown += i + 1 == letters.size() ? " or " : ", ";
+    shown += letters[i];
   }
   return shown;
+}
+
+// After two misses: one letter under the keys typed, as "The correct answer was          B";
+// several in a sentence that names them all.
+void show_right_answers(Services& services, std::string_view accepted) {
+  if (accepted.size() > 1) {
+    print_at(services, {outcome_row, answer_text_column}, right_answer_was.colour,
+             std::string(right_answers_were) + shown_answers(accepted));
+    return;
+  }
+  print_entry(services, right_answer_was);
+  services.print_text(accepted);
 }
 
 // The quiz's very first question has just been counted when max_marks is 2.
@@ -146,8 +166,7 @@ QuizStep ask_answer(Services& services, QuizCounters& counters, std::string_view
     ++counters.second_try_count;
     counters.score += marks_second_attempt;
   } else {
-    print_entry(services, right_answer_was);
-    services.print_text(shown_answers(accepted));
+    show_right_answers(services, accepted);
   }
   draw_score_box(services, counters);
   return QuizStep::go_on;

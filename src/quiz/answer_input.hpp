@@ -12,7 +12,7 @@ class Services;
 
 // Puts one question whose accepted answers are the letters of the text ("C", or "BC" where
 // either is right): 2 marks for any of them at the first attempt, 1 at the second, otherwise
-// the accepted letters are shown, as "B/C". Counts the question in max_marks before anything
+// the accepted letters are shown, as "B or C". Counts the question in max_marks before anything
 // else, and redraws the score box. "Q" at the first attempt leaves the quiz: for the main menu
 // at the quiz's first question, for the results page after it.
 QuizStep ask_answer(Services& services, QuizCounters& counters, std::string_view accepted);

@@ -244,9 +244,8 @@ TEST(TextChecks, LookMenusReadCleanly) {
   expect_no_faults(look_menu_paragraphs());
 }
 
-// Open in the quiz's pages: no blank after the commas of "Underway,MAY", "As B,followed" and
-// "5 seconds,followed". Enabled once those are corrected.
-TEST(TextChecks, DISABLED_QuestionPagesReadCleanly) {
+// The quiz's question pages.
+TEST(TextChecks, QuestionPagesReadCleanly) {
   expect_no_faults(question_page_paragraphs());
 }
 

@@ -274,11 +274,13 @@ TEST_P(AcceptedAnswers, TwoMissesShowTheAcceptedLettersLeftOfTheChoiceLines) {
   Framebuffer screen;
   const QuizCounters missed = answer_with(test, {"O", "O"}, &screen);
   EXPECT_EQ(missed.score, 0);
-  const std::string shown = "The correct answer was          " + test.shown;
+  const std::string shown =
+      (test.shown.size() > 1 ? "The correct answers were " : "The correct answer was          ") +
+      test.shown;
   EXPECT_EQ(text_at(screen, {21, 3}, shown.size()), shown);
-  EXPECT_EQ(glyph_colour(screen, {21, 35}, test.shown.size()), 14);
-  const int after_letters = 35 + static_cast<int>(test.shown.size());
-  EXPECT_LE(after_letters, 38);
+  EXPECT_EQ(glyph_colour(screen, {21, 3}, shown.size()), 14);
+  const int after_letters = 3 + static_cast<int>(shown.size());
+  EXPECT_LT(after_letters, 38);
   EXPECT_TRUE(all_pixels_are(screen, rows_rect(21, 21, after_letters, 80), 7));
   EXPECT_TRUE(all_pixels_are(screen, rows_rect(22, 22, 38, 71), 7));
 }
@@ -292,11 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"7_length", 7, &AnswerBlock::length_answer, "A", "A"},
         AcceptedCase{"7_occupation", 7, &AnswerBlock::activity_answer, "F", "F"},
         // The towing vessel alone: her own signal, or hers and the tow's if manned.
-        AcceptedCase{"15_fog", 15, &AnswerBlock::fog_answer, "BC", "B/C"},
-        AcceptedCase{"17_fog", 17, &AnswerBlock::fog_answer, "BC", "B/C"},
-        AcceptedCase{"41_fog", 41, &AnswerBlock::fog_answer, "BC", "B/C"},
-        AcceptedCase{"42_fog", 42, &AnswerBlock::fog_answer, "BC", "B/C"},
-        AcceptedCase{"43_fog", 43, &AnswerBlock::fog_answer, "BC", "B/C"},
+        AcceptedCase{"15_fog", 15, &AnswerBlock::fog_answer, "BC", "B or C"},
+        AcceptedCase{"17_fog", 17, &AnswerBlock::fog_answer, "BC", "B or C"},
+        AcceptedCase{"41_fog", 41, &AnswerBlock::fog_answer, "BC", "B or C"},
+        AcceptedCase{"42_fog", 42, &AnswerBlock::fog_answer, "BC", "B or C"},
+        AcceptedCase{"43_fog", 43, &AnswerBlock::fog_answer, "BC", "B or C"},
         // Controls: a tow that shows, and vessels with one fog signal.
         AcceptedCase{"44_fog", 44, &AnswerBlock::fog_answer, "C", "C"},
         AcceptedCase{"18_fog", 18, &AnswerBlock::fog_answer, "C", "C"},

@@ -257,10 +257,9 @@ TEST(VesselEntry, TwoMissesOnTheFogPageNameBothAcceptedSignals) {
     if (stop.kind == StopKind::first_attempt) question = stop.title;
     if (stop.kind != StopKind::pause || question != "FOG SIGNALS") continue;
     ++fog_pauses;
-    EXPECT_EQ(stop.shown_answer, "B/C");
-    EXPECT_EQ(stop.text.at(20).substr(2, 35), "The correct answer was          B/C");
-    // Columns 35 to 37 hold the letters; the choice line starts at column 38.
-    EXPECT_EQ(stop.text.at(20).substr(34, 3), "B/C");
+    EXPECT_EQ(stop.shown_answer, "B or C");
+    // The sentence ends at column 33, clear of the choice line that starts at column 38.
+    EXPECT_EQ(stop.text.at(20).substr(2, 35), "The correct answers were B or C    ");
     EXPECT_EQ(trimmed(stop.text.at(20).substr(37)), "I, As H, followed by rapid sounding");
     EXPECT_EQ(stop.text.at(21).substr(37, 33), "   of the gong aft for 5 seconds.");
   }

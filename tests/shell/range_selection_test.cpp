@@ -50,7 +50,7 @@ TEST(RangeSelection, ShowsTheNineRangesAndTheRangeInForce) {
   EXPECT_EQ(glyph_colour(screen, {2, 21}, 42), 15);
   const std::vector<std::string> lines = {
       "1. All Vessels  - Basic Lights & Shapes.",
-      "2. All Vessels  - Lights,shapes & fog signals",
+      "2. All Vessels  - Lights, shapes & fog signals",
       "3. All Vessels  - Day Signals only.",
       "4. ALL Vessels  - Lights only.",
       "5. All Vessels  - Fog Signals only.",
