@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,9 @@
 #include "platform/tone_synth.hpp"
 
 namespace tolvane {
+
+// The program's icon as a PNG file, built into the program from the packaging's icon.
+extern const std::span<const unsigned char> window_icon_png;
 
 namespace {
 
@@ -133,6 +137,9 @@ class SdlVideo {
     // The program's own handlers take the signals; SDL's would only queue an event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Tolvane");
+    // X11's WM_CLASS and Wayland's app id: desktops find the window's desktop file by it.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", TOLVANE_APP_ID, 1);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", TOLVANE_APP_ID, 1);
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     // A program that waits for a key for hours should not keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -188,6 +195,29 @@ SDL_Point first_window_size() {
   return {steps * window_step_width, steps * window_step_height};
 }
 
+// The program's icon, read from the PNG built into it; null if that cannot be read.
+SurfaceHandle window_icon() {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, window_icon_png.data(), window_icon_png.size()) ==
+      0) {
+    return nullptr;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  SurfaceHandle icon(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
+                                                    static_cast<int>(image.height), 32,
+                                                    SDL_PIXELFORMAT_RGBA32));
+  if (!icon) {
+    png_image_free(&image);
+    return nullptr;
+  }
+  // For 8-bit formats libpng counts the row stride in bytes.
+  if (png_image_finish_read(&image, nullptr, icon->pixels, icon->pitch, nullptr) == 0) {
+    return nullptr;
+  }
+  return icon;
+}
+
 WindowHandle open_window() {
   // On X11 shared-memory images send the few pixels that change far more cheaply than a GL
   // texture of the whole window, above all where Mesa emulates the GPU.
@@ -200,6 +230,7 @@ WindowHandle open_window() {
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) fail_to_open_window();
   SDL_SetWindowMinimumSize(window.get(), smallest_window_width, smallest_window_height);
+  if (const SurfaceHandle icon = window_icon()) SDL_SetWindowIcon(window.get(), icon.get());
   if (SDL_GetWindowSurface(window.get()) == nullptr) fail_to_open_window();
   return window;
 }

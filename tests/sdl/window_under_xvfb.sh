@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real program in a real X server: its window, its picture, keys, the sound device and the
-# ways it ends. Needs Xvfb, xdotool, xwd, ImageMagick's convert and python3 (for the close
-# request a window manager would send).
+# The real program in a real X server: its window and icon, its picture, keys, the sound device
+# and the ways it ends. Needs Xvfb, xdotool, xwd, ImageMagick's convert, rsvg-convert and
+# python3 (for the close request a window manager would send, and the window's properties).
 # Usage: window_under_xvfb.sh PATH_TO_TOLVANE PATH_TO_KEY_PROBE PATH_TO_TOLVANE_SCRIPT
 set -u
 
@@ -11,7 +11,8 @@ key_probe=${2:?$usage}
 script_runner=${3:?$usage}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../checks.sh"
-require_tools "./test.sh installs it" Xvfb xdotool xwd convert python3
+require_tools "./test.sh installs it" Xvfb xdotool xwd convert rsvg-convert python3
+app_id=org.tolvane.Tolvane
 
 # The helper scripts share tests/sdl/xlib.py; no bytecode is left in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
@@ -119,6 +120,23 @@ else
   smallest=$(python3 "$here/size_hints.py" "$window")
   note "smallest size asked for: $smallest"
   [ "$smallest" = "640 480" ] || fail "the window's smallest size is $smallest, not 640 480"
+
+  # The window shows the 64 px icon the build renders from the packaging's SVG, and names
+  # itself by the desktop file's id, which the desktop file names as its window's class too.
+  rsvg-convert --width=64 --height=64 "$here/../../packaging/$app_id.svg" |
+    convert png:- -depth 8 "rgba:$work/icon.rgba"
+  if icon=$(python3 "$here/window_icon.py" "$window" "$work/icon.rgba" 2>&1); then
+    note "icon: $(echo "$icon" | tr '\n' ' ')"
+  else
+    fail "the window's icon: $icon"
+  fi
+  [ "$(echo "$icon" | head -n 1)" = "64 64" ] || fail "the icon is not 64 x 64: $icon"
+  class=$(python3 "$here/window_class.py" "$window" | tr '\n' ' ')
+  note "WM_CLASS: $class"
+  [ "$class" = "$app_id $app_id " ] || fail "the window's class is not $app_id: $class"
+  desktop_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../packaging/$app_id.desktop")
+  [ "$desktop_class" = "$app_id" ] ||
+    fail "the desktop file's StartupWMClass is $desktop_class, not $app_id"
 
   sleep 1.5
   xdotool windowfocus --sync "$window" 2>/dev/null
