@@ -1,6 +1,7 @@
 #include "platform/sdl_backend.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fcntl.h>
 #include <png.h>
 #include <unistd.h>
@@ -25,6 +26,14 @@
 #include "platform/keys.hpp"
 #include "platform/picture_view.hpp"
 #include "platform/tone_synth.hpp"
+
+// The backend talks to the X server itself where SDL shows the window through X11.
+#if defined(TOLVANE_WITH_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#define TOLVANE_X11 1
+#include <X11/Xlib.h>
+#else
+#define TOLVANE_X11 0
+#endif
 
 namespace tolvane {
 
@@ -251,6 +260,61 @@ std::vector<SDL_Rect> sdl_rects(const std::vector<WindowRect>& rects) {
   return out;
 }
 
+#if TOLVANE_X11
+// What only the X server knows of the window. Where no window manager answers a request for
+// full screen, SDL takes the window to be as large as the screen while it keeps its size.
+class X11Window {
+ public:
+  // Watches the window if SDL shows it through X11; otherwise does nothing.
+  void watch(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+    display_ = info.info.x11.display;
+    window_ = info.info.x11.window;
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (XGetGeometry(display_, window_, &root, &x, &y, &width, &height, &border, &depth) != 0) {
+      size_ = SDL_Point{static_cast<int>(width), static_cast<int>(height)};
+    }
+    // The X events come through SDL's queue: the window's size among them.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
+
+  // The size the X server gives the window, when the window is watched.
+  [[nodiscard]] std::optional<SDL_Point> size() const { return size_; }
+
+  // Takes note of an X event; returns true when it changed the window's size.
+  bool note(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11 || display_ == nullptr) return false;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type != ConfigureNotify || event.xconfigure.window != window_) return false;
+    const SDL_Point size{event.xconfigure.width, event.xconfigure.height};
+    const bool changed = !size_ || size_->x != size.x || size_->y != size.y;
+    size_ = size;
+    return changed;
+  }
+
+ private:
+  Display* display_ = nullptr;
+  ::Window window_ = 0;
+  std::optional<SDL_Point> size_;
+};
+#else
+// Without X11 SDL's own idea of the window is all there is.
+class X11Window {
+ public:
+  void watch(SDL_Window* /*window*/) {}
+  [[nodiscard]] static std::optional<SDL_Point> size() { return std::nullopt; }
+  static bool note(const SDL_SysWMmsg& /*message*/) { return false; }
+};
+#endif
+
 // The sound device and the synthesiser its callback pulls from. Without a device the program
 // runs silent.
 class AudioOutput {
@@ -406,6 +470,7 @@ class SdlBackend::Impl {
  public:
   Impl(const Framebuffer& screen, const SdlSettings& settings)
       : screen_(screen), window_(open_window()) {
+    x11_.watch(window_.get());
     if (settings.start_in == StartIn::full_screen) set_full_screen(true);
     // Show the window's first frame before the sound device, which may take a while to open.
     present();
@@ -496,6 +561,9 @@ class SdlBackend::Impl {
       case SDL_TEXTINPUT:
         handle_text(std::span(event.text.text));
         break;
+      case SDL_SYSWMEVENT:
+        if (x11_.note(*event.syswm.msg)) must_redraw_ = true;
+        break;
       default:
         break;
     }
@@ -560,10 +628,7 @@ class SdlBackend::Impl {
     SDL_Surface* canvas = canvas_for(surface);
     if (canvas == nullptr) return;
     if (SDL_MUSTLOCK(canvas) && SDL_LockSurface(canvas) != 0) return;
-    const WindowPixels pixels{std::span(static_cast<std::uint32_t*>(canvas->pixels),
-                                        static_cast<std::size_t>(canvas->pitch / 4) *
-                                            static_cast<std::size_t>(canvas->h)),
-                              canvas->w, canvas->h, canvas->pitch / 4};
+    const WindowPixels pixels = shown_pixels(*canvas);
     const std::vector<SDL_Rect> painted =
         sdl_rects(view_.paint(screen_, pixels, display_pixels_for(canvas->format)));
     if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
@@ -572,6 +637,17 @@ class SdlBackend::Impl {
       for (SDL_Rect rect : painted) SDL_BlitSurface(canvas, &rect, surface, &rect);
     }
     SDL_UpdateWindowSurfaceRects(window_.get(), painted.data(), static_cast<int>(painted.size()));
+  }
+
+  // The canvas's pixels that the window shows: all of them, unless the X server gives the window
+  // a smaller size than SDL takes it to have.
+  [[nodiscard]] WindowPixels shown_pixels(const SDL_Surface& canvas) const {
+    const WindowPixels all{
+        std::span(static_cast<std::uint32_t*>(canvas.pixels),
+                  static_cast<std::size_t>(canvas.pitch / 4) * static_cast<std::size_t>(canvas.h)),
+        canvas.w, canvas.h, canvas.pitch / 4};
+    const std::optional<SDL_Point> shown = x11_.size();
+    return shown ? shown_part(all, shown->x, shown->y) : all;
   }
 
   // The view paints 32-bit pixels; a window surface of another depth gets them through a
@@ -594,6 +670,7 @@ class SdlBackend::Impl {
   SignalHandlers signals_;
   SdlVideo video_;
   WindowHandle window_;
+  X11Window x11_;
   SurfaceHandle canvas_;
   PictureView view_;
   std::optional<AudioOutput> audio_;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program in a real X server: its window and icon, its picture, keys, the sound device
-# and the ways it ends. Needs Xvfb, xdotool, xwd, ImageMagick's convert, rsvg-convert and
-# python3 (for the close request a window manager would send, and the window's properties).
+# The real program in a real X server with no window manager: its window and icon, its picture
+# in and out of full screen, keys, the sound device and the ways it ends. Needs Xvfb, xdotool,
+# xwd, ImageMagick's convert, rsvg-convert and python3 (for the requests a window manager would
+# send and see, and the window's properties).
 # Usage: window_under_xvfb.sh PATH_TO_TOLVANE PATH_TO_KEY_PROBE PATH_TO_TOLVANE_SCRIPT
 set -u
 
@@ -241,32 +242,95 @@ for case in "TERM 143" "INT 130"; do
   fi
 done
 
-echo "Starting in full screen"
-# With no window manager under Xvfb nothing resizes the window, so the check is that the
-# program asks the window manager for full screen, as it must on a desktop.
-python3 "$here/full_screen_request.py" 15 >"$work/request.out" &
-watcher_pid=$!
-for _ in $(seq 100); do
-  grep -q ready "$work/request.out" 2>/dev/null && break
-  sleep 0.05
-done
+echo "Full screen with no window manager to answer"
+# Nothing resizes the window, so the program must ask the window manager for full screen, as it
+# must on a desktop, and show its picture in the window it really has. The picture is the
+# first-use question, whose marker blinks: the headless captures hold both of its states.
+printf 'wait 12\nshot %s\nwait 0.1\nshot %s\n' "$work/question.png" "$work/question_blink.png" |
+  "$script_runner" >/dev/null || fail "tolvane-script could not take the question's captures"
+convert "$work/question.png" "$work/question.ppm"
+convert "$work/question_blink.png" "$work/question_blink.ppm"
+
+# watch_full_screen_request enter|leave: starts watching for that request; sets watcher_pid.
+watch_full_screen_request() {
+  python3 "$here/full_screen_request.py" 15 "$1" >"$work/request.out" &
+  watcher_pid=$!
+  for _ in $(seq 100); do
+    grep -q ready "$work/request.out" 2>/dev/null && break
+    sleep 0.05
+  done
+}
+
+# expect_full_screen_request enter|leave WHAT: the request came after WHAT.
+expect_full_screen_request() {
+  if wait "$watcher_pid"; then
+    note "$2 asked the window manager to $1 full screen"
+  else
+    fail "$2 did not ask the window manager to $1 full screen"
+  fi
+}
+
+# press_f11 enter|leave: toggles full screen from the keyboard and checks the request.
+press_f11() {
+  watch_full_screen_request "$1"
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key --clearmodifiers F11
+  expect_full_screen_request "$1" "F11"
+}
+
+# expect_picture_fits WHAT WIDTH HEIGHT SECONDS: the X server has the window at WIDTH x HEIGHT,
+# and within SECONDS the window shows the question stretched to the 4:3 area of that size. The
+# first look comes after the program has had time to show a new frame, so that the picture of
+# before the change does not pass for it.
+expect_picture_fits() {
+  local what=$1 width=$2 height=$3 comparison="" deadline=$(($(now_ms) + $4 * 1000))
+  sleep 0.7
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  if [ "$WIDTH" != "$width" ] || [ "$HEIGHT" != "$height" ]; then
+    fail "$what: the window is $WIDTH x $HEIGHT, not $width x $height"
+    return
+  fi
+  while :; do
+    capture "$X" "$Y" "$WIDTH" "$HEIGHT" "$work/fit.png"
+    convert "$work/fit.png" "$work/fit.ppm"
+    if comparison=$(python3 "$here/same_picture.py" "$work/fit.ppm" "$work/question.ppm" \
+      "$work/question_blink.ppm"); then
+      note "$what: $WIDTH x $HEIGHT, $comparison"
+      return
+    fi
+    [ "$(now_ms)" -lt "$deadline" ] || break
+    sleep 0.3
+  done
+  cp "$work/fit.png" "${TMPDIR:-/tmp}/tolvane-window-ACTUAL.png"
+  fail "$what: the $WIDTH x $HEIGHT window does not show the picture fitted to it: $comparison" \
+    "(screenshot in ${TMPDIR:-/tmp}/tolvane-window-ACTUAL.png)"
+}
+
+watch_full_screen_request enter
 start_program full -- --fullscreen --mute
 window=$(wait_for_window)
 if [ -z "$window" ]; then
   fail "no window with --fullscreen"
   cat "$work/full.err" >&2
+  kill "$watcher_pid" 2>/dev/null
 else
-  if wait "$watcher_pid"; then
-    note "--fullscreen asked the window manager for full screen"
-  else
-    fail "--fullscreen did not ask for full screen"
-  fi
+  expect_full_screen_request enter --fullscreen
+  # The window keeps the size it was opened with: the usable desktop's two steps of 640 x 480.
+  expect_picture_fits "--fullscreen" 1280 960 30
+  press_f11 leave
+  expect_picture_fits "F11 out of full screen" 1280 960 5
+  # A window smaller than the screen, where SDL's idea of full screen differs most.
+  xdotool windowsize "$window" 640 480
+  expect_picture_fits "resized to 640 x 480" 640 480 5
+  press_f11 enter
+  expect_picture_fits "F11 into full screen" 640 480 5
+  press_f11 leave
+  expect_picture_fits "F11 out of full screen again" 640 480 5
   [ ! -s "$work/full.err" ] || fail "--fullscreen --mute wrote: $(cat "$work/full.err")"
   python3 "$here/close_window.py" "$window" || fail "could not close the full-screen window"
   wait_for_exit 5
   [ "$exit_status" = 0 ] || fail "closing the full-screen window gave exit status $exit_status"
 fi
-kill "$watcher_pid" 2>/dev/null
 
 echo "No sound device"
 start_program silent SDL_AUDIODRIVER=no-such-driver
