@@ -140,6 +140,51 @@ class SignalHandlers {
   struct sigaction previous_terminate_ {};
 };
 
+#if TOLVANE_X11
+// The window and the connection the X11 error handlers look out for. Xlib's handlers are
+// plain functions, so what they find is kept here.
+struct WatchedX11Window {
+  Display* display = nullptr;
+  ::Window window = 0;
+  bool destroyed = false;
+  bool connection_lost = false;
+  XErrorHandler previous_error_handler = nullptr;
+  XIOErrorHandler previous_connection_handler = nullptr;
+};
+WatchedX11Window watched_x11;
+
+int note_x11_error(Display* display, XErrorEvent* error) {
+  if ((error->error_code == BadWindow || error->error_code == BadDrawable) &&
+      watched_x11.window != 0 && error->resourceid == watched_x11.window) {
+    watched_x11.destroyed = true;
+  }
+  // Once the window is gone, what SDL still asks of it fails, and that is no fault.
+  if (watched_x11.destroyed) return 0;
+  const XErrorHandler previous = watched_x11.previous_error_handler;
+  return previous != nullptr ? previous(display, error) : 0;
+}
+
+int note_connection_lost(Display* display) {
+  if (display == watched_x11.display) {
+    watched_x11.connection_lost = true;
+    return 0;
+  }
+  const XIOErrorHandler previous = watched_x11.previous_connection_handler;
+  return previous != nullptr ? previous(display) : 0;
+}
+
+// Without an exit handler that returns, Xlib ends the program once the connection is lost.
+void keep_running(Display* /*display*/, void* /*data*/) {}
+
+bool x11_connection_lost() {
+  return watched_x11.connection_lost;
+}
+#else
+bool x11_connection_lost() {
+  return false;
+}
+#endif
+
 class SdlVideo {
  public:
   SdlVideo() {
@@ -159,7 +204,11 @@ class SdlVideo {
     }
     if (!failure.empty()) throw std::runtime_error("cannot open a window: " + failure);
   }
-  ~SdlVideo() { SDL_Quit(); }
+  // Over a lost X connection SDL would wait forever for its windows to go: the process ends
+  // without asking it to.
+  ~SdlVideo() {
+    if (!x11_connection_lost()) SDL_Quit();
+  }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
   SdlVideo(SdlVideo&&) = delete;
@@ -186,7 +235,10 @@ class SdlVideo {
 };
 
 struct WindowDeleter {
-  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  void operator()(SDL_Window* window) const {
+    if (x11_connection_lost()) return;
+    SDL_DestroyWindow(window);
+  }
 };
 using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
 
@@ -262,16 +314,43 @@ std::vector<SDL_Rect> sdl_rects(const std::vector<WindowRect>& rects) {
 
 #if TOLVANE_X11
 // What only the X server knows of the window. Where no window manager answers a request for
-// full screen, SDL takes the window to be as large as the screen while it keeps its size.
+// full screen, SDL takes the window to be as large as the screen while it keeps its size. A
+// window that another client destroys makes SDL's next request on it fail, and a client that
+// kills ours cuts the connection; Xlib's own handlers answer both by ending the program with a
+// message, so handlers that note what happened take their place.
 class X11Window {
  public:
+  // Made before SDL starts its video, which keeps the handlers it finds and puts them back
+  // before it closes its displays, when the errors of a destroyed window still come in.
+  X11Window() {
+    watched_x11.previous_error_handler = XSetErrorHandler(note_x11_error);
+    watched_x11.previous_connection_handler = XSetIOErrorHandler(note_connection_lost);
+  }
+  ~X11Window() {
+    // Handlers set since are left in place.
+    if (const XErrorHandler current = XSetErrorHandler(watched_x11.previous_error_handler);
+        current != note_x11_error) {
+      XSetErrorHandler(current);
+    }
+    if (const XIOErrorHandler current = XSetIOErrorHandler(watched_x11.previous_connection_handler);
+        current != note_connection_lost) {
+      XSetIOErrorHandler(current);
+    }
+    watched_x11 = {};
+  }
+  X11Window(const X11Window&) = delete;
+  X11Window& operator=(const X11Window&) = delete;
+  X11Window(X11Window&&) = delete;
+  X11Window& operator=(X11Window&&) = delete;
+
   // Watches the window if SDL shows it through X11; otherwise does nothing.
   void watch(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
-    display_ = info.info.x11.display;
-    window_ = info.info.x11.window;
+    watched_x11.display = info.info.x11.display;
+    watched_x11.window = info.info.x11.window;
+    XSetIOErrorExitHandler(watched_x11.display, keep_running, nullptr);
     ::Window root = 0;
     int x = 0;
     int y = 0;
@@ -279,10 +358,11 @@ class X11Window {
     unsigned int height = 0;
     unsigned int border = 0;
     unsigned int depth = 0;
-    if (XGetGeometry(display_, window_, &root, &x, &y, &width, &height, &border, &depth) != 0) {
+    if (XGetGeometry(watched_x11.display, watched_x11.window, &root, &x, &y, &width, &height,
+                     &border, &depth) != 0) {
       size_ = SDL_Point{static_cast<int>(width), static_cast<int>(height)};
     }
-    // The X events come through SDL's queue: the window's size among them.
+    // The X events come through SDL's queue: the window's size and its end.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
 
@@ -291,18 +371,24 @@ class X11Window {
 
   // Takes note of an X event; returns true when it changed the window's size.
   bool note(const SDL_SysWMmsg& message) {
-    if (message.subsystem != SDL_SYSWM_X11 || display_ == nullptr) return false;
+    if (message.subsystem != SDL_SYSWM_X11 || watched_x11.display == nullptr) return false;
     const XEvent& event = message.msg.x11.event;
-    if (event.type != ConfigureNotify || event.xconfigure.window != window_) return false;
+    if (event.type == DestroyNotify && event.xdestroywindow.window == watched_x11.window) {
+      watched_x11.destroyed = true;
+    }
+    if (event.type != ConfigureNotify || event.xconfigure.window != watched_x11.window) {
+      return false;
+    }
     const SDL_Point size{event.xconfigure.width, event.xconfigure.height};
     const bool changed = !size_ || size_->x != size.x || size_->y != size.y;
     size_ = size;
     return changed;
   }
 
+  // Whether the window was destroyed from outside or the connection to its server lost.
+  [[nodiscard]] static bool gone() { return watched_x11.destroyed || watched_x11.connection_lost; }
+
  private:
-  Display* display_ = nullptr;
-  ::Window window_ = 0;
   std::optional<SDL_Point> size_;
 };
 #else
@@ -312,6 +398,7 @@ class X11Window {
   void watch(SDL_Window* /*window*/) {}
   [[nodiscard]] static std::optional<SDL_Point> size() { return std::nullopt; }
   static bool note(const SDL_SysWMmsg& /*message*/) { return false; }
+  [[nodiscard]] static bool gone() { return false; }
 };
 #endif
 
@@ -528,6 +615,8 @@ class SdlBackend::Impl {
   void service_window() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event);
+    // A window destroyed from outside ends the program as closing it does.
+    if (X11Window::gone()) quit_ = true;
     if (const int signal_number = signal_received.load(); signal_number != 0) {
       throw QuitRequested(signal_number);
     }
@@ -668,9 +757,10 @@ class SdlBackend::Impl {
   const Framebuffer& screen_;
   const Clock::time_point started_ = Clock::now();
   SignalHandlers signals_;
+  // Before the video: its error handlers are in place before SDL starts and after it ends.
+  X11Window x11_;
   SdlVideo video_;
   WindowHandle window_;
-  X11Window x11_;
   SurfaceHandle canvas_;
   PictureView view_;
   std::optional<AudioOutput> audio_;

@@ -332,6 +332,28 @@ else
   [ "$exit_status" = 0 ] || fail "closing the full-screen window gave exit status $exit_status"
 fi
 
+echo "The window destroyed from outside"
+# Not a close request: a client destroys the window, or xdotool kills the program's connection
+# to the X server (XKillClient). Either ends the program as closing its window does.
+for how in destroyed killed; do
+  start_program "$how" -- --mute
+  window=$(wait_for_window)
+  if [ -z "$window" ]; then
+    fail "no window for the $how run"
+    continue
+  fi
+  sleep 1
+  if [ "$how" = destroyed ]; then
+    python3 "$here/destroy_window.py" "$window" || fail "could not destroy the window"
+  else
+    xdotool windowkill "$window" || fail "xdotool could not kill the window"
+  fi
+  wait_for_exit 5
+  note "window $how: exit status $exit_status after $exit_ms ms, stderr: $(cat "$work/$how.err")"
+  [ "$exit_status" = 0 ] || fail "the window $how gave exit status $exit_status"
+  [ ! -s "$work/$how.err" ] || fail "the window $how: the program wrote $(cat "$work/$how.err")"
+done
+
 echo "No sound device"
 start_program silent SDL_AUDIODRIVER=no-such-driver
 window=$(wait_for_window)
