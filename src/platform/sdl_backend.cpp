@@ -4,6 +4,8 @@
 #include <SDL_syswm.h>
 #include <fcntl.h>
 #include <png.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +15,8 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -402,6 +406,41 @@ class X11Window {
 };
 #endif
 
+bool x11_server_answers() {
+  const char* name = std::getenv("DISPLAY");
+  if (name == nullptr || *name == '\0') return false;
+#if TOLVANE_X11
+  // Xlib names a server's refusal on standard error; the caller says what came of it.
+  const QuietStandardError quiet;
+  Display* display = XOpenDisplay(name);
+  if (display == nullptr) return false;
+  XCloseDisplay(display);
+#endif
+  return true;
+}
+
+// A Wayland display is a socket in the runtime folder, or at the path given.
+bool wayland_server_answers() {
+  const char* name = std::getenv("WAYLAND_DISPLAY");
+  if (name == nullptr || *name == '\0') return false;
+  std::string path = name;
+  if (path.front() != '/') {
+    const char* runtime_folder = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime_folder == nullptr || *runtime_folder == '\0') return false;
+    path = std::string(runtime_folder) + "/" + path;
+  }
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof(address.sun_path)) return false;
+  std::copy(path.begin(), path.end(), std::begin(address.sun_path));
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socket < 0) return false;
+  const bool answered =
+      ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  ::close(socket);
+  return answered;
+}
+
 // The sound device and the synthesiser its callback pulls from. Without a device the program
 // runs silent.
 class AudioOutput {
@@ -552,6 +591,10 @@ bool toggles_full_screen(const SDL_Keysym& keysym) {
 }
 
 }  // namespace
+
+bool display_server_answers() {
+  return x11_server_answers() || wayland_server_answers();
+}
 
 class SdlBackend::Impl {
  public:

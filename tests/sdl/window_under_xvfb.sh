@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program in a real X server with no window manager: its window and icon, its picture
+# The real program in a real X server with no window manager: its window, its icon, its picture
 # in and out of full screen, keys, the sound device and the ways it ends. Needs Xvfb, xdotool,
 # xwd, ImageMagick's convert, rsvg-convert and python3 (for the requests a window manager would
 # send and see, and the window's properties).
@@ -370,19 +370,25 @@ else
 fi
 
 echo "No display"
-for case in "no DISPLAY, x11 asked for" "a display that is not there"; do
-  if [ "$case" = "a display that is not there" ]; then
-    start_program nodisplay -u SDL_VIDEODRIVER DISPLAY=:9999
-  else
-    start_program nodisplay -u DISPLAY SDL_VIDEODRIVER=x11
-  fi
+# Each case: its name, whether the program must also say what to do, then its environment. A
+# display variable that names no server counts as none; with a display that answers, the failure
+# is something else and only the reason is given.
+display_cases=(
+  "no DISPLAY, x11 asked for|hint|-u DISPLAY SDL_VIDEODRIVER=x11"
+  "DISPLAY naming no server|hint|-u SDL_VIDEODRIVER DISPLAY=:9999"
+  "WAYLAND_DISPLAY naming no server|hint|-u DISPLAY SDL_VIDEODRIVER=wayland XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=wayland-9"
+  "a running X server, wayland asked for|reason|SDL_VIDEODRIVER=wayland XDG_RUNTIME_DIR=$work"
+)
+for entry in "${display_cases[@]}"; do
+  IFS='|' read -r case said settings <<<"$entry"
+  read -ra settings <<<"$settings"
+  start_program nodisplay "${settings[@]}"
   wait_for_exit 10
   note "$case: exit status $exit_status, stderr: $(cat "$work/nodisplay.err")"
   [ "$exit_status" = 1 ] || fail "$case: exit status $exit_status, not 1"
   head -n 1 "$work/nodisplay.err" | grep -q '^tolvane: cannot open a window: ' ||
     fail "$case: stderr reads: $(cat "$work/nodisplay.err")"
-  # With no display at all the program also says what to do; with one named it does not.
-  if [ "$case" = "no DISPLAY, x11 asked for" ]; then
+  if [ "$said" = hint ]; then
     [ "$(wc -l <"$work/nodisplay.err")" = 3 ] || fail "$case: expected the line and a hint of two"
     grep -q 'set DISPLAY' "$work/nodisplay.err" || fail "$case: no hint about DISPLAY"
   else
