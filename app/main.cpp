@@ -34,12 +34,9 @@ constexpr std::string_view no_display_hint =
 
 using RunOptions = tolvane::ProgramOptions;
 
+// A display variable that names no running server is as good as none: both get the hint.
 bool has_display() {
-  const auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-  };
-  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+  return tolvane::display_server_answers();
 }
 
 // Runs the program; a signal that ended it gives the status shells expect, 128 + its number,

@@ -69,6 +69,13 @@ WindowRect letterbox(int window_width, int window_height) {
   return {0, (window_height - height) / 2, window_width, height};
 }
 
+WindowPixels shown_part(const WindowPixels& window, int width, int height) {
+  WindowPixels part = window;
+  part.width = std::clamp(width, 0, window.width);
+  part.height = std::clamp(height, 0, window.height);
+  return part;
+}
+
 std::vector<WindowRect> PictureView::paint(const Framebuffer& screen, const WindowPixels& window,
                                            const DisplayPixels& display_pixels) {
   if (window.width != window_width_ || window.height != window_height_) {

@@ -48,6 +48,10 @@ struct WindowPixels {
   int pitch = 0;
 };
 
+// The top-left part of a window's pixels, `width` x `height` at most: the part a window shows
+// when it is smaller than the pixels lent for it.
+WindowPixels shown_part(const WindowPixels& window, int width, int height);
+
 // The window's pixel value for each of the 64 display colours.
 using DisplayPixels = std::array<std::uint32_t, 64>;
 

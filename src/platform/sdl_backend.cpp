@@ -1,7 +1,11 @@
 #include "platform/sdl_backend.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fcntl.h>
+#include <png.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +15,8 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,7 +31,18 @@
 #include "platform/picture_view.hpp"
 #include "platform/tone_synth.hpp"
 
+// The backend talks to the X server itself where SDL shows the window through X11.
+#if defined(TOLVANE_WITH_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#define TOLVANE_X11 1
+#include <X11/Xlib.h>
+#else
+#define TOLVANE_X11 0
+#endif
+
 namespace tolvane {
+
+// The program's icon as a PNG file, built into the program from the packaging's icon.
+extern const std::span<const unsigned char> window_icon_png;
 
 namespace {
 
@@ -127,12 +144,60 @@ class SignalHandlers {
   struct sigaction previous_terminate_ {};
 };
 
+#if TOLVANE_X11
+// The window and the connection the X11 error handlers look out for. Xlib's handlers are
+// plain functions, so what they find is kept here.
+struct WatchedX11Window {
+  Display* display = nullptr;
+  ::Window window = 0;
+  bool destroyed = false;
+  bool connection_lost = false;
+  XErrorHandler previous_error_handler = nullptr;
+  XIOErrorHandler previous_connection_handler = nullptr;
+};
+WatchedX11Window watched_x11;
+
+int note_x11_error(Display* display, XErrorEvent* error) {
+  if ((error->error_code == BadWindow || error->error_code == BadDrawable) &&
+      watched_x11.window != 0 && error->resourceid == watched_x11.window) {
+    watched_x11.destroyed = true;
+  }
+  // Once the window is gone, what SDL still asks of it fails, and that is no fault.
+  if (watched_x11.destroyed) return 0;
+  const XErrorHandler previous = watched_x11.previous_error_handler;
+  return previous != nullptr ? previous(display, error) : 0;
+}
+
+int note_connection_lost(Display* display) {
+  if (display == watched_x11.display) {
+    watched_x11.connection_lost = true;
+    return 0;
+  }
+  const XIOErrorHandler previous = watched_x11.previous_connection_handler;
+  return previous != nullptr ? previous(display) : 0;
+}
+
+// Without an exit handler that returns, Xlib ends the program once the connection is lost.
+void keep_running(Display* /*display*/, void* /*data*/) {}
+
+bool x11_connection_lost() {
+  return watched_x11.connection_lost;
+}
+#else
+bool x11_connection_lost() {
+  return false;
+}
+#endif
+
 class SdlVideo {
  public:
   SdlVideo() {
     // The program's own handlers take the signals; SDL's would only queue an event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Tolvane");
+    // X11's WM_CLASS and Wayland's app id: desktops find the window's desktop file by it.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", TOLVANE_APP_ID, 1);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", TOLVANE_APP_ID, 1);
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     // A program that waits for a key for hours should not keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -143,7 +208,11 @@ class SdlVideo {
     }
     if (!failure.empty()) throw std::runtime_error("cannot open a window: " + failure);
   }
-  ~SdlVideo() { SDL_Quit(); }
+  // Over a lost X connection SDL would wait forever for its windows to go: the process ends
+  // without asking it to.
+  ~SdlVideo() {
+    if (!x11_connection_lost()) SDL_Quit();
+  }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
   SdlVideo(SdlVideo&&) = delete;
@@ -170,7 +239,10 @@ class SdlVideo {
 };
 
 struct WindowDeleter {
-  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  void operator()(SDL_Window* window) const {
+    if (x11_connection_lost()) return;
+    SDL_DestroyWindow(window);
+  }
 };
 using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
 
@@ -188,6 +260,29 @@ SDL_Point first_window_size() {
   return {steps * window_step_width, steps * window_step_height};
 }
 
+// The program's icon, read from the PNG built into it; null if that cannot be read.
+SurfaceHandle window_icon() {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, window_icon_png.data(), window_icon_png.size()) ==
+      0) {
+    return nullptr;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  SurfaceHandle icon(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
+                                                    static_cast<int>(image.height), 32,
+                                                    SDL_PIXELFORMAT_RGBA32));
+  if (!icon) {
+    png_image_free(&image);
+    return nullptr;
+  }
+  // For 8-bit formats libpng counts the row stride in bytes.
+  if (png_image_finish_read(&image, nullptr, icon->pixels, icon->pitch, nullptr) == 0) {
+    return nullptr;
+  }
+  return icon;
+}
+
 WindowHandle open_window() {
   // On X11 shared-memory images send the few pixels that change far more cheaply than a GL
   // texture of the whole window, above all where Mesa emulates the GPU.
@@ -200,6 +295,7 @@ WindowHandle open_window() {
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) fail_to_open_window();
   SDL_SetWindowMinimumSize(window.get(), smallest_window_width, smallest_window_height);
+  if (const SurfaceHandle icon = window_icon()) SDL_SetWindowIcon(window.get(), icon.get());
   if (SDL_GetWindowSurface(window.get()) == nullptr) fail_to_open_window();
   return window;
 }
@@ -218,6 +314,131 @@ std::vector<SDL_Rect> sdl_rects(const std::vector<WindowRect>& rects) {
   out.reserve(rects.size());
   for (const WindowRect& rect : rects) out.push_back({rect.x, rect.y, rect.width, rect.height});
   return out;
+}
+
+#if TOLVANE_X11
+// What only the X server knows of the window. Where no window manager answers a request for
+// full screen, SDL takes the window to be as large as the screen while it keeps its size. A
+// window that another client destroys makes SDL's next request on it fail, and a client that
+// kills ours cuts the connection; Xlib's own handlers answer both by ending the program with a
+// message, so handlers that note what happened take their place.
+class X11Window {
+ public:
+  // Made before SDL starts its video, which keeps the handlers it finds and puts them back
+  // before it closes its displays, when the errors of a destroyed window still come in.
+  X11Window() {
+    watched_x11.previous_error_handler = XSetErrorHandler(note_x11_error);
+    watched_x11.previous_connection_handler = XSetIOErrorHandler(note_connection_lost);
+  }
+  ~X11Window() {
+    // Handlers set since are left in place.
+    if (const XErrorHandler current = XSetErrorHandler(watched_x11.previous_error_handler);
+        current != note_x11_error) {
+      XSetErrorHandler(current);
+    }
+    if (const XIOErrorHandler current = XSetIOErrorHandler(watched_x11.previous_connection_handler);
+        current != note_connection_lost) {
+      XSetIOErrorHandler(current);
+    }
+    watched_x11 = {};
+  }
+  X11Window(const X11Window&) = delete;
+  X11Window& operator=(const X11Window&) = delete;
+  X11Window(X11Window&&) = delete;
+  X11Window& operator=(X11Window&&) = delete;
+
+  // Watches the window if SDL shows it through X11; otherwise does nothing.
+  void watch(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+    watched_x11.display = info.info.x11.display;
+    watched_x11.window = info.info.x11.window;
+    XSetIOErrorExitHandler(watched_x11.display, keep_running, nullptr);
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (XGetGeometry(watched_x11.display, watched_x11.window, &root, &x, &y, &width, &height,
+                     &border, &depth) != 0) {
+      size_ = SDL_Point{static_cast<int>(width), static_cast<int>(height)};
+    }
+    // The X events come through SDL's queue: the window's size and its end.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
+
+  // The size the X server gives the window, when the window is watched.
+  [[nodiscard]] std::optional<SDL_Point> size() const { return size_; }
+
+  // Takes note of an X event; returns true when it changed the window's size.
+  bool note(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11 || watched_x11.display == nullptr) return false;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type == DestroyNotify && event.xdestroywindow.window == watched_x11.window) {
+      watched_x11.destroyed = true;
+    }
+    if (event.type != ConfigureNotify || event.xconfigure.window != watched_x11.window) {
+      return false;
+    }
+    const SDL_Point size{event.xconfigure.width, event.xconfigure.height};
+    const bool changed = !size_ || size_->x != size.x || size_->y != size.y;
+    size_ = size;
+    return changed;
+  }
+
+  // Whether the window was destroyed from outside or the connection to its server lost.
+  [[nodiscard]] static bool gone() { return watched_x11.destroyed || watched_x11.connection_lost; }
+
+ private:
+  std::optional<SDL_Point> size_;
+};
+#else
+// Without X11 SDL's own idea of the window is all there is.
+class X11Window {
+ public:
+  void watch(SDL_Window* /*window*/) {}
+  [[nodiscard]] static std::optional<SDL_Point> size() { return std::nullopt; }
+  static bool note(const SDL_SysWMmsg& /*message*/) { return false; }
+  [[nodiscard]] static bool gone() { return false; }
+};
+#endif
+
+bool x11_server_answers() {
+  const char* name = std::getenv("DISPLAY");
+  if (name == nullptr || *name == '\0') return false;
+#if TOLVANE_X11
+  // Xlib names a server's refusal on standard error; the caller says what came of it.
+  const QuietStandardError quiet;
+  Display* display = XOpenDisplay(name);
+  if (display == nullptr) return false;
+  XCloseDisplay(display);
+#endif
+  return true;
+}
+
+// A Wayland display is a socket in the runtime folder, or at the path given.
+bool wayland_server_answers() {
+  const char* name = std::getenv("WAYLAND_DISPLAY");
+  if (name == nullptr || *name == '\0') return false;
+  std::string path = name;
+  if (path.front() != '/') {
+    const char* runtime_folder = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime_folder == nullptr || *runtime_folder == '\0') return false;
+    path = std::string(runtime_folder) + "/" + path;
+  }
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof(address.sun_path)) return false;
+  std::copy(path.begin(), path.end(), std::begin(address.sun_path));
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socket < 0) return false;
+  const bool answered =
+      ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  ::close(socket);
+  return answered;
 }
 
 // The sound device and the synthesiser its callback pulls from. Without a device the program
@@ -371,10 +592,15 @@ bool toggles_full_screen(const SDL_Keysym& keysym) {
 
 }  // namespace
 
+bool display_server_answers() {
+  return x11_server_answers() || wayland_server_answers();
+}
+
 class SdlBackend::Impl {
  public:
   Impl(const Framebuffer& screen, const SdlSettings& settings)
       : screen_(screen), window_(open_window()) {
+    x11_.watch(window_.get());
     if (settings.start_in == StartIn::full_screen) set_full_screen(true);
     // Show the window's first frame before the sound device, which may take a while to open.
     present();
@@ -432,6 +658,8 @@ class SdlBackend::Impl {
   void service_window() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event);
+    // A window destroyed from outside ends the program as closing it does.
+    if (X11Window::gone()) quit_ = true;
     if (const int signal_number = signal_received.load(); signal_number != 0) {
       throw QuitRequested(signal_number);
     }
@@ -464,6 +692,9 @@ class SdlBackend::Impl {
         break;
       case SDL_TEXTINPUT:
         handle_text(std::span(event.text.text));
+        break;
+      case SDL_SYSWMEVENT:
+        if (x11_.note(*event.syswm.msg)) must_redraw_ = true;
         break;
       default:
         break;
@@ -529,10 +760,7 @@ class SdlBackend::Impl {
     SDL_Surface* canvas = canvas_for(surface);
     if (canvas == nullptr) return;
     if (SDL_MUSTLOCK(canvas) && SDL_LockSurface(canvas) != 0) return;
-    const WindowPixels pixels{std::span(static_cast<std::uint32_t*>(canvas->pixels),
-                                        static_cast<std::size_t>(canvas->pitch / 4) *
-                                            static_cast<std::size_t>(canvas->h)),
-                              canvas->w, canvas->h, canvas->pitch / 4};
+    const WindowPixels pixels = shown_pixels(*canvas);
     const std::vector<SDL_Rect> painted =
         sdl_rects(view_.paint(screen_, pixels, display_pixels_for(canvas->format)));
     if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
@@ -541,6 +769,17 @@ class SdlBackend::Impl {
       for (SDL_Rect rect : painted) SDL_BlitSurface(canvas, &rect, surface, &rect);
     }
     SDL_UpdateWindowSurfaceRects(window_.get(), painted.data(), static_cast<int>(painted.size()));
+  }
+
+  // The canvas's pixels that the window shows: all of them, unless the X server gives the window
+  // a smaller size than SDL takes it to have.
+  [[nodiscard]] WindowPixels shown_pixels(const SDL_Surface& canvas) const {
+    const WindowPixels all{
+        std::span(static_cast<std::uint32_t*>(canvas.pixels),
+                  static_cast<std::size_t>(canvas.pitch / 4) * static_cast<std::size_t>(canvas.h)),
+        canvas.w, canvas.h, canvas.pitch / 4};
+    const std::optional<SDL_Point> shown = x11_.size();
+    return shown ? shown_part(all, shown->x, shown->y) : all;
   }
 
   // The view paints 32-bit pixels; a window surface of another depth gets them through a
@@ -561,6 +800,8 @@ class SdlBackend::Impl {
   const Framebuffer& screen_;
   const Clock::time_point started_ = Clock::now();
   SignalHandlers signals_;
+  // Before the video: its error handlers are in place before SDL starts and after it ends.
+  X11Window x11_;
   SdlVideo video_;
   WindowHandle window_;
   SurfaceHandle canvas_;

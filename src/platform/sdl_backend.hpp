@@ -18,6 +18,10 @@ struct SdlSettings {
   int volume_percent = 100;
 };
 
+// Whether DISPLAY or WAYLAND_DISPLAY names a display server that takes a connection; a name with
+// no server behind it counts as none.
+bool display_server_answers();
+
 class SdlBackend : public Backend {
  public:
   // Opens the window and the audio device. With no display it throws std::runtime_error with a

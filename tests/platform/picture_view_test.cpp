@@ -205,5 +205,40 @@ TEST(PictureView, ResizedWindowIsRepaintedWithItsNewLetterbox) {
   expect_window(tall, screen, painted);
 }
 
+// SDL can lend pixels for a window larger than the one the X server shows (full screen that no
+// window manager granted): the picture is fitted to the part shown, and nothing past it is
+// touched. Shown sizes past the pixels lent are held to them.
+TEST(PictureView, PaintsTheShownPartOfLargerWindowPixels) {
+  const Framebuffer screen = patterned_screen();
+  TestWindow lent(1280, 1024);
+  lent.fill_with_sentinel();
+  const WindowPixels shown = shown_part(lent.view(), 640, 480);
+  ASSERT_EQ(shown.width, 640);
+  ASSERT_EQ(shown.height, 480);
+  ASSERT_EQ(shown.pitch, 1280);
+  PictureView view;
+  EXPECT_EQ(view.paint(screen, shown, distinct_pixels()),
+            (std::vector<WindowRect>{{0, 0, 640, 480}}));
+
+  TestWindow expected(640, 480);
+  expected.fill_with_sentinel();
+  static_cast<void>(PictureView().paint(screen, expected.view(), distinct_pixels()));
+  int wrong = 0;
+  for (int y = 0; y < lent.height; ++y) {
+    for (int x = 0; x < lent.width; ++x) {
+      const bool inside = x < 640 && y < 480;
+      const std::uint32_t want = inside ? expected.at(x, y) : TestWindow::sentinel;
+      if (lent.at(x, y) != want && ++wrong <= 5) {
+        ADD_FAILURE() << "pixel " << x << "," << y << (inside ? " shown" : " past the part");
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+
+  const WindowPixels held = shown_part(lent.view(), 2000, -5);
+  EXPECT_EQ(held.width, 1280);
+  EXPECT_EQ(held.height, 0);
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program in a real X server: its window, its picture, keys, the sound device and the
-# ways it ends. Needs Xvfb, xdotool, xwd, ImageMagick's convert and python3 (for the close
-# request a window manager would send).
+# The real program in a real X server with no window manager: its window, its icon, its picture
+# in and out of full screen, keys, the sound device and the ways it ends. Needs Xvfb, xdotool,
+# xwd, ImageMagick's convert, rsvg-convert and python3 (for the requests a window manager would
+# send and see, and the window's properties).
 # Usage: window_under_xvfb.sh PATH_TO_TOLVANE PATH_TO_KEY_PROBE PATH_TO_TOLVANE_SCRIPT
 set -u
 
@@ -11,7 +12,8 @@ key_probe=${2:?$usage}
 script_runner=${3:?$usage}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../checks.sh"
-require_tools "./test.sh installs it" Xvfb xdotool xwd convert python3
+require_tools "./test.sh installs it" Xvfb xdotool xwd convert rsvg-convert python3
+app_id=org.tolvane.Tolvane
 
 # The helper scripts share tests/sdl/xlib.py; no bytecode is left in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
@@ -120,6 +122,23 @@ else
   note "smallest size asked for: $smallest"
   [ "$smallest" = "640 480" ] || fail "the window's smallest size is $smallest, not 640 480"
 
+  # The window shows the 64 px icon the build renders from the packaging's SVG, and names
+  # itself by the desktop file's id, which the desktop file names as its window's class too.
+  rsvg-convert --width=64 --height=64 "$here/../../packaging/$app_id.svg" |
+    convert png:- -depth 8 "rgba:$work/icon.rgba"
+  if icon=$(python3 "$here/window_icon.py" "$window" "$work/icon.rgba" 2>&1); then
+    note "icon: $(echo "$icon" | tr '\n' ' ')"
+  else
+    fail "the window's icon: $icon"
+  fi
+  [ "$(echo "$icon" | head -n 1)" = "64 64" ] || fail "the icon is not 64 x 64: $icon"
+  class=$(python3 "$here/window_class.py" "$window" | tr '\n' ' ')
+  note "WM_CLASS: $class"
+  [ "$class" = "$app_id $app_id " ] || fail "the window's class is not $app_id: $class"
+  desktop_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../packaging/$app_id.desktop")
+  [ "$desktop_class" = "$app_id" ] ||
+    fail "the desktop file's StartupWMClass is $desktop_class, not $app_id"
+
   sleep 1.5
   xdotool windowfocus --sync "$window" 2>/dev/null
   xdotool key --clearmodifiers space
@@ -223,32 +242,117 @@ for case in "TERM 143" "INT 130"; do
   fi
 done
 
-echo "Starting in full screen"
-# With no window manager under Xvfb nothing resizes the window, so the check is that the
-# program asks the window manager for full screen, as it must on a desktop.
-python3 "$here/full_screen_request.py" 15 >"$work/request.out" &
-watcher_pid=$!
-for _ in $(seq 100); do
-  grep -q ready "$work/request.out" 2>/dev/null && break
-  sleep 0.05
-done
+echo "Full screen with no window manager to answer"
+# Nothing resizes the window, so the program must ask the window manager for full screen, as it
+# must on a desktop, and show its picture in the window it really has. The picture is the
+# first-use question, whose marker blinks: the headless captures hold both of its states.
+printf 'wait 12\nshot %s\nwait 0.1\nshot %s\n' "$work/question.png" "$work/question_blink.png" |
+  "$script_runner" >/dev/null || fail "tolvane-script could not take the question's captures"
+convert "$work/question.png" "$work/question.ppm"
+convert "$work/question_blink.png" "$work/question_blink.ppm"
+
+# watch_full_screen_request enter|leave: starts watching for that request; sets watcher_pid.
+watch_full_screen_request() {
+  python3 "$here/full_screen_request.py" 15 "$1" >"$work/request.out" &
+  watcher_pid=$!
+  for _ in $(seq 100); do
+    grep -q ready "$work/request.out" 2>/dev/null && break
+    sleep 0.05
+  done
+}
+
+# expect_full_screen_request enter|leave WHAT: the request came after WHAT.
+expect_full_screen_request() {
+  if wait "$watcher_pid"; then
+    note "$2 asked the window manager to $1 full screen"
+  else
+    fail "$2 did not ask the window manager to $1 full screen"
+  fi
+}
+
+# press_f11 enter|leave: toggles full screen from the keyboard and checks the request.
+press_f11() {
+  watch_full_screen_request "$1"
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key --clearmodifiers F11
+  expect_full_screen_request "$1" "F11"
+}
+
+# expect_picture_fits WHAT WIDTH HEIGHT SECONDS: the X server has the window at WIDTH x HEIGHT,
+# and within SECONDS the window shows the question stretched to the 4:3 area of that size. The
+# first look comes after the program has had time to show a new frame, so that the picture of
+# before the change does not pass for it.
+expect_picture_fits() {
+  local what=$1 width=$2 height=$3 comparison="" deadline=$(($(now_ms) + $4 * 1000))
+  sleep 0.7
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  if [ "$WIDTH" != "$width" ] || [ "$HEIGHT" != "$height" ]; then
+    fail "$what: the window is $WIDTH x $HEIGHT, not $width x $height"
+    return
+  fi
+  while :; do
+    capture "$X" "$Y" "$WIDTH" "$HEIGHT" "$work/fit.png"
+    convert "$work/fit.png" "$work/fit.ppm"
+    if comparison=$(python3 "$here/same_picture.py" "$work/fit.ppm" "$work/question.ppm" \
+      "$work/question_blink.ppm"); then
+      note "$what: $WIDTH x $HEIGHT, $comparison"
+      return
+    fi
+    [ "$(now_ms)" -lt "$deadline" ] || break
+    sleep 0.3
+  done
+  cp "$work/fit.png" "${TMPDIR:-/tmp}/tolvane-window-ACTUAL.png"
+  fail "$what: the $WIDTH x $HEIGHT window does not show the picture fitted to it: $comparison" \
+    "(screenshot in ${TMPDIR:-/tmp}/tolvane-window-ACTUAL.png)"
+}
+
+watch_full_screen_request enter
 start_program full -- --fullscreen --mute
 window=$(wait_for_window)
 if [ -z "$window" ]; then
   fail "no window with --fullscreen"
   cat "$work/full.err" >&2
+  kill "$watcher_pid" 2>/dev/null
 else
-  if wait "$watcher_pid"; then
-    note "--fullscreen asked the window manager for full screen"
-  else
-    fail "--fullscreen did not ask for full screen"
-  fi
+  expect_full_screen_request enter --fullscreen
+  # The window keeps the size it was opened with: the usable desktop's two steps of 640 x 480.
+  expect_picture_fits "--fullscreen" 1280 960 30
+  press_f11 leave
+  expect_picture_fits "F11 out of full screen" 1280 960 5
+  # A window smaller than the screen, where SDL's idea of full screen differs most.
+  xdotool windowsize "$window" 640 480
+  expect_picture_fits "resized to 640 x 480" 640 480 5
+  press_f11 enter
+  expect_picture_fits "F11 into full screen" 640 480 5
+  press_f11 leave
+  expect_picture_fits "F11 out of full screen again" 640 480 5
   [ ! -s "$work/full.err" ] || fail "--fullscreen --mute wrote: $(cat "$work/full.err")"
   python3 "$here/close_window.py" "$window" || fail "could not close the full-screen window"
   wait_for_exit 5
   [ "$exit_status" = 0 ] || fail "closing the full-screen window gave exit status $exit_status"
 fi
-kill "$watcher_pid" 2>/dev/null
+
+echo "The window destroyed from outside"
+# Not a close request: a client destroys the window, or xdotool kills the program's connection
+# to the X server (XKillClient). Either ends the program as closing its window does.
+for how in destroyed killed; do
+  start_program "$how" -- --mute
+  window=$(wait_for_window)
+  if [ -z "$window" ]; then
+    fail "no window for the $how run"
+    continue
+  fi
+  sleep 1
+  if [ "$how" = destroyed ]; then
+    python3 "$here/destroy_window.py" "$window" || fail "could not destroy the window"
+  else
+    xdotool windowkill "$window" || fail "xdotool could not kill the window"
+  fi
+  wait_for_exit 5
+  note "window $how: exit status $exit_status after $exit_ms ms, stderr: $(cat "$work/$how.err")"
+  [ "$exit_status" = 0 ] || fail "the window $how gave exit status $exit_status"
+  [ ! -s "$work/$how.err" ] || fail "the window $how: the program wrote $(cat "$work/$how.err")"
+done
 
 echo "No sound device"
 start_program silent SDL_AUDIODRIVER=no-such-driver
@@ -266,19 +370,25 @@ else
 fi
 
 echo "No display"
-for case in "no DISPLAY, x11 asked for" "a display that is not there"; do
-  if [ "$case" = "a display that is not there" ]; then
-    start_program nodisplay -u SDL_VIDEODRIVER DISPLAY=:9999
-  else
-    start_program nodisplay -u DISPLAY SDL_VIDEODRIVER=x11
-  fi
+# Each case: its name, whether the program must also say what to do, then its environment. A
+# display variable that names no server counts as none; with a display that answers, the failure
+# is something else and only the reason is given.
+display_cases=(
+  "no DISPLAY, x11 asked for|hint|-u DISPLAY SDL_VIDEODRIVER=x11"
+  "DISPLAY naming no server|hint|-u SDL_VIDEODRIVER DISPLAY=:9999"
+  "WAYLAND_DISPLAY naming no server|hint|-u DISPLAY SDL_VIDEODRIVER=wayland XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=wayland-9"
+  "a running X server, wayland asked for|reason|SDL_VIDEODRIVER=wayland XDG_RUNTIME_DIR=$work"
+)
+for entry in "${display_cases[@]}"; do
+  IFS='|' read -r case said settings <<<"$entry"
+  read -ra settings <<<"$settings"
+  start_program nodisplay "${settings[@]}"
   wait_for_exit 10
   note "$case: exit status $exit_status, stderr: $(cat "$work/nodisplay.err")"
   [ "$exit_status" = 1 ] || fail "$case: exit status $exit_status, not 1"
   head -n 1 "$work/nodisplay.err" | grep -q '^tolvane: cannot open a window: ' ||
     fail "$case: stderr reads: $(cat "$work/nodisplay.err")"
-  # With no display at all the program also says what to do; with one named it does not.
-  if [ "$case" = "no DISPLAY, x11 asked for" ]; then
+  if [ "$said" = hint ]; then
     [ "$(wc -l <"$work/nodisplay.err")" = 3 ] || fail "$case: expected the line and a hint of two"
     grep -q 'set DISPLAY' "$work/nodisplay.err" || fail "$case: no hint about DISPLAY"
   else

@@ -15,7 +15,15 @@ x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
 x11.XPending.argtypes = [ctypes.c_void_p]
 x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+x11.XGetWindowProperty.argtypes = [
+    ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long, ctypes.c_int,
+    ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+    ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+    ctypes.POINTER(ctypes.POINTER(ctypes.c_ubyte))]
+x11.XFree.argtypes = [ctypes.c_void_p]
 
 CLIENT_MESSAGE = 33
 
@@ -40,3 +48,23 @@ def open_display():
 
 def atom(display, name):
     return x11.XInternAtom(display, name.encode(), 0)
+
+
+def window_property(display, window, name):
+    """A window's property: bytes for 8-bit items, a list of ints for 32-bit ones (which Xlib
+    hands over as longs), None when the window has none."""
+    kind, item_bits = ctypes.c_ulong(), ctypes.c_int()
+    count, left_over = ctypes.c_ulong(), ctypes.c_ulong()
+    data = ctypes.POINTER(ctypes.c_ubyte)()
+    x11.XGetWindowProperty(display, window, atom(display, name), 0, 1 << 24, 0, 0,
+                           ctypes.byref(kind), ctypes.byref(item_bits), ctypes.byref(count),
+                           ctypes.byref(left_over), ctypes.byref(data))
+    if not data:
+        return None
+    if item_bits.value == 8:
+        value = bytes(data[:count.value])
+    else:
+        longs = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))
+        value = [longs[i] & 0xFFFFFFFF for i in range(count.value)]
+    x11.XFree(data)
+    return value
