@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Tolvane and starts it in a window. Only the program is built,
 # so the window opens without waiting for the tests and tools, which ./test.sh builds.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Tolvane and runs every test: the native suite with CTest,
 # then the browser version in a headless Chromium. Exits non-zero if either fails.
 # TOLVANE_WERROR=ON turns compiler warnings into errors (CI sets it).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Tolvane for the browser into build-web/ and serves the page
 # on 127.0.0.1 (TOLVANE_WEB_PORT, 8000 when unset). build-web/page/ is a folder of static files
 # that any web server can serve.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tolvane program: the whole teaching program in an SDL2 window.
 #include <cstdio>
 #include <cstdlib>

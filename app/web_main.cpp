@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tolvane program in a web page: the whole teaching program on the page's canvas.
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"

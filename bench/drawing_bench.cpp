@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark figures for the framebuffer's heavy operations, beside a plain memset of the
 // whole screen for scale.
 #include <benchmark/benchmark.h>

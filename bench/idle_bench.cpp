@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the SDL2 window that the program's own benchmarks cannot give:
 //   tolvane_bench_idle first-frame      opens the real backend in this process and times the
 //                                       window's first frame and the cost of later frames

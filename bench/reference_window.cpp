@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least an SDL2 program can do that looks like the program at a prompt: a 1280 x 960 window
 // surface (no renderer, framebuffer acceleration off), a blue screen, one 16 x 28 rectangle
 // blinking at 5 Hz, and a sound device open that plays silence. run_idle_bench.sh runs it

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program's start-up time, memory and the CPU it uses while it waits for a key, in
 # Xvfb, beside a minimal SDL2 window that blinks one rectangle (tolvane_reference_window): each
 # figure is also given as a ratio to the reference's in the same run, which holds on a noisy

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tolvane_changelog_date(OUT_VAR YYYY-MM-DD): the day as a Debian changelog writes it,
 # "Fri, 25 Dec 2026". Anything that is not a day of the calendar stops the configure.
 function(tolvane_changelog_date out_var iso_date)

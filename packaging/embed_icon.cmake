@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the PNG file INPUT into OUTPUT as a C++ byte array, tolvane::window_icon_png, so that
 # the program shows its icon without reading a file at run time.
 # Usage: cmake -DINPUT=ICON.png -DOUTPUT=window_icon.cpp -P embed_icon.cmake

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by web.sh and test.sh: build the browser version. Sourced after scripts/setup.sh.
 
 TOLVANE_WEB_BUILD_PACKAGES=(emscripten node-acorn cmake ninja-build)

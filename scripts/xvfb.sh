@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the real window: a private X server and clean-up.
 # Defines $work (a temporary folder), $xvfb_pid and $program_pid, removed or stopped on exit,
 # and exports DISPLAY once the server is up. Exits with status 1 when Xvfb does not start.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the test scripts: the failures that `fail` counts, and the tools a script needs.
 
 failures=0

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which parts of the program may include which: the platform at the bottom, then the tables,
 // the drawing, the shell's helpers, the Look pictures, the two activities and the shell's
 // screens, and the screen loop on top. Only the platform layer may talk to SDL or emscripten.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the picture book: one static, printable HTML page with its PNGs beside it. It shows
 // every vessel entry of the question pool with its right answers spelled out, the ten fog
 // items, and every Look category by night and by day at each length and state and with the

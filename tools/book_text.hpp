@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the picture book, taken from the program's tables: the right answers of the
 // quiz spelled out from the question pages, the fog signals described from their parts, and
 // the names and further information of the Look categories; and the escaping of text for HTML.

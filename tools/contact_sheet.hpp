@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces the sheet tools share: a cut of the screen, an RGB canvas written as a PNG, the
 // grid of labelled cells a contact sheet is laid out in, and the report of each file written.
 #pragma once

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Converts the 8 x 14 console font into the C++ glyph table of the text grid.
 
 Run once from the repository root:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contact sheets of the screen while the fog signals play: for each of the eleven signals, in
 // the quiz on its grey fog panel and in Look on the night sky, the picture at a moment that
 // shows the signal's symbols (a clapper or striker in mid-swing, or the finished blast marks),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contact sheets of Look, each picture taken from a real Look visit on the headless backend.
 // At night: for every category with an entry picture, the entry and the twelve length and speed
 // (or tow) states, each reached from the entry by a length key and then a speed key; the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Look visit driven key by key on the headless backend, and the keys and names of the
 // states the sheet tools and the book walk through: the categories, their lengths and speeds
 // (or tows), and the sailing vessel's lengths and modes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the quiz's picture vocabulary onto contact sheets: every vessel outline as the quiz
 // reveals it, every day scene and black day vessel, the day shapes and flags, the light
 // symbols and a few light codes with their outlines. Each picture is drawn by the program's

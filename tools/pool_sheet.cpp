@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the picture of every vessel entry of the question pool, one PNG per entry, as the
 // quiz draws it: on a cleared screen in the quiz window and palette, without the question
 // pages around it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A quiz run on the headless backend over a single list position of group 1, answered by a
 // program instead of a learner, and the screens kept from it.
 #pragma once

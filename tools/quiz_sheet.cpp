@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contact sheets of the quiz as a user sees it, each picture taken from a real quiz run on the
 // headless backend: every vessel entry when its type page is shown and at its last pause, after
 // the outline reveal, and every fog question after its reveal. Also one whole question screen

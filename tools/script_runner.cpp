@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvane-script: runs Tolvane on the headless backend under a script of keys, waits and
 // captures, so that tests and other programs can drive it and look at what it shows.
 #include <cstdio>

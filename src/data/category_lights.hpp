@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The all-round lights of the special categories on the three views of Look's picture strip,
 // in world coordinates of the Look window: light columns of three discs coloured by a code,
 // and the fixed places of the dredger's, pilot's, fishing vessel's and purse seiner's lights.

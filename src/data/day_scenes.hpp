@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's day scene: sea and sky behind a black vessel whose hull is filled up to the deck
 // line. The fills start inside the hull below the deck, so the bridge and masts stay outlines.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's black day shapes: the repeated balls and diamonds, measured from a top point, and
 // the shapes that stand at fixed places beside the bridge mast of the quiz outlines.
 #pragma once

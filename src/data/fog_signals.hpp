@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fog signals: whistle pitches, where the blast marks go, how long each character of a
 // blast pattern sounds and waits, where the bell and gong symbols stand, and the eleven
 // numbered signals. The quiz and Look each have a column of their own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The further-information pages of Look: seven lines of text on each category (on each mode
 // for the sailing vessel), printed in the menu area from row 15 under the picture strip.
 // Doubled and trailing blanks are part of the texts.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes that the coordinate tables are written in: points in whole world units of the
 // window in force, single lines, boxes given by two opposite corners, filled boxes and closed
 // polygons with the point a flood fill starts from. Also the named world windows.

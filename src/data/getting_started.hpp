@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four getting-started pages of Look: each blanks the lower part of the Look screen, prints
 // its texts by row and column and asks for the space bar. The second page shows the vessel
 // restricted in her ability to manoeuvre as a worked example; the third page explains the

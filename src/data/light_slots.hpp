@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 28 light slots of the quiz's night picture. A light code names the colour of each slot;
 // the slots are placed against the quiz outlines: the main-mast column on the bridge mast at
 // x = 150, the side groups beside it, the sidelights just off the ends of the bridge top and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attributes Look draws its lights, shapes and vessels in. Look keeps the standard 16
 // colours (all but attribute 12), so each attribute is named for the colour it shows there.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's day shapes and signal flags on the three views of the picture strip (astern, beam,
 // ahead), in world coordinates of the Look window. A shape is given as offsets from the point
 // it is drawn at; a flag as offsets from its top left corner. Every shape is black unless a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each Look category's entry picture writes into the information bar: the vessel's two
 // name lines, the mode label and the rule. The entry picture shows a vessel of 50 m or more
 // making way (aground, for "G"), the state Look's main loop starts from.

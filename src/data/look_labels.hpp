@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values Look writes into the boxes of its information bar: where each box is blanked and
 // written, and the texts of the length and mode labels. Leading blanks count.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's light sets on the three views of the picture strip (astern on the left, the starboard
 // beam in the middle, ahead on the right), in world coordinates of the Look window. A code
 // names the colour of every light of its group, lit or off: off is 0 where the light lies on a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of Look's vessel list and option menu, by row and column. Leading and trailing
 // blanks count: they wipe the remains of longer texts printed before.
 #pragma once

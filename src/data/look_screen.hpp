@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Look screen: the three silhouettes of the picture strip, the information bar under it
 // and the palette states Look puts in force. Coordinates are in the Look window.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Look tables: for each category, the light codes and fog signal numbers of every length
 // class, from which Look's main loop draws each choice of length and speed.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's vessel outlines, point by point in the quiz window: polylines run from point to
 // point, closed ones return to their first point, segments are single lines. Each outline is
 // drawn in one colour; the day scenes draw them in black and fill the hull.

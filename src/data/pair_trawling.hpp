@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of two trawlers engaged in pair trawling, in profile with their bows to the
 // right, in world coordinates of the Look window. Each trawler's parts are offsets from its
 // point (x, y), the foot of its stern; the searchlight beams are in plain coordinates.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records of the question pool: a vessel entry's answer block and a fog item.
 #pragma once
 

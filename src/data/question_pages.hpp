@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight question pages of the quiz: a title, lettered choice lines printed right of the
 // picture and a prompt under it. The letter that starts a choice line is the answer letter the
 // answer blocks of the question pool refer to.

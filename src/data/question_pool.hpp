@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question pool's constant tables: the answer block of each of the 53 vessel entries, the
 // ten fog items and the three group lists that arrange them into quiz ranges. The pictures of
 // the vessel entries are drawing steps and live with the look-ups in quiz/question_pool.cpp.

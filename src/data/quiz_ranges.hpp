@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine quiz ranges: which stored vessels a quiz asks about. Each names a group of the
 // question pool and a span of its list positions, with the line of the range-selection menu
 // and the text the main menu shows while the range is in force.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours a quiz puts in force, and the notes its fog page can carry.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remark the results page makes on a quiz's whole-number percentage, and its colour.
 #pragma once
 

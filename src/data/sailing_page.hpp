@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's sailing page: its menu, the lengths and modes its keys choose, and the fog line it
 // wipes after a signal. Leading and trailing blanks of the texts count.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sailing vessel of Look's sailing page on the three views of the picture strip (astern on
 // the left, the starboard beam in the middle with the bow to the right, ahead on the right):
 // hulls and rigging, the sails of the small rig (one mast) and of the large rig (a second,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours that the menus, the quiz and Look give the same kinds of text, named once.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's five signal flags, measured from the flag's upper left corner (x, y); a flag
 // hangs downward from it, so every offset below is zero or negative in y.
 #pragma once

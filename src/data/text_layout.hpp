@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes that text tables are written in: a cell of the 80 x 25 text grid, a text placed
 // at a cell in a colour, and a coloured piece of a row.
 #pragma once

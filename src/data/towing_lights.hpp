@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The towing vessel's extra masthead lights, which stand in a vertical line above the forward
 // or the after masthead light, and the yellow towing light above the sternlight.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trawlers' additional-signals page in Look's menu area: its keys with the signal and the
 // light column each shows, and its texts by row and column.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whistle part of a fog signal: a blast pattern of dashes, dots and pauses sounded at a
 // pitch set by the vessel's length while each blast is drawn as a black mark on one line.
 #pragma once

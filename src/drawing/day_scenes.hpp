@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's day pictures: sea and sky, and on them a black vessel in one of four views.
 #pragma once
 

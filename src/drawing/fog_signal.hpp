@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven fog signals: whistle patterns through the blast-pattern player, and the bell and
 // the gong rung with small animated symbols on the picture.
 #pragma once

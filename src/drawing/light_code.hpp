@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's night pictures: a light code of 28 digits names the colour attribute of each of
 // the 28 light slots (0 no light, 1 red, 2 green, 3 white, 6 yellow, 8 the grey of the fog
 // question's panel).

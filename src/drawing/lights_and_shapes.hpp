@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small drawing vocabulary of the vessel pictures: light symbols, the quiz's black day
 // shapes and its signal flags. Points are world coordinates of the window in force; every
 // operation only draws. Drawing a light symbol again in its background colour erases it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values of Look's information bar: the vessel's name, its length, its speed, mode or tow,
 // and the governing rule, all in yellow. Every value but the name blanks its box first, so a
 // new value never leaves part of a longer old one behind.

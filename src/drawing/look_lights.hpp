@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's light sets on the three views of the picture strip. Each operation draws every light
 // of its group every time, lit or in the colour of what lies behind it, so a new code switches
 // lights on and off without redrawing the picture. Needs the Look window in force. A code

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's vessel outlines. Each takes the colour it is drawn in: 11 (blue in the quiz
 // palette) for the reveal over a night picture's lights, 0 for the black vessel of a day
 // scene, where some of them also fill their hull.

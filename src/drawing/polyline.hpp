@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs of lines through the points of a coordinate table, and the boxes and filled polygons
 // of one. The forms that take an origin draw the table's points as offsets from it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's day view: the picture strip in daylight with the day shapes and signals the vessel
 // shows in its current state in place of its lights.
 #pragma once

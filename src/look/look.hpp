@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look mode: the Look screen, the vessel list, the chosen vessel's entry picture and option
 // menu, and its main loop.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's main loop for every category but the sailing vessel: after the entry picture and the
 // option menu it answers keys, redrawing the vessel's lights for each length and speed,
 // sounding its fog signal and switching the category's additional signals.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Look screen: the picture strip with its three silhouettes of one vessel (from astern,
 // from the starboard beam and from ahead), the information bar under it, and the palette
 // states Look puts in force.

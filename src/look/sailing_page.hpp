@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's page for the sailing vessel: its own picture of a small or a large sailing vessel, its
 // menu of six lengths and four modes, the optional red-over-green lights, the fog signal, the
 // day signals and the further-information page, answered key by key until "S" or "Q".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The towing vessel's night picture for one tow: its labels, wake, sidelights and masthead
 // lights, after the extra masthead lights and towing light of the tow.
 #pragma once

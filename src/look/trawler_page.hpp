@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trawler's additional-signals page: it takes the place of the option menu while open and
 // shows the chosen signal's lights beside each view's mast.
 #pragma once

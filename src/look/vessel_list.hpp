@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's menus: the lettered list of vessel categories, and the option menu of lengths,
 // speeds (or tows), signals and further information for the category chosen.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special categories' all-round lights on the three views of Look's picture strip: light
 // columns, the dredger's columns, the pilot's, fishing vessel's and purse seiner's pairs and
 // the light toward outlying gear. Colour 1 puts a light out on the night sky; colour 0 draws

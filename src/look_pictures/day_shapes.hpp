@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's day shapes and signal flags: balls, diamonds, the cylinder, cones and the pilot's and
 // trawlers' flags, each drawn on all three views of the picture strip (astern, beam, ahead) at
 // its Look size. Needs the Look window in force and the day picture behind.

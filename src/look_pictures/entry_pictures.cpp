@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "look_pictures/entry_pictures.hpp"
 
 #include "data/category_lights.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture each Look category opens with: its name, length, mode and rule in the
 // information bar and the night lights of a vessel of 50 m or more making way (aground, for
 // "G") on the black silhouettes.

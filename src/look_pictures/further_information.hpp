@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's further-information page: seven lines on the chosen category (or on the sailing
 // vessel's mode) in place of the menu, until the space bar is pressed.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trawlers' pair-trawling signal: two trawlers in profile across the whole picture strip,
 // by night with their searchlights on each other, by day with their cones and flag. Needs the
 // Look window in force. Pictures keep no state: the Look loop passes its speed state and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sailing vessel on the three views of Look's picture strip: her hull, rigging and sails,
 // set or lowered, by night and by day; the lights of a vessel under sail, under power and at
 // anchor; the wake and the day signals. Needs the Look window in force. The operations that

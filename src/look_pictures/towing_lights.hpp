@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The towing vessel's extra masthead lights and its towing light, on the night silhouettes of
 // the Look picture strip, and its diamond by day.
 #pragma once

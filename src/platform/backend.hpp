@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program needs of the machine: a place to show the picture, keys, tones and time.
 // Two backends implement it: the SDL2 window and the headless twin for tests and scripts.
 #pragma once

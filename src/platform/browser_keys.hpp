@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's key for a browser keyboard event, by the event's `key` value ("a", "Enter",
 // "ArrowUp", "F5" ...). Plain C++, so that the table is tested natively as well.
 #pragma once

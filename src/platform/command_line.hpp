@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command lines of tolvane and tolvane-script: one table of options, each row saying which
 // of the two programs takes it, and one wording for every refusal, so that both programs name
 // a mistake alike.

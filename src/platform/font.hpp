@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8 x 14 bitmap font of the text grid, and the reading of text back from pixels.
 #pragma once
 

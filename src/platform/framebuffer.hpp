@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 640 x 350 picture of 16 colour attributes, its palette, the text grid and the world
 // window, with every drawing operation the program uses. Plain C++: no backend in here.
 #pragma once

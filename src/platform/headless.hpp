@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless twin of the SDL2 backend: a virtual clock, keys fed by a test or a script, a
 // log of every tone and captures of the screen. A run is fully deterministic.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys typed and not yet read, oldest first. Like the keyboard buffer the program was made
 // for it holds at most 15 keys; keys typed into a full queue are dropped.
 #pragma once

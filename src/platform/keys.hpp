@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's keys: one character for ordinary keys, two (code 0, then the classic scan
 // code) for the cursor, editing and function keys, and the names scripts give them.
 #pragma once

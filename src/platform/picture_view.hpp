@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the 640 x 350 picture shows in a window: stretched to 4:3 as its display showed it, as
 // large as the window allows, centred between black bars, each window pixel taking the colour
 // of the nearest picture pixel. Only what changed since the last frame is painted again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the screen as it shows, palette applied, to a 640 x 350 RGB PNG file.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside the program (a script line, a command-line argument) as a message shows it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling one run of a row up to the first border pixel, the inner step of the flood fill.
 #pragma once
 

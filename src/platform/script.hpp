@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts that drive the program on the headless backend, one command a line: keys to queue,
 // runs and waits on the virtual clock, and captures of the screen, the text and the tones.
 // The tolvane-script tool is a thin main over run_script.

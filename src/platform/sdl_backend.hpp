@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's backend: an SDL2 window, keyboard and audio. Only src/platform includes SDL.
 #pragma once
 

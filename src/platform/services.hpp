@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display, keyboard, timer and tone services every screen works through: the framebuffer's
 // drawing operations joined with a backend's keys, delays, tones and time, plus the random
 // generator seeded from the micro timer.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tone generator behind the speaker: a bounded queue of tones that the program thread fills
 // and the audio thread plays one after another, rendered as a band-limited square wave.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's backend, built with emscripten: the page's canvas, its keyboard events and Web
 // Audio. Blocking delays and key waits give the browser its turn through Asyncify.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the web backend: the canvas, the keyboard, Web Audio and a record the
 // page's test reads. Key events stay here until the program polls for them, so no event ever
 // calls into the program while it sleeps.

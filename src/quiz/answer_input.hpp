@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer input of a quiz question, with its two attempts and its marks, and the pauses
 // between questions, where "Q" is the way out of the quiz.
 #pragma once

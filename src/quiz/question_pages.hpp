@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing a question page beside the picture: its title, its choice lines and its prompt.
 #pragma once
 

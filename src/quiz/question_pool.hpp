@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored vessels the quiz asks about: 53 vessel entries, each with its picture and its
 // answer block, 10 fog items, and the three group lists that arrange them into quiz ranges.
 #pragma once

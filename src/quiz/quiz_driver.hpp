@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole quiz: every list position of the range in force once, in random order, each vessel
 // entry with the questions its level asks and each fog item as a signal to listen to, then the
 // results page.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where things stand on the quiz screen: the world window (0, 0)-(639, 249) with one unit per
 // pixel across and 1.4 pixels per unit down, and the text cells around the picture.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counters one quiz keeps, shared by the driver, the answer input and the score box.
 #pragma once
 

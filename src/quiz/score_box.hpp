@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score box that shows a quiz's progress at the lower right of the screen, and the results
 // page that sums the quiz up with a percentage and a remark.
 #pragma once

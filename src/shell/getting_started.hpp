@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The getting-started pages: four help pages on Look, shown under Look's picture strip and
 // turned with the space bar, after which Look starts afresh.
 #pragma once

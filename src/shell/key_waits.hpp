@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blinking prompt marker and the ways every screen waits for keys. A wait fetches one key
 // per pass; with a marker each pass takes a blink, so keys are taken at most every 0.2 s and a
 // burst is worked off in turn.

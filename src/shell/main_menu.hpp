@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hub of the program: Look, the three quiz levels, the range selection and the end, each
 // confirmed with Y/N. The random generator is seeded from the time the user takes to choose.
 #pragma once

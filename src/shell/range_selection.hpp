@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of quiz range: nine ranges of stored vessels, the one chosen put in force at once
 // and kept for every later quiz until it is changed again.
 #pragma once

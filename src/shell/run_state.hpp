@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state that lives for the whole run and that several screens read or set. run_program
 // owns the one instance and passes it to the screens.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens the program hands control between. Every screen runs to its end and returns the
 // one that comes next, so no screen nests inside another.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts laid out on the 80 x 25 grid: a table of (row, column, colour, text) entries, and runs
 // of differently coloured pieces printed one after another on a row; and the ruled frame the
 // menu-like screens draw around them.

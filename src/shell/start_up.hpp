@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user sees from the start of the program until the main menu: the night picture of a
 // ship at sea, the title boxes over it with the horn tune, the first-use question and, for a
 // newcomer, the welcome page. It puts the default quiz range in force.

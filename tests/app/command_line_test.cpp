@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: --help and --version answer and exit, the options are taken, and
 // anything else is named and refused with the usage on standard error. None needs a display.
 #include <gtest/gtest.h>

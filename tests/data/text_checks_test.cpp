@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the program read as prose: every further-information block, getting-started
 // page and Look menu table, taken as one paragraph each, has no word doubled within or across
 // its lines, a blank after every comma and none before it, balanced parentheses, and neither

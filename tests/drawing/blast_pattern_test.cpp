@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blast patterns: pitch by length class, the pitch rise of long patterns, the marks of both
 // variants, exact timing on the virtual clock and Look's flash step between the waits.
 #include "drawing/blast_pattern.hpp"

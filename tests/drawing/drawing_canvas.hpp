@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a drawing on the headless backend in the quiz or Look window, and reads the result
 // back in world coordinates.
 #pragma once

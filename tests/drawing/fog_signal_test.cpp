@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven fog signals: their tone logs and durations on the virtual clock, the bell and gong
 // symbols while they ring and after, Look's interval line, its night palette at the end, and
 // the flash step handed on to the whistle patterns only.

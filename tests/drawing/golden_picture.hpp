@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden pictures: the screen's 16 attributes compared exactly with a reference stored as a
 // palette PNG under tests/drawing/golden/, which keeps each pixel's attribute as its index and
 // shows the picture in the palette it was drawn with. A missing reference is written and the

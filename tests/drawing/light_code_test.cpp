@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting light codes into the 28 slots of the quiz's night picture.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values written into Look's information bar: where, in what colour, and what they leave
 // of an older, longer value.
 #include "drawing/look_labels.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's light sets on the three views: masthead, side and anchor lights, deck lights, the
 // mine-clearance discs and the wake.
 #include <gtest/gtest.h>

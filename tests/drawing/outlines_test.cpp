@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's vessel outlines, towing pictures and day scenes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the sound players on the headless backend over the picture each variant plays on: the
 // quiz's grey fog-question panel in its window, or Look's night sky and sea band in its own.
 #pragma once

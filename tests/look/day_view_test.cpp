@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's day view, reached the way the loop reaches it: the night lights gone under the day
 // sky, each category's shapes for its state, the wake and the anchor cables, the anchor ball
 // kept on day views in a row, the trawler's flags and pair-trawling picture, and the vessel

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's main loop at night: for every category, length and speed, the lights on the three
 // views, the labels and the fog signal; switching states leaving nothing behind; the fishing
 // and towing toggles; and "S" and "Q" handing over without drawing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Look screen: its regions and headings, the three silhouettes by night and by day, the
 // repaint of the picture strip and the palette states.
 #include "look/look_screen.hpp"

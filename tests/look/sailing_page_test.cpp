@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's sailing page: the page as it opens and its menu; every length and mode at night after
 // every other, at the light positions and against the same state reached straight from the
 // opening; the labels and rule texts; the red-over-green lights and what keeps or takes them;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trawler's additional-signals page: opening it over the option menu, each signal's line
 // colours and column lights, the pair-trawling signal drawing no column, "K" closing it with
 // the lights out and the option menu back, and keys the page does not know.

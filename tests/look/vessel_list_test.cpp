@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's vessel list and option menu: the keys the list takes, what each choice leads to, and
 // the menu's variants for the aground, towing, trawler and fishing vessels.
 #include "look/vessel_list.hpp"

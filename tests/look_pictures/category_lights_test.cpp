@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special categories' all-round lights on Look's three views: light columns and the
 // operations built on them, the pilot's and fishing vessel's colour rules, the outlying-gear
 // light and the purse seiner's flashing lights.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's day shapes and flags, each drawn alone on a plain day sky: the columns of balls and
 // diamonds with their spacing, the cylinder on its hoist, the fishing cones, the gear
 // cone, and the four flags with their staffs on the correct side of each view.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look's further-information page: each category's and mode's block read back from the screen
 // at its column over what the option menu left, the prompt and its marker, the space-bar wait
 // and the step it runs on every pass.

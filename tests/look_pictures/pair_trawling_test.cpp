@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pair-trawling picture: by night two black trawlers with their lights and searchlights
 // meeting between them, the sidelights only making way and the after masthead lights only at
 // 50 m or more; by day coloured trawlers with cones and flag, and no beams or lights.

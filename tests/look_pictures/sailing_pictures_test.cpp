@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sailing vessel's pictures, operation by operation: the vessel in each style with her
 // sails set or lowered, the sail sets by length, the light sets of a vessel under sail, the
 // masthead pair and its flag, the bow lantern, the lights under power by length, the anchor

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The build writes the release date into the Debian changelog as "Fri, 25 Dec 2026": for a table
 # of days, across month, leap-year and century edges, it gives the weekday and month that
 # date gives; dates that are not written YYYY-MM-DD or name no day of the calendar stop it.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The licences are stated the same everywhere: LICENSE at the top is Debian's GPL-3 text word for
 # word; packaging/copyright is a well-formed DEP-5 file in which every file of the source tree
 # takes GPL-3+ except the font's files, which take OFL-1.1, every pattern names a file that
 # exists, and each licence has its text (the OFL's the same as beside the font); and the
-# metainfo's project_license is GPL-3.0-or-later.
+# metainfo's project_license is GPL-3.0-or-later; every source file carries its SPDX line.
 # Usage: copyright.sh SOURCE_DIR METAINFO FONT_FILE...   (FONT_FILE relative to SOURCE_DIR)
 set -u
 usage="usage: copyright.sh SOURCE_DIR METAINFO FONT_FILE..."
@@ -110,6 +112,18 @@ if words("\n".join(licence_texts.get("OFL-1.1", []))) != words(beside):
 project_licence = ET.parse(metainfo).getroot().findtext("project_license", "")
 if project_licence != "GPL-3.0-or-later":
     problems.append(f"the metainfo's project_license is {project_licence!r}")
+
+# Every source file of the code names its licence in its first lines, as SPDX has it.
+spdx = "SPDX-License-Identifier: GPL-3.0-or-later"
+source_suffixes = (".cpp", ".hpp", ".js", ".mjs", ".py", ".sh", ".cmake", ".html")
+def is_source(path):
+    name = path.rsplit("/", 1)[-1]
+    return path.endswith(source_suffixes) or name == "CMakeLists.txt" or path == ".ci/run"
+unmarked = [path for path in tree if is_source(path) and path not in font_files
+            and spdx not in "".join(open(f"{source_dir}/{path}", errors="replace").readlines()[:4])]
+if unmarked:
+    named = " ".join(unmarked[:5]) + (f" and {len(unmarked) - 5} more" if len(unmarked) > 5 else "")
+    problems.append(f"{len(unmarked)} source files lack \"{spdx}\" in their first lines: {named}")
 
 for problem in problems:
     print(f"FAIL: {problem}", file=sys.stderr)

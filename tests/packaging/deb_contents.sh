@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into a temporary folder, unpacks it with dpkg-deb -x and
 # checks that every file the desktop file, the metainfo and the install rules name is where they
 # say: the Exec= program, the Icon= icons in every size, the metainfo's launchable, a man page for

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop file passes desktop-file-validate without a word: its errors fail the check, and
 # so do its warnings and hints, which desktop environments act on just the same.
 # Usage: desktop_file.sh DESKTOP_FILE

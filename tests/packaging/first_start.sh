@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first start builds only what it starts. In the real build graph the program's target
 # compiles the program and none of the tests, tools or benchmarks. Then run.sh and test.sh, copied
 # into a scratch tree with cmake, ctest, dpkg-query and the browser test stood in for by stubs

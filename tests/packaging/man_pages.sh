@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The man pages format without a groff warning, lexgrog reads their NAME line (which whatis and
 # apropos need), their title line names the project's version, and the OPTIONS section of
 # tolvane(6) describes exactly the options that `tolvane --help` lists.

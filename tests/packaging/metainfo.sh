@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The AppStream metainfo validates offline with no error, warning or info (pedantic notes may
 # remain); its id, launchable and newest release agree with the file name and the project's
 # version; and each screenshot URL ends in the path of a picture under docs/screens, so that a

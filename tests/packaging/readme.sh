@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # README.md keeps up with the program: it names every option that `tolvane --help` lists, with
 # its argument where it takes one, and each script of its set-up commands is an executable file
 # of the tree.

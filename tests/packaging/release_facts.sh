@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The version and release date that the package shows agree everywhere: each man page's title
 # line, the metainfo's newest release and the Debian changelog's newest entry give the version
 # that `tolvane --version` prints and the release date of the build, and the changelog's date

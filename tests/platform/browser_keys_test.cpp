@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's key names turned into the program's keys.
 #include "platform/browser_keys.hpp"
 

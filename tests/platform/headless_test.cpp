@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless backend: the virtual clock under delays, tones and polls, the turns between the
 // session and its program, and the replay of a run.
 #include "platform/headless.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard queue between the window's events and poll_key.
 #include "platform/key_queue.hpp"
 

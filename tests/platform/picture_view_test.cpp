@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the picture is stretched, letterboxed and repainted in the window.
 #include "platform/picture_view.hpp"
 

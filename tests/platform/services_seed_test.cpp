@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random generator under a fixed seed (the program's --seed): every seeding of a run is
 // repeated in every run, whatever the values the program seeds with, and the seedings of one
 // run draw numbers of their own.

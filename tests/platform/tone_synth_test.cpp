@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tone queue and the band-limited square wave the audio callback plays.
 #include "platform/tone_synth.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer input on its own: the two attempts and their marks, the keys each attempt takes,
 // "Q" as the way out, and the two pauses with the regions they clear.
 #include "quiz/answer_input.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight question pages as the quiz prints them: where the title, the choice lines and the
 // prompt go, in which colours, and that printing a page clears nothing around it.
 #include "quiz/question_pages.hpp"

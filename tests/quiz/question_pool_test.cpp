@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question pool: the group lists behind the quiz ranges, the answer blocks against the
 // question pages, the fog items, and the vessel pictures as they come out on the screen.
 #include "quiz/question_pool.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers the quiz tests share: the quiz screen as a quiz sets it up, pixel rectangles of world
 // boxes and text cells, and what a rectangle of the screen holds.
 #pragma once

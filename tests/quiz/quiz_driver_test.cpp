@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole quizzes through the headless backend: the questions and pauses each kind of entry gets
 // at each level, the reveal of the outline after the aspect, the marks that reach the results
 // page, the ways out, and the random draw that asks every position of a range once.

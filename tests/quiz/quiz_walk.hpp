@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walking through whole quizzes on the headless backend as a user would: at every stop where
 // the quiz waits for a key, note what the screen shows, then answer with the keys a policy
 // chooses. The picture area is kept at each stop, so a test can tell which vessel was shown and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score box and the results page: the padding of the score, the height of the bar, the
 // percentage with its remark band, and the sentences with their blanks.
 #include "quiz/score_box.hpp"

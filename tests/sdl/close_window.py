@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Asks an X window to close, as a window manager does when the user closes it: a
 WM_DELETE_WINDOW client message. Usage: close_window.py WINDOW_ID"""
 import ctypes, sys

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Destroys an X window from another client, as a crashing or rude window manager might:
 XDestroyWindow, not a close request. Usage: destroy_window.py WINDOW_ID"""
 import sys

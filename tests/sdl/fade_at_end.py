@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the sound written by SDL's disk audio driver (32-bit float, mono) ended with a
 fade rather than a step: the tone was loud just before the end and its last half millisecond
 is quiet. Prints what it found. Usage: fade_at_end.py FILE RATE_HZ"""

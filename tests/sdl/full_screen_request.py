@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Waits for a window to ask the window manager to enter or leave full screen, as it does through
 a _NET_WM_STATE client message to the root window, which any client may watch. Prints "ready"
 once it watches, then "asked" and exits 0 when the request comes, or exits 1 after the time

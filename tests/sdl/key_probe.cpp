@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the real window and prints every key the backend hands over, one a line as the
 // decimal codes of its characters, until the window is closed. The test under Xvfb types keys
 // into it and compares what comes out.

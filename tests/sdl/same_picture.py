@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares the real window with headless captures of the same moment: the 640 x 350 picture
 must fill the largest 4:3 area of the window, centred between black bars, and each of its
 pixels, read back from the window at the centre of the cells it is stretched to, must be the

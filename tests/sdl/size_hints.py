@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the smallest size an X window asks its window manager for, "WIDTH HEIGHT", or
 "none" when it asks for none. Usage: size_hints.py WINDOW_ID"""
 import ctypes, sys

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints an X window's class hint, WM_CLASS: its instance and class names, a line each.
 Usage: window_class.py WINDOW_ID"""
 import sys

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the icon an X window shows, its _NET_WM_ICON property (width, height, then a pixel
 each as 0xAARRGGBB), and prints its size, "WIDTH HEIGHT". Given an RGBA file of that size it
 also compares the pixels, leaving out the colour of those that are wholly transparent, and

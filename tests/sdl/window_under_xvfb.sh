@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server with no window manager: its window, its icon, its picture
 # in and out of full screen, keys, the sound device and the ways it ends. Needs Xvfb, xdotool,
 # xwd, ImageMagick's convert, rsvg-convert and python3 (for the requests a window manager would

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The few Xlib calls and event shapes the window tests need, through ctypes, so that they need
 no X library for Python."""
 import ctypes, ctypes.util, sys

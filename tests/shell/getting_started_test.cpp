@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The getting-started pages: the four pages read back in order under Look's picture strip,
 // each turned only by the space bar; the worked example in the bar from page 2 on, page 3's
 // red light symbols, and the hand-over to Look, also from the main menu.

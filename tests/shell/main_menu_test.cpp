@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu on its own: its screen, the confirmation of every choice, the screen each
 // confirmed choice hands over to, and the seeding of the random generator.
 #include "shell/main_menu.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program's screen-state loop: rounds of the menu that leave nothing behind, and the
 // end screen that is the only way the program ends by itself.
 #include "shell/program.hpp"

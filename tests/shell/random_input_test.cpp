@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random keys of every kind, in bursts, through every screen the program has: no crash, no
 // sanitizer report, and memory that stays flat however long it runs.
 #include <gtest/gtest.h>

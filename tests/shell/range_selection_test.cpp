@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range selection: its screen, the keys it takes, each choice put in force at once, and the
 // range the main menu shows afterwards.
 #include "shell/range_selection.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading screens back the way a user sees them: the text of the grid, the colour a cell's
 // glyph is drawn in, and whether a cell is entirely black.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the user sees it: the opening picture and title with the horn tune, the
 // first-use question, the welcome page for a newcomer and the main menu with range 1.
 #include "shell/start_up.hpp"

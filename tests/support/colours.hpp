@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attributes the tests read back, named for the colours they show in the standard palette,
 // which Look keeps but for attribute 12; and the sky and sea of Look's picture strip. A test
 // names its own colours for roles that differ from picture to picture.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for Look's picture strip: the sky, the sea band in 12 and, in the silhouettes'
 // colours, blocks and lines where the three views carry lights: superstructures, the bridge,
 // masts, yards and the hulls above the sea band. Lights that lie on the sky keep clear of them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Look visit as look_start leaves it for the main loop: the Look screen, the category's
 // entry picture and option menu, and the loop's state at its start. The steps then act on it
 // the way the loop does: keys through act_on_look_key, and the loop's other calls directly.

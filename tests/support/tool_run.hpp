@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running a built tool from a test: a fresh folder of its own for each test, and the tool run
 // by the shell with its standard output and error caught in files of that folder.
 #pragma once

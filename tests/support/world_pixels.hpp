@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the screen back at world points of the window in force: one pixel, or the pixels a
 // world rectangle covers.
 #pragma once

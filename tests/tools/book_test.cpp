@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tolvane-book tool, run into a folder of its own: the page holds every quiz entry with
 // its name and answers, the ten fog items and every Look category with its states and rule
 // texts; every picture it shows is a PNG beside it; and a folder it cannot write is refused.

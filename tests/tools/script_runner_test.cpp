@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts on the headless backend: the line parser, the runner with small programs of its
 // own, and the tolvane-script tool on the real program.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version's figures beside the native program's, measured in one run: the page's
 // size, its load time to the first frame, its memory and the CPU it uses while it waits at a
 // prompt. Figures only: nothing here passes or fails on a number.

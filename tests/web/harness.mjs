@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's test and its figures share: a static server for the built page and a
 // headless Chromium started with the flags that work on a closed network, with a DevTools
 // client on it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tolvane's page in a real headless Chromium, driven over the DevTools protocol: the title
 // screen pixel for pixel against the headless runner's capture of the same moment, the keys
 // through to a quiz answer, and the tones the title queues.

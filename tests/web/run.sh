@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The page in a real headless Chromium: builds the browser version into build-web/, installs the
 # test's pinned DevTools client and runs the Node test against the headless runner's captures.
 # Usage: run.sh PATH_TO_TOLVANE_SCRIPT
