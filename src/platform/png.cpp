@@ -5,8 +5,10 @@
 #include <png.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
+#include "platform/file_output.hpp"
 #include "platform/framebuffer.hpp"
 
 namespace tolvane {
@@ -30,20 +32,6 @@ std::vector<std::uint8_t> rgb_rows(const Framebuffer& screen) {
 
 }  // namespace
 
-bool write_png(const std::string& path, const Framebuffer& screen) {
-  const std::vector<std::uint8_t> rgb = rgb_rows(screen);
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = Framebuffer::width;
-  image.height = Framebuffer::height;
-  image.format = PNG_FORMAT_RGB;
-  // The simplified writer keeps no time stamp, so the same screen gives the same bytes.
-  const int written =
-      png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), Framebuffer::width * 3, nullptr);
-  png_image_free(&image);
-  return written != 0;
-}
-
 std::vector<std::uint8_t> png_bytes(const Framebuffer& screen) {
   const std::vector<std::uint8_t> rgb = rgb_rows(screen);
   png_image image{};
@@ -64,6 +52,13 @@ std::vector<std::uint8_t> png_bytes(const Framebuffer& screen) {
   }
   png_image_free(&image);
   return bytes;
+}
+
+bool write_png(const std::string& path, const Framebuffer& screen) {
+  const std::vector<std::uint8_t> png = png_bytes(screen);
+  // A PNG file is bytes, which the stream takes as chars.
+  return !png.empty() &&
+         write_file(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
 }  // namespace tolvane

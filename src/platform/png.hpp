@@ -11,11 +11,10 @@ namespace tolvane {
 
 class Framebuffer;
 
-// Returns false when the file cannot be written; libpng then removes the file.
-bool write_png(const std::string& path, const Framebuffer& screen);
-
-// The same picture as the bytes of a PNG file (none if it cannot be made), for a caller that
-// writes the file itself and must never remove it (a device or a file named in a script).
+// The screen as the bytes of a PNG file (none if it cannot be made).
 std::vector<std::uint8_t> png_bytes(const Framebuffer& screen);
+
+// Writes the PNG file; returns false when it cannot be written, and never removes the file.
+bool write_png(const std::string& path, const Framebuffer& screen);
 
 }  // namespace tolvane

@@ -6,13 +6,13 @@
 #include <array>
 #include <charconv>
 #include <exception>
-#include <fstream>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <streambuf>
 #include <utility>
 
+#include "platform/file_output.hpp"
 #include "platform/font.hpp"
 #include "platform/keys.hpp"
 #include "platform/png.hpp"
@@ -183,27 +183,6 @@ std::string tones_csv(const std::vector<ToneRecord>& tones) {
 
 namespace {
 
-// Checks the stream after writing and again after flushing and closing, so that a full disk
-// or device is never taken for a written file. Unlike libpng's writer it never removes the
-// file: the name may be a device, or a file that was there before.
-bool write_file(const std::string& path, std::string_view content) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file.write(content.data(), static_cast<std::streamsize>(content.size()));
-  if (!file) return false;
-  file.flush();
-  if (!file) return false;
-  file.close();
-  return !file.fail();
-}
-
-bool write_png_file(const std::string& path, const Framebuffer& screen) {
-  const std::vector<std::uint8_t> png = png_bytes(screen);
-  // A PNG file is bytes, which the stream takes as chars.
-  return !png.empty() &&
-         write_file(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-}
-
 // Carries out commands one by one on a session of the program.
 class ScriptRunner {
  public:
@@ -241,7 +220,7 @@ class ScriptRunner {
         session_.wait(command.seconds);
         break;
       case Kind::shot:
-        return captured(write_png_file(command.argument, session_.screen()), command, line_number);
+        return captured(write_png(command.argument, session_.screen()), command, line_number);
       case Kind::text:
         return captured(write_file(command.argument, text_lines(read_text_grid(session_.screen()))),
                         command, line_number);
