@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/further_information.hpp"
@@ -51,7 +52,11 @@ std::vector<std::string> doubled_words(std::string_view text) {
   std::string previous;
   for (std::string token; tokens >> token; previous = token) {
     if (!is_word(token) || lower_case(token) != lower_case(previous)) continue;
-    if (token.size() > 1 || lower_case(token) == "a") doubled.push_back(previous + " " + token);
+    if (token.size() == 1 && lower_case(token) != "a") continue;
+    std::string pair = previous;
+    pair += ' ';
+    pair += token;
+    doubled.push_back(std::move(pair));
   }
   return doubled;
 }
@@ -76,24 +81,25 @@ std::string_view word_around(std::string_view text, std::size_t at) {
 // What is wrong with the paragraph, one line for each fault; empty when nothing is.
 std::vector<std::string> faults_in(std::string_view text) {
   std::vector<std::string> faults;
-  for (const std::string& pair : doubled_words(text)) faults.push_back("doubled \"" + pair + "\"");
+  for (const std::string& pair : doubled_words(text))
+    faults.emplace_back("doubled \"" + pair + "\"");
   for (std::size_t at = text.find(','); at != std::string_view::npos; at = text.find(',', at + 1)) {
     if (at + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[at + 1])) != 0) {
-      faults.push_back("no blank after the comma in \"" + std::string(word_around(text, at)) +
-                       "\"");
+      faults.emplace_back("no blank after the comma in \"" + std::string(word_around(text, at)) +
+                          "\"");
     }
-    if (at > 0 && text[at - 1] == ' ') faults.push_back("a blank before a comma");
+    if (at > 0 && text[at - 1] == ' ') faults.emplace_back("a blank before a comma");
   }
-  if (!parentheses_balance(text)) faults.push_back("unbalanced parentheses");
+  if (!parentheses_balance(text)) faults.emplace_back("unbalanced parentheses");
   // Rule 31 is the seaplanes'; the vessel aground's lights and shapes are Rule 30(d).
   const std::string lower = lower_case(text);
   if (lower.find("aground") != std::string::npos && lower.find("rule 31") != std::string::npos) {
-    faults.push_back("Rule 31 cited for the vessel aground");
+    faults.emplace_back("Rule 31 cited for the vessel aground");
   }
   // The vessel not normally engaged in towing operations is paragraph (i) of Rule 24 in force.
   if (lower.find("not normally engaged in towing") != std::string::npos &&
       (lower.find("24(h)") != std::string::npos || lower.find("24 (h)") != std::string::npos)) {
-    faults.push_back("Rule 24(h) cited for the vessel not normally towing");
+    faults.emplace_back("Rule 24(h) cited for the vessel not normally towing");
   }
   return faults;
 }
@@ -123,6 +129,7 @@ std::string joined_entries(std::span<const TextEntry> entries) {
     return a.row != b.row ? a.row < b.row : a.column < b.column;
   });
   std::vector<std::string_view> lines;
+  lines.reserve(ordered.size());
   for (const TextEntry& entry : ordered) lines.push_back(entry.text);
   return joined(lines);
 }
@@ -181,6 +188,7 @@ std::vector<Paragraph> question_page_paragraphs() {
 
 std::vector<Paragraph> look_entry_paragraphs() {
   std::vector<Paragraph> paragraphs;
+  paragraphs.reserve(look_entries.size());
   for (const LookEntry& entry : look_entries) {
     paragraphs.push_back({"Look entry " + std::string(1, entry.key),
                           joined(std::array{entry.name_line_1, entry.name_line_2,

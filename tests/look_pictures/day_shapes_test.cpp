@@ -360,7 +360,8 @@ TEST(StripedFlags, EqualUprightStripesFromTheHoistInEveryView) {
       const WorldPoint corner = flag_corners[view];
       const bool astern = view == 0;
       const WorldPoint staff_top = {corner.x + (astern ? c.astern_staff : c.other_staff), corner.y};
-      for (double down = 0; down <= c.cloth_rows; down += 0.5) {
+      for (int half_units = 0; half_units <= 2 * c.cloth_rows; ++half_units) {
+        const double down = 0.5 * half_units;
         SCOPED_TRACE(c.name + ", view " + std::to_string(view) + ", " + std::to_string(down) +
                      " below the top");
         const WorldPoint staff = {staff_top.x, staff_top.y - down};

@@ -186,7 +186,7 @@ struct BlockRows {
 BlockRows block_rows(const std::vector<std::string>& rows, int column) {
   BlockRows block;
   for (std::size_t i = 0; i < further_information_line_count; ++i) {
-    const std::size_t start = static_cast<std::size_t>(column - 1);
+    const auto start = static_cast<std::size_t>(column - 1);
     block.lines.push_back(rows.at(i).substr(start));
     block.left_of_column += rows.at(i).substr(0, start);
   }

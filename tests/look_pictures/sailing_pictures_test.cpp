@@ -449,7 +449,7 @@ TEST(SailingAnchorLights, EachCodeShowsOrPutsOutItsLights) {
 // hulls, every pixel of them on the black hull; a shorter length, or putting the lights out,
 // takes them away again and leaves the hulls black as they were.
 TEST(SailingAnchorLights, At100mTheDecksAreLitAndEveryOtherCodePutsThemOut) {
-  const auto anchored = [](std::vector<int> codes) {
+  const auto anchored = [](const std::vector<int>& codes) {
     return night_after(100, SailingMode::at_anchor, [codes](Services& services, auto&) {
       for (const int code : codes) sailing_anchor_lights(services, code);
     });
