@@ -60,17 +60,19 @@ constexpr int shown_width(std::string_view accepted) {
 }
 
 constexpr bool every_shown_answer_fits() {
-  return std::ranges::all_of(answer_blocks, [](const AnswerBlock& b) {
-    for (const std::string_view accepted : {b.type_answer, b.length_answer, b.activity_answer,
-                                            b.aspect_answer, b.speed_answer, b.fog_answer}) {
+  for (const AnswerBlock& b : answer_blocks) {
+    const std::array<std::string_view, 6> answers = {b.type_answer,     b.length_answer,
+                                                     b.activity_answer, b.aspect_answer,
+                                                     b.speed_answer,    b.fog_answer};
+    for (const std::string_view accepted : answers) {
       const int end = accepted.size() > 1
                           ? answer_text_column + static_cast<int>(right_answers_were.size()) +
                                 shown_width(accepted)
                           : answer_echo_column + shown_width(accepted);
       if (end >= page_line_column) return false;
     }
-    return true;
-  });
+  }
+  return true;
 }
 static_assert(every_shown_answer_fits());
 
@@ -96,7 +98,7 @@ bool is_accepted(std::string_view accepted, const Key& key) {
 // "B or C": the accepted letters in alphabetical order, the last joined by " or ".
 std::string shown_answers(std::string_view accepted) {
   std::string letters(accepted);
-  std::ranges::sort(letters);
+  std::sort(letters.begin(), letters.end());
   std::string shown;
   for (std::size_t i = 0; i < letters.size(); ++i) {
     if (i > 0) shown += i + 1 == letters.size() ? " or " : ", ";
