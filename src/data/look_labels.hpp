@@ -65,7 +65,7 @@ inline constexpr std::array<ModeLabel, 10> mode_labels = {{
     {6,      "Motor"},
     {7,      "Alongside"},
     {8,      " >200m"},
-    {9,      " <200m"},
+    {9,      "<=200m"},
 }};
 // clang-format on
 

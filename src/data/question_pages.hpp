@@ -98,7 +98,7 @@ inline constexpr std::array<PageLine, 14> towing_page_lines = {{
     {4,     "A, Tow alongside."},
     {5,     "B, Pushed ahead."},
     {6,     "C, Astern >200m in length."},
-    {7,     "D, Astern < 200m in length."},
+    {7,     "D, Astern <= 200m in length."},
     {8,     "E, Could be conspicuous or partly"},
     {9,     "   submerged."},
     {11,    "INCONSPICUOUS or PARTLY SUBMERGED tow."},
@@ -108,7 +108,7 @@ inline constexpr std::array<PageLine, 14> towing_page_lines = {{
     {16,    "I, Greater than 100m in length."},
     {17,    "J, Less than 100m in length."},
     {18,    "K, 25m or MORE in width."},
-    {19,    "L, Any inconspicuous tow <200m."},
+    {19,    "L, Any inconspicuous tow <=200m."},
 }};
 
 inline constexpr std::array<PageLine, 10> aspect_page_lines = {{

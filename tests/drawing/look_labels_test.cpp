@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     show_mode_label(s, 9);
                   },
                   {13, 56},
-                  " <200m       "},
+                  "<=200m       "},
         LabelCase{"rule_with_leading_blanks",
                   [](Services& s) { show_rule_label(s, "   27"); },
                   {13, 71},

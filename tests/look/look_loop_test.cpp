@@ -223,7 +223,7 @@ std::string expected_length_label(char length_key) {
 std::string expected_mode_label(const StateCase& c) {
   if (c.category == 'G') return "           ";  // the entry's empty box stays
   if (c.category == 'L') {
-    return c.speed_key == 'E' ? " <200m     " : c.speed_key == 'F' ? " >200m     " : "Alongside  ";
+    return c.speed_key == 'E' ? "<=200m     " : c.speed_key == 'F' ? " >200m     " : "Alongside  ";
   }
   return c.speed_key == 'E' ? " Making way" : c.speed_key == 'F' ? " Stopped   " : " At Anchor ";
 }
