@@ -8,7 +8,6 @@
 // tables or from the information bar of the screen it drew.
 //
 //   tolvane-book DIR   writes DIR/index.html and its PNGs
-#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "book_text.hpp"
@@ -32,6 +32,7 @@
 #include "data/sailing_page.hpp"
 #include "data/trawler_page.hpp"
 #include "look_visit.hpp"
+#include "platform/command_line.hpp"
 #include "platform/font.hpp"
 #include "platform/framebuffer.hpp"
 #include "quiz/question_pool.hpp"
@@ -58,13 +59,16 @@ namespace book = tolvane::book;
 using tolvane::Framebuffer;
 using tolvane::sheet::Crop;
 
-constexpr std::string_view usage =
-    "Usage: tolvane-book DIR\n"
-    "Writes the picture book into DIR: index.html, one printable page, and beside it a PNG of\n"
-    "every picture it shows. The page holds the 53 quiz pictures with their right answers, the\n"
-    "ten fog items, and every Look category by night and by day at each length and state with\n"
-    "its rule text. DIR and its parents are created when missing.\n"
-    "  -h, --help   show this text\n";
+std::string usage() {
+  return "Usage: tolvane-book DIR\n"
+         "Writes the picture book into DIR: index.html, one printable page, and beside it\n"
+         "a PNG of every picture it shows. The page holds the 53 quiz pictures with their\n"
+         "right answers, the ten fog items, and every Look category by night and by day at\n"
+         "each length and state with its rule text. DIR and its parents are created when\n"
+         "missing.\n"
+         "\n" +
+         tolvane::option_lines(tolvane::CommandLineOf::book);
+}
 
 // The quiz's picture area at twice its size; Look's picture strip and bar as they are.
 constexpr int quiz_zoom = 2;
@@ -504,21 +508,13 @@ int write_book(const fs::path& directory) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (std::find(arguments.begin(), arguments.end(), "-h") != arguments.end() ||
-      std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
-    std::cout << usage;
-    return 0;
-  }
-  if (arguments.size() != 1 || arguments.front().empty() || arguments.front().starts_with('-')) {
-    if (arguments.size() == 1 && arguments.front().starts_with('-')) {
-      std::cerr << "tolvane-book: unknown option " << arguments.front() << '\n';
-    }
-    std::cerr << usage;
-    return 2;
+  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
+      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::book, usage());
+  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
+    return answered->status;
   }
   try {
-    return write_book(fs::path(arguments.front()));
+    return write_book(fs::path(*std::get<tolvane::ProgramOptions>(command_line).operand));
   } catch (const std::exception& error) {
     std::cerr << "tolvane-book: " << error.what() << '\n';
     return 1;

@@ -5,16 +5,19 @@
 // shows the signal's symbols (a clapper or striker in mid-swing, or the finished blast marks),
 // and the picture each bell or gong signal leaves behind.
 //
-//   tolvane-fog-sheet [output directory]   (default docs/screens/fog)
+//   tolvane-fog-sheet [DIR]   (default docs/screens/fog)
+#include <cstddef>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "contact_sheet.hpp"
 #include "data/geometry.hpp"
 #include "drawing/fog_signal.hpp"
+#include "platform/command_line.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
@@ -121,10 +124,25 @@ std::vector<Frame> frames() {
   };
 }
 
+std::string usage() {
+  return "Usage: tolvane-fog-sheet [OPTION]... [DIR]\n"
+         "Writes contact sheets of the screen while each fog signal plays, in the quiz and in\n"
+         "Look.\n"
+         "DIR (default docs/screens/fog) and its parents are created when missing.\n"
+         "\n" +
+         tolvane::option_lines(tolvane::CommandLineOf::fog_sheet);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::filesystem::path directory = argc > 1 ? argv[1] : "docs/screens/fog";
+  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
+      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::fog_sheet, usage());
+  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
+    return answered->status;
+  }
+  const std::filesystem::path directory =
+      std::get<tolvane::ProgramOptions>(command_line).operand.value_or("docs/screens/fog");
   std::filesystem::create_directories(directory);
   bool ok = true;
   for (const PlayerVariant variant : {PlayerVariant::quiz, PlayerVariant::look}) {

@@ -12,17 +12,20 @@
 // of them after every other mode, the day signals, the additional lights and the fog signals,
 // and the whole page.
 //
-//   tolvane-look-sheet [output directory]   (default docs/screens/look)
+//   tolvane-look-sheet [DIR]   (default docs/screens/look)
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "contact_sheet.hpp"
 #include "data/geometry.hpp"
 #include "look_visit.hpp"
+#include "platform/command_line.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
@@ -348,10 +351,25 @@ bool write_sailing_sheets(const std::filesystem::path& directory) {
   return written;
 }
 
+std::string usage() {
+  return "Usage: tolvane-look-sheet [OPTION]... [DIR]\n"
+         "Writes Look's contact sheets, by night and by day, each picture taken from a real Look\n"
+         "visit on the headless backend.\n"
+         "DIR (default docs/screens/look) and its parents are created when missing.\n"
+         "\n" +
+         tolvane::option_lines(tolvane::CommandLineOf::look_sheet);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::filesystem::path directory = argc > 1 ? argv[1] : "docs/screens/look";
+  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
+      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::look_sheet, usage());
+  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
+    return answered->status;
+  }
+  const std::filesystem::path directory =
+      std::get<tolvane::ProgramOptions>(command_line).operand.value_or("docs/screens/look");
   if (!tolvane::sheet::create_output_directory(directory)) return 1;
   bool written = true;
   for (const Category& category : categories) {

@@ -5,13 +5,15 @@
 // symbols and a few light codes with their outlines. Each picture is drawn by the program's
 // own operations on the headless backend and cut from the screen as it shows.
 //
-//   tolvane-picture-sheet [output directory]   (default docs/screens/pictures)
+//   tolvane-picture-sheet [DIR]   (default docs/screens/pictures)
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "contact_sheet.hpp"
@@ -20,6 +22,7 @@
 #include "drawing/light_code.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "drawing/outlines.hpp"
+#include "platform/command_line.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
@@ -236,10 +239,25 @@ Sheet light_codes_sheet() {
             [](Services& services) { tolvane::draw_light_code(services, std::string(28, '3')); }}}};
 }
 
+std::string usage() {
+  return "Usage: tolvane-picture-sheet [OPTION]... [DIR]\n"
+         "Writes contact sheets of the quiz's pictures: the vessel outlines, the day scenes, the\n"
+         "day shapes and flags, and the light symbols and codes.\n"
+         "DIR (default docs/screens/pictures) and its parents are created when missing.\n"
+         "\n" +
+         tolvane::option_lines(tolvane::CommandLineOf::picture_sheet);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::filesystem::path directory = argc > 1 ? argv[1] : "docs/screens/pictures";
+  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
+      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::picture_sheet, usage());
+  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
+    return answered->status;
+  }
+  const std::filesystem::path directory =
+      std::get<tolvane::ProgramOptions>(command_line).operand.value_or("docs/screens/pictures");
   if (!tolvane::sheet::create_output_directory(directory)) return 1;
   bool written = true;
   for (const Sheet& sheet :

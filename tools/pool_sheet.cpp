@@ -4,13 +4,16 @@
 // quiz draws it: on a cleared screen in the quiz window and palette, without the question
 // pages around it.
 //
-//   tolvane-pool-sheet [output directory]   (default docs/screens/quiz/pictures)
+//   tolvane-pool-sheet [DIR]   (default docs/screens/quiz/pictures)
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <variant>
 
 #include "contact_sheet.hpp"
+#include "platform/command_line.hpp"
 #include "quiz/question_pool.hpp"
 #include "quiz_run.hpp"
 
@@ -22,10 +25,25 @@ std::string file_name(int entry) {
   return name.data();
 }
 
+std::string usage() {
+  return "Usage: tolvane-pool-sheet [OPTION]... [DIR]\n"
+         "Writes the picture of every vessel entry of the question pool, one PNG per entry, as\n"
+         "the quiz draws it.\n"
+         "DIR (default docs/screens/quiz/pictures) and its parents are created when missing.\n"
+         "\n" +
+         tolvane::option_lines(tolvane::CommandLineOf::pool_sheet);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::filesystem::path directory = argc > 1 ? argv[1] : "docs/screens/quiz/pictures";
+  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
+      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::pool_sheet, usage());
+  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
+    return answered->status;
+  }
+  const std::filesystem::path directory = std::get<tolvane::ProgramOptions>(command_line)
+                                              .operand.value_or("docs/screens/quiz/pictures");
   if (!tolvane::sheet::create_output_directory(directory)) return 1;
   bool written = true;
   for (int entry = 1; entry <= tolvane::vessel_entry_count; ++entry) {

@@ -5,12 +5,15 @@
 // the outline reveal, and every fog question after its reveal. Also one whole question screen
 // and one results page.
 //
-//   tolvane-quiz-sheet [output directory]   (default docs/screens/quiz)
+//   tolvane-quiz-sheet [DIR]   (default docs/screens/quiz)
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "contact_sheet.hpp"
+#include "platform/command_line.hpp"
 #include "platform/framebuffer.hpp"
 #include "quiz/question_pool.hpp"
 #include "quiz/quiz_driver.hpp"
@@ -46,10 +49,25 @@ bool write_sheet(const std::vector<Shot>& shots, const std::filesystem::path& pa
   return tolvane::sheet::report_written(canvas.write(path), path);
 }
 
+std::string usage() {
+  return "Usage: tolvane-quiz-sheet [OPTION]... [DIR]\n"
+         "Writes contact sheets of the quiz as a user sees it, from real quiz runs on the\n"
+         "headless backend, and one question screen and one results page.\n"
+         "DIR (default docs/screens/quiz) and its parents are created when missing.\n"
+         "\n" +
+         tolvane::option_lines(tolvane::CommandLineOf::quiz_sheet);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::filesystem::path directory = argc > 1 ? argv[1] : "docs/screens/quiz";
+  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
+      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::quiz_sheet, usage());
+  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
+    return answered->status;
+  }
+  const std::filesystem::path directory =
+      std::get<tolvane::ProgramOptions>(command_line).operand.value_or("docs/screens/quiz");
   std::filesystem::create_directories(directory);
 
   // Level 2 asks every entry's aspect, so its last pause shows the outline revealed.

@@ -53,19 +53,6 @@ int exit_code(tolvane::ScriptExit exit) {
   return static_cast<int>(exit);
 }
 
-// Names what was not understood, then the usage; status 2.
-int refuse(const tolvane::CommandLineRefusal& refusal) {
-  std::cerr << program_name << ": " << refusal.message << '\n' << usage();
-  return exit_code(tolvane::ScriptExit::bad_script);
-}
-
-int answer(tolvane::Request question) {
-  const std::string text = question == tolvane::Request::version
-                               ? std::string(program_name) + " " + TOLVANE_VERSION + "\n"
-                               : usage();
-  return tolvane::answer_on_standard_output(program_name, text);
-}
-
 // The whole program, its seedings made repeatable when a seed was given.
 tolvane::Program program_for(const tolvane::ProgramOptions& options) {
   if (!options.seed) return tolvane::run_program;
@@ -93,17 +80,14 @@ int run_script_file(const std::string& path, const tolvane::Program& program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
-  const tolvane::ParsedCommandLine parsed =
-      tolvane::parse_command_line(arguments.subspan(1), tolvane::CommandLineOf::script_runner);
-  if (const auto* refusal = std::get_if<tolvane::CommandLineRefusal>(&parsed)) {
-    return refuse(*refusal);
+  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
+      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::script_runner, usage());
+  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
+    return answered->status;
   }
-  const auto& options = std::get<tolvane::ProgramOptions>(parsed);
-  if (options.request != tolvane::Request::run) return answer(options.request);
-
+  const auto& options = std::get<tolvane::ProgramOptions>(command_line);
   const tolvane::Program program = program_for(options);
-  const std::string script = options.script.value_or("-");
+  const std::string script = options.operand.value_or("-");
   if (script == "-") {
     return exit_code(
         tolvane::run_script(std::cin, tolvane::ScriptSource::live, program, std::cout, std::cerr));

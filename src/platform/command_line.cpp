@@ -15,7 +15,17 @@ namespace tolvane {
 
 namespace {
 
-enum class TakenBy : std::uint8_t { both, window_program };
+// The programs that take an option, one bit for each.
+using Takers = std::uint16_t;
+
+constexpr Takers taker(CommandLineOf program) {
+  return static_cast<Takers>(1U << static_cast<unsigned>(program));
+}
+
+constexpr Takers window_program_only = taker(CommandLineOf::window_program);
+constexpr Takers both_runs = window_program_only | taker(CommandLineOf::script_runner);
+constexpr Takers every_program = UINT16_MAX;
+
 enum class Value : std::uint8_t { none, whole_number };
 
 // A value as given, and as a number when the option takes one.
@@ -32,7 +42,7 @@ struct OptionRow {
   Value value;
   std::string_view value_name;  // as the usage shows the value
   std::uint64_t highest;        // the largest whole number it takes
-  TakenBy taken_by;
+  Takers taken_by;
   void (*apply)(ProgramOptions&, const OptionValue&);
   std::string_view help;  // "\n" starts each further line of it
 };
@@ -43,39 +53,81 @@ void ask(ProgramOptions& options, Request request) {
 
 // clang-format off
 constexpr std::array<OptionRow, 7> option_rows = {{
-    {"--fullscreen", "", Value::none, "", 0, TakenBy::window_program,
+    {"--fullscreen", "", Value::none, "", 0, window_program_only,
      [](ProgramOptions& o, const OptionValue&) { o.settings.start_in = StartIn::full_screen; },
      "start in full screen"},
-    {"--window", "", Value::none, "", 0, TakenBy::window_program,
+    {"--window", "", Value::none, "", 0, window_program_only,
      [](ProgramOptions& o, const OptionValue&) { o.settings.start_in = StartIn::window; },
      "start in a window (the default)"},
-    {"--mute", "", Value::none, "", 0, TakenBy::window_program,
+    {"--mute", "", Value::none, "", 0, window_program_only,
      [](ProgramOptions& o, const OptionValue&) { o.muted = true; },
      "play no sound"},
-    {"--volume", "", Value::whole_number, "N", 100, TakenBy::window_program,
+    {"--volume", "", Value::whole_number, "N", 100, window_program_only,
      [](ProgramOptions& o, const OptionValue& v) {
        o.settings.volume_percent = static_cast<int>(v.number);
      },
      "play the tones at N % of full volume, 0 to 100 (default 100)"},
-    {"--seed", "", Value::whole_number, "N", UINT64_MAX, TakenBy::both,
+    {"--seed", "", Value::whole_number, "N", UINT64_MAX, both_runs,
      [](ProgramOptions& o, const OptionValue& v) { o.seed = v.number; },
      "choose the quiz orders from N: the same N and menu choices give\n"
      "the same orders every run, each quiz of a run its own order\n"
      "(N from 0 to 18446744073709551615)"},
-    {"--help", "-h", Value::none, "", 0, TakenBy::both,
+    {"--help", "-h", Value::none, "", 0, every_program,
      [](ProgramOptions& o, const OptionValue&) { ask(o, Request::help); },
      "show this text and exit"},
-    {"--version", "", Value::none, "", 0, TakenBy::both,
+    {"--version", "", Value::none, "", 0, both_runs,
      [](ProgramOptions& o, const OptionValue&) { ask(o, Request::version); },
      "show the version and exit"},
 }};
 // clang-format on
 
+// What a program takes besides its options: nothing, a file or a folder, which a folder's
+// name may not leave empty.
+enum class Operand : std::uint8_t { none, file, folder };
+enum class Needed : std::uint8_t { optional, required };
+// Whether options may still follow the operand; the runner's FILE ends them, as a script
+// interpreter's does.
+enum class AfterOperand : std::uint8_t { options_go_on, options_end };
+
+struct ProgramRow {
+  CommandLineOf program;
+  std::string_view name;
+  Operand operand;
+  Needed needed;
+  std::string_view operand_name;  // as the usage and the refusals show it
+  AfterOperand after_operand;
+};
+
+// clang-format off
+constexpr std::array<ProgramRow, 8> program_rows = {{
+    {CommandLineOf::window_program, "tolvane",               Operand::none,   Needed::optional, "",     AfterOperand::options_go_on},
+    {CommandLineOf::script_runner,  "tolvane-script",        Operand::file,   Needed::optional, "FILE", AfterOperand::options_end},
+    {CommandLineOf::picture_sheet,  "tolvane-picture-sheet", Operand::folder, Needed::optional, "DIR",  AfterOperand::options_go_on},
+    {CommandLineOf::fog_sheet,      "tolvane-fog-sheet",     Operand::folder, Needed::optional, "DIR",  AfterOperand::options_go_on},
+    {CommandLineOf::pool_sheet,     "tolvane-pool-sheet",    Operand::folder, Needed::optional, "DIR",  AfterOperand::options_go_on},
+    {CommandLineOf::quiz_sheet,     "tolvane-quiz-sheet",    Operand::folder, Needed::optional, "DIR",  AfterOperand::options_go_on},
+    {CommandLineOf::look_sheet,     "tolvane-look-sheet",    Operand::folder, Needed::optional, "DIR",  AfterOperand::options_go_on},
+    {CommandLineOf::book,           "tolvane-book",          Operand::folder, Needed::required, "DIR",  AfterOperand::options_go_on},
+}};
+// clang-format on
+
+constexpr bool rows_follow_the_programs() {
+  for (std::size_t index = 0; index < program_rows.size(); ++index) {
+    if (static_cast<std::size_t>(program_rows.at(index).program) != index) return false;
+  }
+  return true;
+}
+static_assert(rows_follow_the_programs(), "program_rows lists the programs in their order");
+
+const ProgramRow& program_row(CommandLineOf program) {
+  return program_rows.at(static_cast<std::size_t>(program));
+}
+
 // The width of the usage's column of option names, two blanks before it included.
 constexpr std::size_t name_column_width = 17;
 
 bool is_taken(const OptionRow& row, CommandLineOf program) {
-  return row.taken_by == TakenBy::both || program == CommandLineOf::window_program;
+  return (row.taken_by & taker(program)) != 0;
 }
 
 const OptionRow* find_option(std::string_view name) {
@@ -103,7 +155,7 @@ bool is_option(std::string_view argument) {
 class ArgumentReader {
  public:
   ArgumentReader(std::span<char* const> arguments, CommandLineOf program)
-      : arguments_(arguments), program_(program) {}
+      : arguments_(arguments), program_(program), row_(program_row(program)) {}
 
   ParsedCommandLine read() {
     while (next_ < arguments_.size()) {
@@ -118,19 +170,27 @@ class ArgumentReader {
       }
       if (refusal) return *refusal;
     }
+    // A question is answered without the operand a run needs.
+    const bool runs = options_.request == Request::run;
+    if (runs && row_.needed == Needed::required && !options_.operand) {
+      return CommandLineRefusal{"no " + std::string(row_.operand_name) + " given"};
+    }
     if (options_.muted) options_.settings.volume_percent = 0;
     return options_;
   }
 
  private:
-  // The runner takes one FILE, after which nothing is an option; the program takes none.
+  // At most one operand, as the program's row says; the window program takes none.
   std::optional<CommandLineRefusal> take_operand(std::string_view argument) {
-    if (program_ == CommandLineOf::script_runner && !options_.script) {
-      options_.script = std::string(argument);
-      options_ended_ = true;
-      return std::nullopt;
+    if (row_.operand == Operand::none || options_.operand) {
+      return CommandLineRefusal{"unexpected argument " + quoted(argument)};
     }
-    return CommandLineRefusal{"unexpected argument " + quoted(argument)};
+    if (row_.operand == Operand::folder && argument.empty()) {
+      return CommandLineRefusal{"the " + std::string(row_.operand_name) + " given is empty"};
+    }
+    options_.operand = std::string(argument);
+    if (row_.after_operand == AfterOperand::options_end) options_ended_ = true;
+    return std::nullopt;
   }
 
   std::optional<CommandLineRefusal> take_option(std::string_view argument) {
@@ -140,10 +200,14 @@ class ArgumentReader {
         equals == std::string_view::npos ? std::nullopt
                                          : std::optional(argument.substr(equals + 1));
     const OptionRow* const row = find_option(name);
-    if (row == nullptr) return CommandLineRefusal{"unknown option " + quoted(argument)};
-    if (!is_taken(*row, program_)) {
+    const bool window_option_in_runner =
+        row != nullptr && program_ == CommandLineOf::script_runner && !is_taken(*row, program_);
+    if (window_option_in_runner) {
       return CommandLineRefusal{"option " + quoted(name) +
                                 " needs a window and sound, which tolvane-script runs without"};
+    }
+    if (row == nullptr || !is_taken(*row, program_)) {
+      return CommandLineRefusal{"unknown option " + quoted(argument)};
     }
     if (row->value == Value::none) {
       if (attached) return CommandLineRefusal{"option " + quoted(name) + " takes no value"};
@@ -168,6 +232,7 @@ class ArgumentReader {
 
   std::span<char* const> arguments_;
   CommandLineOf program_;
+  const ProgramRow& row_;
   std::size_t next_ = 0;
   bool options_ended_ = false;
   ProgramOptions options_;
@@ -207,6 +272,29 @@ int answer_on_standard_output(std::string_view program_name, std::string_view te
   std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n",
                static_cast<int>(program_name.size()), program_name.data(), std::strerror(error));
   return 1;
+}
+
+ToolCommandLine read_tool_command_line(std::span<char* const> command_line, CommandLineOf program,
+                                       std::string_view usage) {
+  const std::string_view name = program_row(program).name;
+  const ParsedCommandLine parsed =
+      parse_command_line(command_line.empty() ? command_line : command_line.subspan(1), program);
+  if (const auto* refusal = std::get_if<CommandLineRefusal>(&parsed)) {
+    std::fprintf(stderr, "%.*s: %s\n%.*s", static_cast<int>(name.size()), name.data(),
+                 refusal->message.c_str(), static_cast<int>(usage.size()), usage.data());
+    return ToolExit{2};
+  }
+  const auto& options = std::get<ProgramOptions>(parsed);
+  switch (options.request) {
+    case Request::run:
+      return options;
+    case Request::help:
+      return ToolExit{answer_on_standard_output(name, usage)};
+    case Request::version:
+      return ToolExit{
+          answer_on_standard_output(name, std::string(name) + " " + TOLVANE_VERSION + "\n")};
+  }
+  return ToolExit{2};
 }
 
 }  // namespace tolvane

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command lines of tolvane and tolvane-script: one table of options, each row saying which
-// of the two programs takes it, and one wording for every refusal, so that both programs name
-// a mistake alike.
+// The command lines of tolvane, tolvane-script and the sheet and book tools: one table of
+// options, each row saying which programs take it, one row for each program saying what
+// arguments it takes besides them, and one wording for every refusal, so that every program
+// names a mistake alike.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +17,16 @@
 
 namespace tolvane {
 
-// The program whose command line is read; it decides which options are taken.
+// The program whose command line is read; it decides which options and arguments are taken.
 enum class CommandLineOf : std::uint8_t {
   window_program,  // tolvane: the window, the sound and the run
   script_runner,   // tolvane-script: headless, so only what shapes the run itself
+  picture_sheet,   // tolvane-picture-sheet [DIR]
+  fog_sheet,       // tolvane-fog-sheet [DIR]
+  pool_sheet,      // tolvane-pool-sheet [DIR]
+  quiz_sheet,      // tolvane-quiz-sheet [DIR]
+  look_sheet,      // tolvane-look-sheet [DIR]
+  book,            // tolvane-book DIR
 };
 
 enum class Request : std::uint8_t { run, help, version };
@@ -30,7 +37,7 @@ struct ProgramOptions {
   SdlSettings settings;
   bool muted = false;  // --mute, which wins over --volume whatever their order
   std::optional<std::uint64_t> seed;
-  std::optional<std::string> script;  // the runner's FILE, when given
+  std::optional<std::string> operand;  // the runner's FILE or a tool's DIR, when given
 };
 
 // What was not understood, in one line without the program's name.
@@ -50,5 +57,19 @@ std::string option_lines(CommandLineOf program);
 // Writes an answer to --help or --version on standard output. Returns the exit status: 0, or 1
 // after one line on standard error, naming the program, when it could not all be written.
 int answer_on_standard_output(std::string_view program_name, std::string_view text);
+
+// The status a tool exits with when its command line was answered or refused.
+struct ToolExit {
+  int status = 0;
+};
+
+using ToolCommandLine = std::variant<ProgramOptions, ToolExit>;
+
+// Reads a tool's whole command line, its name first. A refusal is named on standard error in
+// one line, the usage after it, for status 2; --help writes the usage on standard output and
+// --version the tool's name and version. Either way nothing else is done, so a tool writes
+// nothing before its arguments are checked. Otherwise the options come back to run with.
+ToolCommandLine read_tool_command_line(std::span<char* const> command_line, CommandLineOf program,
+                                       std::string_view usage);
 
 }  // namespace tolvane

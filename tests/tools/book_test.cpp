@@ -405,7 +405,7 @@ TEST(BookTool, RefusesAFolderItCannotWriteAndBadArguments) {
   const std::vector<Case> cases = {
       {{}, "Usage: tolvane-book DIR"},
       {{"one", "two"}, "Usage: tolvane-book DIR"},
-      {{"--colour"}, "unknown option --colour"},
+      {{"--colour"}, "tolvane-book: unknown option \"--colour\""},
   };
   for (const Case& c : cases) {
     const ToolRun run = run_tool(TOLVANE_BOOK_BIN, dir, c.arguments);
