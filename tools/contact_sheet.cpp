@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <iostream>
 #include <system_error>
+#include <utility>
+#include <variant>
 
 #include "data/quiz_setup.hpp"
 #include "platform/png.hpp"
@@ -107,6 +109,18 @@ bool create_output_directory(const std::filesystem::path& directory) {
     return false;
   }
   return true;
+}
+
+OutputDirectory output_directory(std::span<char* const> command_line, CommandLineOf sheet,
+                                 const std::string& usage,
+                                 const std::filesystem::path& default_directory) {
+  const ToolCommandLine read = read_tool_command_line(command_line, sheet, usage);
+  if (const auto* answered = std::get_if<ToolExit>(&read))
+    return {.path = std::nullopt, .exit_status = answered->status};
+  const std::optional<std::string>& operand = std::get<ProgramOptions>(read).operand;
+  std::filesystem::path directory = operand ? std::filesystem::path(*operand) : default_directory;
+  if (!create_output_directory(directory)) return {.path = std::nullopt, .exit_status = 1};
+  return {.path = std::move(directory)};
 }
 
 }  // namespace tolvane::sheet

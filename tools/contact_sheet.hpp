@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/command_line.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 
@@ -85,5 +88,16 @@ bool write_screen(const Framebuffer& screen, const std::filesystem::path& path);
 
 // Creates the output directory and its parents, saying on stderr when it cannot.
 bool create_output_directory(const std::filesystem::path& directory);
+
+// A sheet tool's output directory: the DIR of its command line, or the default, created. There
+// is none when the command line was answered (--help) or refused, or the directory cannot be
+// made; the exit status then says how the tool ends.
+struct OutputDirectory {
+  std::optional<std::filesystem::path> path;
+  int exit_status = 0;
+};
+OutputDirectory output_directory(std::span<char* const> command_line, CommandLineOf sheet,
+                                 const std::string& usage,
+                                 const std::filesystem::path& default_directory);
 
 }  // namespace tolvane::sheet

@@ -136,14 +136,11 @@ std::string usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
-      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::fog_sheet, usage());
-  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
-    return answered->status;
-  }
-  const std::filesystem::path directory =
-      std::get<tolvane::ProgramOptions>(command_line).operand.value_or("docs/screens/fog");
-  std::filesystem::create_directories(directory);
+  const tolvane::sheet::OutputDirectory output = tolvane::sheet::output_directory(
+      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::fog_sheet, usage(),
+      "docs/screens/fog");
+  if (!output.path) return output.exit_status;
+  const std::filesystem::path& directory = *output.path;
   bool ok = true;
   for (const PlayerVariant variant : {PlayerVariant::quiz, PlayerVariant::look}) {
     const std::string name = variant == PlayerVariant::quiz ? "quiz.png" : "look.png";

@@ -251,14 +251,11 @@ std::string usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
-      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::picture_sheet, usage());
-  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
-    return answered->status;
-  }
-  const std::filesystem::path directory =
-      std::get<tolvane::ProgramOptions>(command_line).operand.value_or("docs/screens/pictures");
-  if (!tolvane::sheet::create_output_directory(directory)) return 1;
+  const tolvane::sheet::OutputDirectory output = tolvane::sheet::output_directory(
+      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::picture_sheet, usage(),
+      "docs/screens/pictures");
+  if (!output.path) return output.exit_status;
+  const std::filesystem::path& directory = *output.path;
   bool written = true;
   for (const Sheet& sheet :
        {outlines_sheet(), day_scenes_sheet(), shapes_sheet(), light_codes_sheet()}) {

@@ -37,14 +37,11 @@ std::string usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
-      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::pool_sheet, usage());
-  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
-    return answered->status;
-  }
-  const std::filesystem::path directory = std::get<tolvane::ProgramOptions>(command_line)
-                                              .operand.value_or("docs/screens/quiz/pictures");
-  if (!tolvane::sheet::create_output_directory(directory)) return 1;
+  const tolvane::sheet::OutputDirectory output = tolvane::sheet::output_directory(
+      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::pool_sheet, usage(),
+      "docs/screens/quiz/pictures");
+  if (!output.path) return output.exit_status;
+  const std::filesystem::path& directory = *output.path;
   bool written = true;
   for (int entry = 1; entry <= tolvane::vessel_entry_count; ++entry) {
     written = tolvane::sheet::write_screen(tolvane::sheet::vessel_picture(entry),

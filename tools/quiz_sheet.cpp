@@ -61,14 +61,11 @@ std::string usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
-      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::quiz_sheet, usage());
-  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
-    return answered->status;
-  }
-  const std::filesystem::path directory =
-      std::get<tolvane::ProgramOptions>(command_line).operand.value_or("docs/screens/quiz");
-  std::filesystem::create_directories(directory);
+  const tolvane::sheet::OutputDirectory output = tolvane::sheet::output_directory(
+      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::quiz_sheet, usage(),
+      "docs/screens/quiz");
+  if (!output.path) return output.exit_status;
+  const std::filesystem::path& directory = *output.path;
 
   // Level 2 asks every entry's aspect, so its last pause shows the outline revealed.
   std::vector<Shot> type_pages;
