@@ -111,14 +111,18 @@ bool create_output_directory(const std::filesystem::path& directory) {
   return true;
 }
 
-OutputDirectory output_directory(std::span<char* const> command_line, CommandLineOf sheet,
-                                 const std::string& usage,
-                                 const std::filesystem::path& default_directory) {
-  const ToolCommandLine read = read_tool_command_line(command_line, sheet, usage);
-  if (const auto* answered = std::get_if<ToolExit>(&read))
+OutputDirectory output_directory(std::span<char* const> command_line, const SheetTool& tool) {
+  std::string usage = "Usage: ";
+  usage.append(program_name(tool.command_line)).append(" [OPTION]... [DIR]\n");
+  usage.append(tool.writes).append("DIR (default ").append(tool.default_directory);
+  usage.append(") and its parents are created when missing.\n\n");
+  usage.append(option_lines(tool.command_line));
+  const ToolCommandLine read = read_tool_command_line(command_line, tool.command_line, usage);
+  if (const auto* answered = std::get_if<ToolExit>(&read)) {
     return {.path = std::nullopt, .exit_status = answered->status};
+  }
   const std::optional<std::string>& operand = std::get<ProgramOptions>(read).operand;
-  std::filesystem::path directory = operand ? std::filesystem::path(*operand) : default_directory;
+  std::filesystem::path directory(operand.value_or(std::string(tool.default_directory)));
   if (!create_output_directory(directory)) return {.path = std::nullopt, .exit_status = 1};
   return {.path = std::move(directory)};
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/command_line.hpp"
@@ -89,15 +90,22 @@ bool write_screen(const Framebuffer& screen, const std::filesystem::path& path);
 // Creates the output directory and its parents, saying on stderr when it cannot.
 bool create_output_directory(const std::filesystem::path& directory);
 
+// What a sheet tool says of itself: its command line's row, what it writes (whole lines), and
+// the directory it writes to when none is given.
+struct SheetTool {
+  CommandLineOf command_line;
+  std::string_view writes;
+  std::string_view default_directory;
+};
+
 // A sheet tool's output directory: the DIR of its command line, or the default, created. There
-// is none when the command line was answered (--help) or refused, or the directory cannot be
-// made; the exit status then says how the tool ends.
+// is none when the command line was answered (--help, with the usage made from the tool's
+// description) or refused, or the directory cannot be made; the exit status then says how the
+// tool ends.
 struct OutputDirectory {
   std::optional<std::filesystem::path> path;
   int exit_status = 0;
 };
-OutputDirectory output_directory(std::span<char* const> command_line, CommandLineOf sheet,
-                                 const std::string& usage,
-                                 const std::filesystem::path& default_directory);
+OutputDirectory output_directory(std::span<char* const> command_line, const SheetTool& tool);
 
 }  // namespace tolvane::sheet

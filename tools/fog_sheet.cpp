@@ -124,21 +124,18 @@ std::vector<Frame> frames() {
   };
 }
 
-std::string usage() {
-  return "Usage: tolvane-fog-sheet [OPTION]... [DIR]\n"
-         "Writes contact sheets of the screen while each fog signal plays, in the quiz and in\n"
-         "Look.\n"
-         "DIR (default docs/screens/fog) and its parents are created when missing.\n"
-         "\n" +
-         tolvane::option_lines(tolvane::CommandLineOf::fog_sheet);
-}
+constexpr tolvane::sheet::SheetTool tool = {
+    tolvane::CommandLineOf::fog_sheet,
+    "Writes contact sheets of the screen while each fog signal plays, in the quiz and in\n"
+    "Look.\n",
+    "docs/screens/fog",
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tolvane::sheet::OutputDirectory output = tolvane::sheet::output_directory(
-      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::fog_sheet, usage(),
-      "docs/screens/fog");
+  const tolvane::sheet::OutputDirectory output =
+      tolvane::sheet::output_directory({argv, static_cast<std::size_t>(argc)}, tool);
   if (!output.path) return output.exit_status;
   const std::filesystem::path& directory = *output.path;
   bool ok = true;

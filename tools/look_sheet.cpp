@@ -351,21 +351,18 @@ bool write_sailing_sheets(const std::filesystem::path& directory) {
   return written;
 }
 
-std::string usage() {
-  return "Usage: tolvane-look-sheet [OPTION]... [DIR]\n"
-         "Writes Look's contact sheets, by night and by day, each picture taken from a real Look\n"
-         "visit on the headless backend.\n"
-         "DIR (default docs/screens/look) and its parents are created when missing.\n"
-         "\n" +
-         tolvane::option_lines(tolvane::CommandLineOf::look_sheet);
-}
+constexpr tolvane::sheet::SheetTool tool = {
+    tolvane::CommandLineOf::look_sheet,
+    "Writes Look's contact sheets, by night and by day, each picture taken from a real Look\n"
+    "visit on the headless backend.\n",
+    "docs/screens/look",
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tolvane::sheet::OutputDirectory output = tolvane::sheet::output_directory(
-      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::look_sheet, usage(),
-      "docs/screens/look");
+  const tolvane::sheet::OutputDirectory output =
+      tolvane::sheet::output_directory({argv, static_cast<std::size_t>(argc)}, tool);
   if (!output.path) return output.exit_status;
   const std::filesystem::path& directory = *output.path;
   bool written = true;

@@ -239,21 +239,18 @@ Sheet light_codes_sheet() {
             [](Services& services) { tolvane::draw_light_code(services, std::string(28, '3')); }}}};
 }
 
-std::string usage() {
-  return "Usage: tolvane-picture-sheet [OPTION]... [DIR]\n"
-         "Writes contact sheets of the quiz's pictures: the vessel outlines, the day scenes, the\n"
-         "day shapes and flags, and the light symbols and codes.\n"
-         "DIR (default docs/screens/pictures) and its parents are created when missing.\n"
-         "\n" +
-         tolvane::option_lines(tolvane::CommandLineOf::picture_sheet);
-}
+constexpr tolvane::sheet::SheetTool tool = {
+    tolvane::CommandLineOf::picture_sheet,
+    "Writes contact sheets of the quiz's pictures: the vessel outlines, the day scenes, the\n"
+    "day shapes and flags, and the light symbols and codes.\n",
+    "docs/screens/pictures",
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tolvane::sheet::OutputDirectory output = tolvane::sheet::output_directory(
-      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::picture_sheet, usage(),
-      "docs/screens/pictures");
+  const tolvane::sheet::OutputDirectory output =
+      tolvane::sheet::output_directory({argv, static_cast<std::size_t>(argc)}, tool);
   if (!output.path) return output.exit_status;
   const std::filesystem::path& directory = *output.path;
   bool written = true;

@@ -25,21 +25,18 @@ std::string file_name(int entry) {
   return name.data();
 }
 
-std::string usage() {
-  return "Usage: tolvane-pool-sheet [OPTION]... [DIR]\n"
-         "Writes the picture of every vessel entry of the question pool, one PNG per entry, as\n"
-         "the quiz draws it.\n"
-         "DIR (default docs/screens/quiz/pictures) and its parents are created when missing.\n"
-         "\n" +
-         tolvane::option_lines(tolvane::CommandLineOf::pool_sheet);
-}
+constexpr tolvane::sheet::SheetTool tool = {
+    tolvane::CommandLineOf::pool_sheet,
+    "Writes the picture of every vessel entry of the question pool, one PNG per entry, as\n"
+    "the quiz draws it.\n",
+    "docs/screens/quiz/pictures",
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tolvane::sheet::OutputDirectory output = tolvane::sheet::output_directory(
-      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::pool_sheet, usage(),
-      "docs/screens/quiz/pictures");
+  const tolvane::sheet::OutputDirectory output =
+      tolvane::sheet::output_directory({argv, static_cast<std::size_t>(argc)}, tool);
   if (!output.path) return output.exit_status;
   const std::filesystem::path& directory = *output.path;
   bool written = true;

@@ -49,21 +49,18 @@ bool write_sheet(const std::vector<Shot>& shots, const std::filesystem::path& pa
   return tolvane::sheet::report_written(canvas.write(path), path);
 }
 
-std::string usage() {
-  return "Usage: tolvane-quiz-sheet [OPTION]... [DIR]\n"
-         "Writes contact sheets of the quiz as a user sees it, from real quiz runs on the\n"
-         "headless backend, and one question screen and one results page.\n"
-         "DIR (default docs/screens/quiz) and its parents are created when missing.\n"
-         "\n" +
-         tolvane::option_lines(tolvane::CommandLineOf::quiz_sheet);
-}
+constexpr tolvane::sheet::SheetTool tool = {
+    tolvane::CommandLineOf::quiz_sheet,
+    "Writes contact sheets of the quiz as a user sees it, from real quiz runs on the\n"
+    "headless backend, and one question screen and one results page.\n",
+    "docs/screens/quiz",
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tolvane::sheet::OutputDirectory output = tolvane::sheet::output_directory(
-      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::quiz_sheet, usage(),
-      "docs/screens/quiz");
+  const tolvane::sheet::OutputDirectory output =
+      tolvane::sheet::output_directory({argv, static_cast<std::size_t>(argc)}, tool);
   if (!output.path) return output.exit_status;
   const std::filesystem::path& directory = *output.path;
 

@@ -264,6 +264,10 @@ std::string option_lines(CommandLineOf program) {
   return lines;
 }
 
+std::string_view program_name(CommandLineOf program) {
+  return program_row(program).name;
+}
+
 int answer_on_standard_output(std::string_view program_name, std::string_view text) {
   const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
                        std::fflush(stdout) == 0 && std::ferror(stdout) == 0;

@@ -54,6 +54,9 @@ ParsedCommandLine parse_command_line(std::span<char* const> arguments, CommandLi
 // The usage's lines for the options that program takes, two blanks before each name.
 std::string option_lines(CommandLineOf program);
 
+// The program's name, as its messages begin.
+std::string_view program_name(CommandLineOf program);
+
 // Writes an answer to --help or --version on standard output. Returns the exit status: 0, or 1
 // after one line on standard error, naming the program, when it could not all be written.
 int answer_on_standard_output(std::string_view program_name, std::string_view text);
