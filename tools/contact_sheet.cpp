@@ -5,7 +5,11 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -111,20 +115,63 @@ bool create_output_directory(const std::filesystem::path& directory) {
   return true;
 }
 
-OutputDirectory output_directory(std::span<char* const> command_line, const SheetTool& tool) {
+namespace {
+
+// What each sheet tool writes (whole lines, for its usage) and where, when no DIR is given.
+struct SheetTool {
+  CommandLineOf command_line;
+  std::string_view writes;
+  std::string_view default_directory;
+};
+
+constexpr std::array<SheetTool, 5> sheet_tools = {{
+    {CommandLineOf::fog_sheet,
+     "Writes contact sheets of the screen while each fog signal plays, in the quiz and in\n"
+     "Look.\n",
+     "docs/screens/fog"},
+    {CommandLineOf::look_sheet,
+     "Writes Look's contact sheets, by night and by day, each picture taken from a real Look\n"
+     "visit on the headless backend.\n",
+     "docs/screens/look"},
+    {CommandLineOf::picture_sheet,
+     "Writes contact sheets of the quiz's pictures: the vessel outlines, the day scenes, the\n"
+     "day shapes and flags, and the light symbols and codes.\n",
+     "docs/screens/pictures"},
+    {CommandLineOf::pool_sheet,
+     "Writes the picture of every vessel entry of the question pool, one PNG per entry, as\n"
+     "the quiz draws it.\n",
+     "docs/screens/quiz/pictures"},
+    {CommandLineOf::quiz_sheet,
+     "Writes contact sheets of the quiz as a user sees it, from real quiz runs on the\n"
+     "headless backend, and one question screen and one results page.\n",
+     "docs/screens/quiz"},
+}};
+
+const SheetTool& sheet_tool(CommandLineOf sheet) {
+  return *std::find_if(sheet_tools.begin(), sheet_tools.end(),
+                       [sheet](const SheetTool& tool) { return tool.command_line == sheet; });
+}
+
+std::string usage_of(const SheetTool& tool) {
   std::string usage = "Usage: ";
   usage.append(program_name(tool.command_line)).append(" [OPTION]... [DIR]\n");
   usage.append(tool.writes).append("DIR (default ").append(tool.default_directory);
   usage.append(") and its parents are created when missing.\n\n");
   usage.append(option_lines(tool.command_line));
-  const ToolCommandLine read = read_tool_command_line(command_line, tool.command_line, usage);
-  if (const auto* answered = std::get_if<ToolExit>(&read)) {
-    return {.path = std::nullopt, .exit_status = answered->status};
-  }
+  return usage;
+}
+
+}  // namespace
+
+int run_sheet_tool(std::span<char* const> command_line, CommandLineOf sheet,
+                   const std::function<bool(const std::filesystem::path&)>& write_sheets) {
+  const SheetTool& tool = sheet_tool(sheet);
+  const ToolCommandLine read = read_tool_command_line(command_line, sheet, usage_of(tool));
+  if (const auto* answered = std::get_if<ToolExit>(&read)) return answered->status;
   const std::optional<std::string>& operand = std::get<ProgramOptions>(read).operand;
-  std::filesystem::path directory(operand.value_or(std::string(tool.default_directory)));
-  if (!create_output_directory(directory)) return {.path = std::nullopt, .exit_status = 1};
-  return {.path = std::move(directory)};
+  const std::filesystem::path directory(operand.value_or(std::string(tool.default_directory)));
+  if (!create_output_directory(directory)) return 1;
+  return write_sheets(directory) ? 0 : 1;
 }
 
 }  // namespace tolvane::sheet

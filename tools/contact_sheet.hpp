@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,22 +90,11 @@ bool write_screen(const Framebuffer& screen, const std::filesystem::path& path);
 // Creates the output directory and its parents, saying on stderr when it cannot.
 bool create_output_directory(const std::filesystem::path& directory);
 
-// What a sheet tool says of itself: its command line's row, what it writes (whole lines), and
-// the directory it writes to when none is given.
-struct SheetTool {
-  CommandLineOf command_line;
-  std::string_view writes;
-  std::string_view default_directory;
-};
-
-// A sheet tool's output directory: the DIR of its command line, or the default, created. There
-// is none when the command line was answered (--help, with the usage made from the tool's
-// description) or refused, or the directory cannot be made; the exit status then says how the
-// tool ends.
-struct OutputDirectory {
-  std::optional<std::filesystem::path> path;
-  int exit_status = 0;
-};
-OutputDirectory output_directory(std::span<char* const> command_line, const SheetTool& tool);
+// Runs a sheet tool: reads its command line, creates its output directory (the DIR given, or
+// the tool's default) and writes its sheets there with `write_sheets`, which says whether all
+// were written. Returns the exit status: 0 done, 1 something could not be written, 2 a refused
+// command line; --help answers with the tool's usage and writes nothing.
+int run_sheet_tool(std::span<char* const> command_line, CommandLineOf sheet,
+                   const std::function<bool(const std::filesystem::path&)>& write_sheets);
 
 }  // namespace tolvane::sheet

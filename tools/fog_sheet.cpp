@@ -124,20 +124,8 @@ std::vector<Frame> frames() {
   };
 }
 
-constexpr tolvane::sheet::SheetTool tool = {
-    tolvane::CommandLineOf::fog_sheet,
-    "Writes contact sheets of the screen while each fog signal plays, in the quiz and in\n"
-    "Look.\n",
-    "docs/screens/fog",
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  const tolvane::sheet::OutputDirectory output =
-      tolvane::sheet::output_directory({argv, static_cast<std::size_t>(argc)}, tool);
-  if (!output.path) return output.exit_status;
-  const std::filesystem::path& directory = *output.path;
+// Writes the sheets into the directory; false when one could not be written.
+bool write_sheets(const std::filesystem::path& directory) {
   bool ok = true;
   for (const PlayerVariant variant : {PlayerVariant::quiz, PlayerVariant::look}) {
     const std::string name = variant == PlayerVariant::quiz ? "quiz.png" : "look.png";
@@ -149,5 +137,12 @@ int main(int argc, char** argv) {
       ok = false;
     }
   }
-  return ok ? 0 : 1;
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return tolvane::sheet::run_sheet_tool({argv, static_cast<std::size_t>(argc)},
+                                        tolvane::CommandLineOf::fog_sheet, write_sheets);
 }

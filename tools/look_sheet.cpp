@@ -351,20 +351,8 @@ bool write_sailing_sheets(const std::filesystem::path& directory) {
   return written;
 }
 
-constexpr tolvane::sheet::SheetTool tool = {
-    tolvane::CommandLineOf::look_sheet,
-    "Writes Look's contact sheets, by night and by day, each picture taken from a real Look\n"
-    "visit on the headless backend.\n",
-    "docs/screens/look",
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  const tolvane::sheet::OutputDirectory output =
-      tolvane::sheet::output_directory({argv, static_cast<std::size_t>(argc)}, tool);
-  if (!output.path) return output.exit_status;
-  const std::filesystem::path& directory = *output.path;
+// Writes the sheets into the directory; false when one could not be written.
+bool write_sheets(const std::filesystem::path& directory) {
   bool written = true;
   for (const Category& category : categories) {
     written = write_sheet(category_shots(category.letter), 3, directory / category.file) && written;
@@ -375,7 +363,7 @@ int main(int argc, char** argv) {
   written = tolvane::sheet::write_screen(whole_look_screen(), directory / "look.png") && written;
 
   const std::filesystem::path day = directory / "day";
-  if (!tolvane::sheet::create_output_directory(day)) return 1;
+  if (!tolvane::sheet::create_output_directory(day)) return false;
   for (const Category& category : categories) {
     written = write_sheet(day_shots(category.letter), 3, day / category.file) && written;
   }
@@ -388,5 +376,12 @@ int main(int argc, char** argv) {
       write_whole_screens(getting_started_shots(), 3, directory / "getting-started.png") && written;
   written = tolvane::sheet::write_screen(whole_day_screen(), directory / "day.png") && written;
   written = write_sailing_sheets(directory / "sailing") && written;
-  return written ? 0 : 1;
+  return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return tolvane::sheet::run_sheet_tool({argv, static_cast<std::size_t>(argc)},
+                                        tolvane::CommandLineOf::look_sheet, write_sheets);
 }

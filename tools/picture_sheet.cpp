@@ -239,24 +239,19 @@ Sheet light_codes_sheet() {
             [](Services& services) { tolvane::draw_light_code(services, std::string(28, '3')); }}}};
 }
 
-constexpr tolvane::sheet::SheetTool tool = {
-    tolvane::CommandLineOf::picture_sheet,
-    "Writes contact sheets of the quiz's pictures: the vessel outlines, the day scenes, the\n"
-    "day shapes and flags, and the light symbols and codes.\n",
-    "docs/screens/pictures",
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  const tolvane::sheet::OutputDirectory output =
-      tolvane::sheet::output_directory({argv, static_cast<std::size_t>(argc)}, tool);
-  if (!output.path) return output.exit_status;
-  const std::filesystem::path& directory = *output.path;
+// Writes the sheets into the directory; false when one could not be written.
+bool write_sheets(const std::filesystem::path& directory) {
   bool written = true;
   for (const Sheet& sheet :
        {outlines_sheet(), day_scenes_sheet(), shapes_sheet(), light_codes_sheet()}) {
     written = write_sheet(sheet, directory) && written;
   }
-  return written ? 0 : 1;
+  return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return tolvane::sheet::run_sheet_tool({argv, static_cast<std::size_t>(argc)},
+                                        tolvane::CommandLineOf::picture_sheet, write_sheets);
 }

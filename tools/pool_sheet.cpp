@@ -25,25 +25,20 @@ std::string file_name(int entry) {
   return name.data();
 }
 
-constexpr tolvane::sheet::SheetTool tool = {
-    tolvane::CommandLineOf::pool_sheet,
-    "Writes the picture of every vessel entry of the question pool, one PNG per entry, as\n"
-    "the quiz draws it.\n",
-    "docs/screens/quiz/pictures",
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  const tolvane::sheet::OutputDirectory output =
-      tolvane::sheet::output_directory({argv, static_cast<std::size_t>(argc)}, tool);
-  if (!output.path) return output.exit_status;
-  const std::filesystem::path& directory = *output.path;
+// Writes the sheets into the directory; false when one could not be written.
+bool write_sheets(const std::filesystem::path& directory) {
   bool written = true;
   for (int entry = 1; entry <= tolvane::vessel_entry_count; ++entry) {
     written = tolvane::sheet::write_screen(tolvane::sheet::vessel_picture(entry),
                                            directory / file_name(entry)) &&
               written;
   }
-  return written ? 0 : 1;
+  return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return tolvane::sheet::run_sheet_tool({argv, static_cast<std::size_t>(argc)},
+                                        tolvane::CommandLineOf::pool_sheet, write_sheets);
 }

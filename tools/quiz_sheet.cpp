@@ -49,21 +49,8 @@ bool write_sheet(const std::vector<Shot>& shots, const std::filesystem::path& pa
   return tolvane::sheet::report_written(canvas.write(path), path);
 }
 
-constexpr tolvane::sheet::SheetTool tool = {
-    tolvane::CommandLineOf::quiz_sheet,
-    "Writes contact sheets of the quiz as a user sees it, from real quiz runs on the\n"
-    "headless backend, and one question screen and one results page.\n",
-    "docs/screens/quiz",
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  const tolvane::sheet::OutputDirectory output =
-      tolvane::sheet::output_directory({argv, static_cast<std::size_t>(argc)}, tool);
-  if (!output.path) return output.exit_status;
-  const std::filesystem::path& directory = *output.path;
-
+// Writes the sheets into the directory; false when one could not be written.
+bool write_sheets(const std::filesystem::path& directory) {
   // Level 2 asks every entry's aspect, so its last pause shows the outline revealed.
   std::vector<Shot> type_pages;
   std::vector<Shot> reveals;
@@ -95,5 +82,12 @@ int main(int argc, char** argv) {
   written = tolvane::sheet::write_screen(shoot_after_keys(44, QuizLevel::three, "B AD AB RC C AC "),
                                          directory / "results.png") &&
             written;
-  return written ? 0 : 1;
+  return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return tolvane::sheet::run_sheet_tool({argv, static_cast<std::size_t>(argc)},
+                                        tolvane::CommandLineOf::quiz_sheet, write_sheets);
 }
