@@ -10,12 +10,9 @@
 #include <optional>
 #include <string_view>
 
-namespace tolvane {
+#include "data/look_labels.hpp"
 
-// The mode labels the entries use: no state shown, making way, a tow of 200 m or less.
-inline constexpr int entry_mode_none = 0;
-inline constexpr int entry_mode_making_way = 1;
-inline constexpr int entry_mode_short_tow = 9;
+namespace tolvane {
 
 // The entry picture's length class: 50 m or more.
 inline constexpr int entry_length_class = 50;
@@ -24,7 +21,7 @@ struct LookEntry {
   char key = 'A';
   std::string_view name_line_1;
   std::string_view name_line_2;
-  int mode = entry_mode_making_way;
+  LookMode mode = LookMode::making_way;
   // Written as it stands: the leading blanks place the rule in its box.
   std::string_view rule;
   // The rule while she lies at anchor: Rule 30 where she shows only the anchor lights and ball
@@ -55,18 +52,18 @@ struct LookEntry {
 // are shown still fishing at anchor, with their fishing lights and shapes and no anchor lights
 // (26). The vessel aground and the towing vessel never lie at anchor.
 inline constexpr std::array<LookEntry, 11> look_entries = {{
-    // key  name line 1                     name line 2              mode                    rule     at anchor
-    {'A',   "Power Driven",                 "",                      entry_mode_making_way,  " 23",   " 30"},
-    {'C',   "FISHING other",                "than trawling",         entry_mode_making_way,  " 26c",  " 26c"},
-    {'D',   "  TRAWLER",                    "",                      entry_mode_making_way,  " 26b",  " 26b"},
-    {'E',   "Engaged in",                   "MINECLEARANCE",         entry_mode_making_way,  "27f",   "27f"},
-    {'F',   "Engaged on",                   "PILOTAGE duty.",        entry_mode_making_way,  " 29",   " 29"},
-    {'G',   " Vessel Aground",              "",                      entry_mode_none,        " 30d",  " 30d"},
-    {'H',   " Constrained by",              " Draught",              entry_mode_making_way,  " 28",   " 30"},
-    {'I',   "Engaged in Dredging",          "or Underwater Ops.",    entry_mode_making_way,  " 27",   " 27"},
-    {'J',   " Restricted in her Ability",   " to Manoeuvre.",        entry_mode_making_way,  "   27", "   27"},
-    {'K',   "Not Under Command",            "",                      entry_mode_making_way,  "   27", " 30"},
-    {'L',   "Vessel engaged  in",           "Towing (or Pushing)",   entry_mode_short_tow,   "   24", "   24"},
+    // key  name line 1                     name line 2              mode                          rule     at anchor
+    {'A',   "Power Driven",                 "",                      LookMode::making_way,         " 23",   " 30"},
+    {'C',   "FISHING other",                "than trawling",         LookMode::making_way,         " 26c",  " 26c"},
+    {'D',   "  TRAWLER",                    "",                      LookMode::making_way,         " 26b",  " 26b"},
+    {'E',   "Engaged in",                   "MINECLEARANCE",         LookMode::making_way,         "27f",   "27f"},
+    {'F',   "Engaged on",                   "PILOTAGE duty.",        LookMode::making_way,         " 29",   " 29"},
+    {'G',   " Vessel Aground",              "",                      LookMode::none,               " 30d",  " 30d"},
+    {'H',   " Constrained by",              " Draught",              LookMode::making_way,         " 28",   " 30"},
+    {'I',   "Engaged in Dredging",          "or Underwater Ops.",    LookMode::making_way,         " 27",   " 27"},
+    {'J',   " Restricted in her Ability",   " to Manoeuvre.",        LookMode::making_way,         "   27", "   27"},
+    {'K',   "Not Under Command",            "",                      LookMode::making_way,         "   27", " 30"},
+    {'L',   "Vessel engaged  in",           "Towing (or Pushing)",   LookMode::tow_200m_or_less,   "   24", "   24"},
 }};
 // clang-format on
 

@@ -26,7 +26,6 @@ namespace trawler = trawler_page_tables;
 constexpr int day_sky = look_screen_geometry::day_sky_colour;
 using speed_state::at_anchor;
 using speed_state::making_way;
-constexpr int tow_over_200m = look_mode::tow_over_200m;
 constexpr int black_balls = 0;
 
 void draw_anchor_ball(Services& services, LookLoopState& state) {
@@ -106,7 +105,7 @@ void draw_category_shapes(Services& services, LookLoopState& state) {
       draw_aground_shapes(services);
       break;
     case 'L':
-      if (state.tow_code == tow_over_200m) towing_diamonds(services);
+      if (state.tow_mode == LookMode::tow_over_200m) towing_diamonds(services);
       if (state.hampered) draw_ram_shapes(services);
       break;
     default:
@@ -134,7 +133,7 @@ void day_view(Services& services, LookLoopState& state) {
   }
   draw_picture_background(services, day_sky);
   draw_category_shapes(services, state);
-  if (shows_wake(state)) draw_wake(services, look_mode::making_way);
+  if (shows_wake(state)) draw_wake(services, LookMode::making_way);
   if (state.speed_state == at_anchor && state.category != 'L') draw_anchor_cables(services);
 }
 

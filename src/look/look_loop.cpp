@@ -42,9 +42,7 @@ constexpr int pair_trawling = trawler_page_tables::pair_trawling;
 namespace sets = look_light_tables;
 namespace all_round = category_light_tables;
 
-// The tow codes: 7 + the speed state; a tow of any length sounds signal 6, a vessel alongside
-// or pushing signal 3.
-constexpr int first_tow_code = 7;
+// A tow of any length sounds signal 6, a vessel alongside or pushing signal 3.
 constexpr int towing_fog_signal = 6;
 constexpr int pushing_fog_signal = 3;
 
@@ -137,17 +135,17 @@ void draw_speed_state(Services& services, LookLoopState& state) {
     case making_way:
       vessel.masthead_code = codes.masthead_under_way;
       vessel.side_light_code = codes.side_lights_under_way;
-      vessel.mode = look_mode::making_way;
+      vessel.mode = LookMode::making_way;
       state.fog_code = state.fog_codes.making_way;
       break;
     case stopped:
       vessel.masthead_code = codes.masthead_stopped;
       vessel.side_light_code = codes.side_lights_stopped;
-      vessel.mode = look_mode::stopped;
+      vessel.mode = LookMode::stopped;
       state.fog_code = state.fog_codes.stopped;
       break;
     case at_anchor:
-      vessel.mode = look_mode::at_anchor;
+      vessel.mode = LookMode::at_anchor;
       vessel.extra = all_round::state_out;
       vessel.anchor_code = codes.anchor;
       state.fog_code = state.fog_codes.at_anchor;
@@ -168,11 +166,12 @@ void draw_aground(Services& services, LookLoopState& state) {
 }
 
 void draw_towing(Services& services, LookLoopState& state) {
-  towing_lights(services, static_cast<TowState>(state.speed_state), state.length);
-  state.tow_code = first_tow_code + state.speed_state;
-  state.fog_code = state.tow_code > first_tow_code ? towing_fog_signal : pushing_fog_signal;
+  const auto tow = static_cast<TowState>(state.speed_state);
+  towing_lights(services, tow, state.length);
+  state.tow_mode = tow_mode(tow);
+  state.fog_code = tow == TowState::alongside_or_pushing ? pushing_fog_signal : towing_fog_signal;
   towing_redraw(services, state.codes.masthead_under_way, state.codes.side_lights_under_way,
-                state.length, state.tow_code);
+                state.length, state.tow_mode);
   // Alongside or pushing is a tow too, not an anchorage.
   show_state_rule(services, state, false);
 }
@@ -193,7 +192,7 @@ void show_further_information(Services& services, LookLoopState& state) {
 // colours for "I", the hampered tow's lights, the fog line cleared, the category's lights, and
 // the length and fishing toggles (which the trawler's open page takes for its own keys).
 void redraw_before_speed(Services& services, LookLoopState& state, char key) {
-  state.tow_code = 0;
+  state.tow_mode = LookMode::none;
   if (state.day_view_shown) {
     draw_picture_background(services, night_sky);
     state.day_view_shown = false;

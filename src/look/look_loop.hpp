@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "data/category_lights.hpp"
+#include "data/look_labels.hpp"
 #include "data/look_lights.hpp"
 #include "data/look_tables.hpp"
 #include "shell/screen.hpp"
@@ -35,7 +36,8 @@ struct LookLoopState {
   FogNumbers fog_codes;
   int fog_code = 0;
   int speed_state = 2;
-  int tow_code = 0;
+  // The tow label shown by the last redraw, none until the towing vessel redraws.
+  LookMode tow_mode = LookMode::none;
   bool day_view_shown = false;
   PurseSeining purse_seining = PurseSeining::off;
   bool gear_shown = false;

@@ -21,28 +21,28 @@ namespace all_round = category_light_tables;
 void draw_entry_lights(Services& services, char category) {
   switch (category) {
     case 'A':
-      draw_wake(services, look_mode::making_way);
+      draw_wake(services, LookMode::making_way);
       set_side_lights(services, sets::separate_sidelights);
       set_masthead_lights(services, sets::forward_and_after_masthead);
       return;
     case 'C':
-      draw_wake(services, look_mode::making_way);
+      draw_wake(services, LookMode::making_way);
       draw_fishing_lights(services, all_round::red_over_white);
       set_side_lights(services, sets::separate_sidelights);
       return;
     case 'D':
-      draw_wake(services, look_mode::making_way);
+      draw_wake(services, LookMode::making_way);
       draw_fishing_lights(services, all_round::green_over_white);
       set_side_lights(services, sets::separate_sidelights);
       set_masthead_lights(services, sets::trawler_masthead_on);
       return;
     case 'E':
-      draw_wake(services, look_mode::making_way);
+      draw_wake(services, LookMode::making_way);
       draw_mine_clearance_discs(services, all_round::green);
       show_power_driven_lights(services);
       return;
     case 'F':
-      draw_wake(services, look_mode::making_way);
+      draw_wake(services, LookMode::making_way);
       draw_pilot_lights(services, all_round::white_over_red);
       set_side_lights(services, sets::separate_sidelights);
       return;
@@ -57,25 +57,25 @@ void draw_entry_lights(Services& services, char category) {
       set_side_lights(services, sets::separate_sidelights);
       set_masthead_lights(services, sets::forward_and_after_masthead);
       draw_draught_lights(services, all_round::state_shown);
-      draw_wake(services, look_mode::making_way);
+      draw_wake(services, LookMode::making_way);
       return;
     case 'I':
-      draw_wake(services, look_mode::making_way);
+      draw_wake(services, LookMode::making_way);
       draw_dredger_lights(services);
       show_power_driven_lights(services);
       return;
     case 'J':
-      draw_wake(services, look_mode::making_way);
+      draw_wake(services, LookMode::making_way);
       draw_ram_lights(services, all_round::ram_column);
       show_power_driven_lights(services);
       return;
     case 'K':
       draw_nuc_lights(services, all_round::state_shown);
       set_side_lights(services, sets::separate_sidelights);
-      draw_wake(services, look_mode::making_way);
+      draw_wake(services, LookMode::making_way);
       return;
     case 'L':
-      draw_wake(services, look_mode::making_way);
+      draw_wake(services, LookMode::making_way);
       show_power_driven_lights(services);
       towing_lights(services, TowState::up_to_200m, entry_length_class);
       return;

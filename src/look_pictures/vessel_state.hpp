@@ -15,7 +15,7 @@ struct VesselState {
   int masthead_code = 0;
   int side_light_code = 0;
   int length_class = 50;
-  int mode = 1;
+  LookMode mode = LookMode::making_way;
   // 2 shows the state-dependent category lights, 1 puts them out.
   int extra = 2;
   int anchor_code = 0;
