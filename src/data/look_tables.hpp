@@ -6,19 +6,20 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace tolvane {
 
-// The speed states of Look's main loop, which choose the codes of a length class (for the towing
-// vessel 2 is a tow of 200 m or less, 1 one over 200 m, 0 alongside or pushing).
-namespace speed_state {
-inline constexpr int at_anchor = 0;
-inline constexpr int stopped = 1;
-inline constexpr int making_way = 2;
-inline constexpr int aground = 4;
-}  // namespace speed_state
+// What a Look vessel is doing, which chooses the codes of a length class. The towing vessel's
+// speed keys choose her tow instead (TowState).
+enum class VesselMotion : std::uint8_t {
+  making_way,
+  stopped,
+  at_anchor,
+  aground,
+};
 
 // The length classes of the Look tables, in table order: 100 m or more, 50 m or more, less
 // than 50 m, less than 20 m.

@@ -24,8 +24,6 @@ namespace shapes = look_day_shape_tables;
 namespace trawler = trawler_page_tables;
 
 constexpr int day_sky = look_screen_geometry::day_sky_colour;
-using speed_state::at_anchor;
-using speed_state::making_way;
 constexpr int black_balls = 0;
 
 void draw_anchor_ball(Services& services, LookLoopState& state) {
@@ -56,7 +54,7 @@ void draw_trawler_flag(Services& services, int signal) {
 
 void draw_not_under_command(Services& services, LookLoopState& state) {
   draw_anchor_ball_if_anchored(services, state);
-  if (state.speed_state != at_anchor) {
+  if (state.motion != VesselMotion::at_anchor) {
     draw_nuc_shapes(services);
   } else {
     draw_anchor_ball(services, state);
@@ -113,9 +111,9 @@ void draw_category_shapes(Services& services, LookLoopState& state) {
   }
 }
 
-// The towing vessel always makes way.
+// The towing vessel always makes way: her speed keys choose her tow.
 bool shows_wake(const LookLoopState& state) {
-  return state.category == 'L' || state.speed_state == making_way;
+  return state.category == 'L' || state.motion == VesselMotion::making_way;
 }
 
 void draw_anchor_cables(Services& services) {
@@ -128,13 +126,14 @@ void draw_anchor_cables(Services& services) {
 
 void day_view(Services& services, LookLoopState& state) {
   if (state.category == 'D' && state.trawler_signal == trawler::pair_trawling) {
-    draw_pair_trawling(services, day_sky, state.speed_state, state.length);
+    draw_pair_trawling(services, day_sky, state.motion, state.length);
     return;
   }
   draw_picture_background(services, day_sky);
   draw_category_shapes(services, state);
   if (shows_wake(state)) draw_wake(services, LookMode::making_way);
-  if (state.speed_state == at_anchor && state.category != 'L') draw_anchor_cables(services);
+  if (state.motion == VesselMotion::at_anchor && state.category != 'L')
+    draw_anchor_cables(services);
 }
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look/look_loop.hpp"
 
+#include <array>
 #include <string_view>
 
 #include "data/further_information.hpp"
@@ -32,11 +33,6 @@ namespace tolvane {
 
 namespace {
 
-using speed_state::aground;
-using speed_state::at_anchor;
-using speed_state::making_way;
-using speed_state::stopped;
-
 constexpr int pair_trawling = trawler_page_tables::pair_trawling;
 
 namespace sets = look_light_tables;
@@ -59,6 +55,34 @@ void select_length(LookLoopState& state, char key) {
   state.length = look_length_classes.at(index);
   state.codes = state.table.light_codes.at(index);
   state.fog_codes = state.table.fog_numbers.at(index);
+}
+
+// The speed keys: what the vessel is doing, or for the towing vessel, which always makes way,
+// her tow.
+struct SpeedKey {
+  char key;
+  VesselMotion motion;
+  TowState tow;
+};
+
+// clang-format off
+constexpr std::array<SpeedKey, 3> speed_keys = {{
+    // key  vessel                      tow
+    {'E',   VesselMotion::making_way,   TowState::up_to_200m},
+    {'F',   VesselMotion::stopped,      TowState::over_200m},
+    {'G',   VesselMotion::at_anchor,    TowState::alongside_or_pushing},
+}};
+// clang-format on
+
+void select_speed(LookLoopState& state, char key) {
+  for (const SpeedKey& speed : speed_keys) {
+    if (speed.key != key) continue;
+    if (state.category == 'L') {
+      state.tow = speed.tow;
+    } else {
+      state.motion = speed.motion;
+    }
+  }
 }
 
 int toggle_line_colour(bool on) {
@@ -131,30 +155,30 @@ void show_state_rule(Services& services, const LookLoopState& state, bool anchor
 void draw_speed_state(Services& services, LookLoopState& state) {
   const LightCodes& codes = state.codes;
   VesselState vessel{.length_class = state.length, .extra = all_round::state_shown};
-  switch (state.speed_state) {
-    case making_way:
+  switch (state.motion) {
+    case VesselMotion::making_way:
       vessel.masthead_code = codes.masthead_under_way;
       vessel.side_light_code = codes.side_lights_under_way;
       vessel.mode = LookMode::making_way;
       state.fog_code = state.fog_codes.making_way;
       break;
-    case stopped:
+    case VesselMotion::stopped:
       vessel.masthead_code = codes.masthead_stopped;
       vessel.side_light_code = codes.side_lights_stopped;
       vessel.mode = LookMode::stopped;
       state.fog_code = state.fog_codes.stopped;
       break;
-    case at_anchor:
+    case VesselMotion::at_anchor:
       vessel.mode = LookMode::at_anchor;
       vessel.extra = all_round::state_out;
       vessel.anchor_code = codes.anchor;
       state.fog_code = state.fog_codes.at_anchor;
       break;
-    default:
+    case VesselMotion::aground:
       return;
   }
   show_vessel_state(services, state.category, vessel, state.anchor_lights_shown);
-  show_state_rule(services, state, state.speed_state == at_anchor);
+  show_state_rule(services, state, state.motion == VesselMotion::at_anchor);
 }
 
 void draw_aground(Services& services, LookLoopState& state) {
@@ -166,10 +190,10 @@ void draw_aground(Services& services, LookLoopState& state) {
 }
 
 void draw_towing(Services& services, LookLoopState& state) {
-  const auto tow = static_cast<TowState>(state.speed_state);
-  towing_lights(services, tow, state.length);
-  state.tow_mode = tow_mode(tow);
-  state.fog_code = tow == TowState::alongside_or_pushing ? pushing_fog_signal : towing_fog_signal;
+  towing_lights(services, state.tow, state.length);
+  state.tow_mode = tow_mode(state.tow);
+  state.fog_code =
+      state.tow == TowState::alongside_or_pushing ? pushing_fog_signal : towing_fog_signal;
   towing_redraw(services, state.codes.masthead_under_way, state.codes.side_lights_under_way,
                 state.length, state.tow_mode);
   // Alongside or pushing is a tow too, not an anchorage.
@@ -218,7 +242,7 @@ LookLoopState start_look_loop(char category, const LookTable& table) {
   state.fog_code = state.fog_codes.making_way;
   // The vessel aground is aground from her entry picture on, not only from her first redraw:
   // a day view as her first key shows no wake.
-  if (category == 'G') state.speed_state = aground;
+  if (category == 'G') state.motion = VesselMotion::aground;
   return state;
 }
 
@@ -251,7 +275,7 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
   // signal key or "K" leaves it for the night picture again.
   bool pair_trawling_drawn = false;
   if (trawler && state.trawler_page_open && key == 'D') {
-    draw_pair_trawling(services, night_sky, state.speed_state, state.length);
+    draw_pair_trawling(services, night_sky, state.motion, state.length);
     pair_trawling_drawn = true;
   } else if (trawler && state.trawler_signal == pair_trawling) {
     draw_picture_background(services, night_sky);
@@ -260,21 +284,19 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
   }
 
   if (!pair_trawling_drawn) redraw_before_speed(services, state, key);
-  if (key == 'E') state.speed_state = making_way;
-  if (key == 'F') state.speed_state = stopped;
-  if (key == 'G') state.speed_state = at_anchor;
+  select_speed(state, key);
   if (state.category == 'L' && key == 'K') toggle_hampered(services, state);
   if (trawler && (state.trawler_page_open || key == 'K')) {
     trawler_signals_page(services, state, key);
   }
-  if (state.category == 'G') state.speed_state = aground;
+  if (state.category == 'G') state.motion = VesselMotion::aground;
   if (trawler && state.trawler_signal != pair_trawling) {
     set_masthead_lights(services,
                         state.length > 49 ? sets::trawler_masthead_on : sets::trawler_masthead_off);
   }
   if (trawler && state.trawler_signal == pair_trawling) return std::nullopt;
 
-  if (state.speed_state == aground) draw_aground(services, state);
+  if (state.motion == VesselMotion::aground) draw_aground(services, state);
   if (state.category == 'L') {
     draw_towing(services, state);
   } else {

@@ -12,6 +12,7 @@
 #include "data/look_labels.hpp"
 #include "data/look_lights.hpp"
 #include "data/look_tables.hpp"
+#include "data/towing_lights.hpp"
 #include "shell/screen.hpp"
 
 namespace tolvane {
@@ -24,10 +25,9 @@ enum class PurseSeining : std::uint8_t {
   paused,  // on, but not flashing while the day view is shown
 };
 
-// What one Look visit keeps between keys. Numbers are as the option menu names them: lengths
-// 100, 50, 49 (under 50 m) and 20 (under 20 m); speed states 2 making way, 1 stopped, 0 at
-// anchor, 4 aground (for the towing vessel 2 a tow of 200 m or less, 1 over 200 m, 0
-// alongside or pushing).
+// What one Look visit keeps between keys. Lengths are as the option menu names them: 100, 50,
+// 49 (under 50 m) and 20 (under 20 m). The towing vessel's speed keys choose her tow; every
+// other vessel's what she is doing.
 struct LookLoopState {
   char category = 'A';
   LookTable table;
@@ -35,7 +35,8 @@ struct LookLoopState {
   LightCodes codes;
   FogNumbers fog_codes;
   int fog_code = 0;
-  int speed_state = 2;
+  VesselMotion motion = VesselMotion::making_way;
+  TowState tow = TowState::up_to_200m;
   // The tow label shown by the last redraw, none until the towing vessel redraws.
   LookMode tow_mode = LookMode::none;
   bool day_view_shown = false;

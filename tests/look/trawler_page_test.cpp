@@ -37,7 +37,7 @@ constexpr int sky = night_sky;
 void page_keys(Services& services, LookLoopState& state, std::string_view keys) {
   for (const char key : keys) {
     if (key == 'D' && state.trawler_page_open) {
-      draw_pair_trawling(services, sky, state.speed_state, state.length);
+      draw_pair_trawling(services, sky, state.motion, state.length);
     }
     trawler_signals_page(services, state, key);
   }
@@ -142,7 +142,7 @@ TEST(TrawlerPage, PairTrawlingShowsThePictureAndNoColumnLights) {
   const test::VisitEnd picture_only =
       test::look_visit('D', [](Services& services, LookLoopState& state) {
         page_keys(services, state, "KA");
-        draw_pair_trawling(services, sky, state.speed_state, state.length);
+        draw_pair_trawling(services, sky, state.motion, state.length);
       });
   const test::PixelRect strip = test::pixel_rect(end.screen, {0, 141}, {319, 249});
   for (int y = strip.top; y <= strip.bottom; ++y) {
