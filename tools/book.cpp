@@ -332,12 +332,13 @@ std::vector<State> additional_signals(char category) {
 }
 
 std::string look_category_section(PictureWriter& pictures, const tolvane::LookEntry& entry) {
-  const char category = entry.key;
+  // The vessel list's letter: the section's id, and the first key of its pictures.
+  const char category = tolvane::category_key(entry.category);
   const std::string name = book::look_entry_name(entry);
   std::string html = R"(<section class="category" id="look-)" + std::string(1, category) + "\">\n" +
                      category_heading(category, name, book::collapse_blanks(entry.rule));
   for (const tolvane::FurtherInformationBlock& block : tolvane::further_information_blocks) {
-    if (block.category != category) continue;
+    if (block.category != entry.category) continue;
     if (block.mode_key != tolvane::no_mode_key) {
       html += "<h4>" +
               book::escape(book::collapse_blanks(extra_block_heading(category, block.mode_key))) +
@@ -382,7 +383,9 @@ std::string sailing_section(PictureWriter& pictures) {
     const char mode_key = tolvane::sheet::sailing_mode_keys[mode];
     html += "<h4>" + std::string(1, mode_key) + ". " +
             book::escape(book::capitalised(tolvane::sheet::sailing_mode_names.at(mode))) +
-            "</h4>\n" + rule_text(tolvane::further_information_block(category, mode_key).value()) +
+            "</h4>\n" +
+            rule_text(
+                tolvane::further_information_block(tolvane::Category::sailing, mode_key).value()) +
             "<div class=\"states\">\n";
     for (std::size_t length = 0; length < tolvane::sheet::sailing_length_keys.size(); ++length) {
       const std::string keys{tolvane::sheet::sailing_length_keys[length], mode_key};
@@ -405,7 +408,7 @@ std::string look_section(PictureWriter& pictures) {
       "Under each pair, what the information bar says. The text under each heading is the "
       "category's further information.</p>\n";
   for (const tolvane::LookEntry& entry : tolvane::look_entries) {
-    if (entry.key == 'C') html += sailing_section(pictures);
+    if (entry.category == tolvane::Category::fishing) html += sailing_section(pictures);
     html += look_category_section(pictures, entry);
   }
   return html + "</section>\n";
@@ -460,12 +463,13 @@ std::string contents() {
   }
   html += "</li>\n<li><a href=\"#look\">Look</a>\n<ol>\n";
   for (const tolvane::LookEntry& entry : tolvane::look_entries) {
-    if (entry.key == 'C') {
+    if (entry.category == tolvane::Category::fishing) {
       html += "<li><a href=\"#look-B\">B. " + book::escape(tolvane::sailing_vessel_name) +
               "</a></li>\n";
     }
-    html += "<li><a href=\"#look-" + std::string(1, entry.key) + "\">" + std::string(1, entry.key) +
-            ". " + book::escape(book::look_entry_name(entry)) + "</a></li>\n";
+    const std::string letter(1, tolvane::category_key(entry.category));
+    html += "<li><a href=\"#look-" + letter + "\">" + letter + ". " +
+            book::escape(book::look_entry_name(entry)) + "</a></li>\n";
   }
   return html + "</ol>\n</li>\n</ol>\n</nav>\n";
 }

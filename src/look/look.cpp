@@ -18,11 +18,13 @@ Screen look_start(Services& services) {
     const char key = vessel_list(services);
     if (key == 'Q') return Screen::main_menu;
     if (key == ' ') return Screen::getting_started;
-    if (key == 'B') return sailing_page(services);
-    const std::optional<LookTable> table = draw_entry_picture(services, key);
+    const std::optional<Category> category = category_for_key(key);
+    if (!category) continue;
+    if (*category == Category::sailing) return sailing_page(services);
+    const std::optional<LookTable> table = draw_entry_picture(services, *category);
     if (!table) continue;
-    option_menu(services, key);
-    return look_loop(services, key, *table);
+    option_menu(services, *category);
+    return look_loop(services, *category, *table);
   }
 }
 

@@ -77,7 +77,7 @@ constexpr std::array<SpeedKey, 3> speed_keys = {{
 void select_speed(LookLoopState& state, char key) {
   for (const SpeedKey& speed : speed_keys) {
     if (speed.key != key) continue;
-    if (state.category == 'L') {
+    if (state.category == Category::towing) {
       state.tow = speed.tow;
     } else {
       state.motion = speed.motion;
@@ -111,21 +111,21 @@ void toggle_hampered(Services& services, LookLoopState& state) {
 // The lights of the categories that show them whatever the length and speed.
 void draw_category_lights(Services& services, const LookLoopState& state) {
   switch (state.category) {
-    case 'E':
+    case Category::mine_clearance:
       draw_mine_clearance_discs(services, all_round::green);
       break;
-    case 'C':
+    case Category::fishing:
       draw_fishing_lights(services, all_round::red_over_white);
       if (state.gear_shown) draw_gear_light(services, all_round::white);
       break;
-    case 'D':
+    case Category::trawler:
       if (state.trawler_signal != pair_trawling)
         draw_fishing_lights(services, all_round::green_over_white);
       break;
-    case 'F':
+    case Category::pilot:
       draw_pilot_lights(services, all_round::white_over_red);
       break;
-    case 'J':
+    case Category::restricted_in_ability:
       draw_ram_lights(services, all_round::ram_column);
       break;
     default:
@@ -222,19 +222,20 @@ void redraw_before_speed(Services& services, LookLoopState& state, char key) {
     state.day_view_shown = false;
   }
   if (key == 'I') set_fog_palette(services);
-  if (state.category == 'L' && state.hampered) draw_ram_lights(services, all_round::ram_column);
+  if (state.category == Category::towing && state.hampered)
+    draw_ram_lights(services, all_round::ram_column);
   services.filled_box(fog_line.from, fog_line.to, night_sky);
 
   draw_category_lights(services, state);
   if (state.trawler_page_open) return;
   if (is_length_key(key)) select_length(state, key);
-  if (state.category == 'C' && key == 'J') toggle_purse_seining(services, state);
-  if (state.category == 'C' && key == 'K') toggle_gear(services, state);
+  if (state.category == Category::fishing && key == 'J') toggle_purse_seining(services, state);
+  if (state.category == Category::fishing && key == 'K') toggle_gear(services, state);
 }
 
 }  // namespace
 
-LookLoopState start_look_loop(char category, const LookTable& table) {
+LookLoopState start_look_loop(Category category, const LookTable& table) {
   LookLoopState state;
   state.category = category;
   state.table = table;
@@ -242,12 +243,12 @@ LookLoopState start_look_loop(char category, const LookTable& table) {
   state.fog_code = state.fog_codes.making_way;
   // The vessel aground is aground from her entry picture on, not only from her first redraw:
   // a day view as her first key shows no wake.
-  if (category == 'G') state.motion = VesselMotion::aground;
+  if (category == Category::aground) state.motion = VesselMotion::aground;
   return state;
 }
 
 bool look_loop_accepts(const LookLoopState& state, char key) {
-  if (state.category == 'D' && state.trawler_page_open) {
+  if (state.category == Category::trawler && state.trawler_page_open) {
     return is_length_key(key) || key == 'H' || key == 'K';
   }
   return (key >= 'A' && key <= 'K') || key == ' ' || key == 'S' || key == 'Q';
@@ -270,7 +271,7 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
     return std::nullopt;
   }
 
-  const bool trawler = state.category == 'D';
+  const bool trawler = state.category == Category::trawler;
   // The pair-trawling picture replaces the whole strip: "D" on the page draws it, and a
   // signal key or "K" leaves it for the night picture again.
   bool pair_trawling_drawn = false;
@@ -285,11 +286,11 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
 
   if (!pair_trawling_drawn) redraw_before_speed(services, state, key);
   select_speed(state, key);
-  if (state.category == 'L' && key == 'K') toggle_hampered(services, state);
+  if (state.category == Category::towing && key == 'K') toggle_hampered(services, state);
   if (trawler && (state.trawler_page_open || key == 'K')) {
     trawler_signals_page(services, state, key);
   }
-  if (state.category == 'G') state.motion = VesselMotion::aground;
+  if (state.category == Category::aground) state.motion = VesselMotion::aground;
   if (trawler && state.trawler_signal != pair_trawling) {
     set_masthead_lights(services,
                         state.length > 49 ? sets::trawler_masthead_on : sets::trawler_masthead_off);
@@ -297,7 +298,7 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
   if (trawler && state.trawler_signal == pair_trawling) return std::nullopt;
 
   if (state.motion == VesselMotion::aground) draw_aground(services, state);
-  if (state.category == 'L') {
+  if (state.category == Category::towing) {
     draw_towing(services, state);
   } else {
     draw_speed_state(services, state);
@@ -306,7 +307,7 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
   return std::nullopt;
 }
 
-Screen look_loop(Services& services, char category, const LookTable& table) {
+Screen look_loop(Services& services, Category category, const LookTable& table) {
   LookLoopState state = start_look_loop(category, table);
   for (;;) {
     const auto accepts = [&state](std::string_view key) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "data/category_lights.hpp"
+#include "data/look_categories.hpp"
 #include "data/look_labels.hpp"
 #include "data/look_lights.hpp"
 #include "data/look_tables.hpp"
@@ -29,7 +30,7 @@ enum class PurseSeining : std::uint8_t {
 // 49 (under 50 m) and 20 (under 20 m). The towing vessel's speed keys choose her tow; every
 // other vessel's what she is doing.
 struct LookLoopState {
-  char category = 'A';
+  Category category = Category::power_driven;
   LookTable table;
   int length = 50;
   LightCodes codes;
@@ -50,7 +51,7 @@ struct LookLoopState {
 };
 
 // The state a visit starts in: 50 m or more, making way, the table's rows for that length.
-[[nodiscard]] LookLoopState start_look_loop(char category, const LookTable& table);
+[[nodiscard]] LookLoopState start_look_loop(Category category, const LookTable& table);
 
 // Whether the loop takes the key (already in capitals) in this state: "A" to "K", the space
 // bar, "S" and "Q"; with the trawler's page open only "A" to "D", "H" and "K".
@@ -61,6 +62,6 @@ struct LookLoopState {
 std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, char key);
 
 // Waits for keys and acts on them until "S" or "Q".
-Screen look_loop(Services& services, char category, const LookTable& table);
+Screen look_loop(Services& services, Category category, const LookTable& table);
 
 }  // namespace tolvane

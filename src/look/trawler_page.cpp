@@ -21,7 +21,7 @@ void close_page(Services& services, LookLoopState& state) {
   draw_ram_lights(services, category_light_tables::column_out);
   state.trawler_page_open = false;
   state.trawler_signal = page::no_signal;
-  option_menu(services, 'D');
+  option_menu(services, Category::trawler);
 }
 
 void open_page(Services& services, LookLoopState& state) {

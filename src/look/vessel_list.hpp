@@ -4,17 +4,19 @@
 // speeds (or tows), signals and further information for the category chosen.
 #pragma once
 
+#include "data/look_categories.hpp"
+
 namespace tolvane {
 
 class Services;
 
 // Shows the list in the menu area and waits for "A" to "L" (lower case folded), the space bar
-// or "Q"; returns the key's character.
+// or "Q"; returns the key's character, which category_for_key turns into the category.
 char vessel_list(Services& services);
 
-// Clears the menu area and prints the option menu of the category letter: the aground vessel
+// Clears the menu area and prints the option menu of the category: the aground vessel
 // without speeds, the towing vessel with its tows and hampered tow, the trawler with its
 // additional signals, the fishing vessel with purse seining and outlying gear.
-void option_menu(Services& services, char category);
+void option_menu(Services& services, Category category);
 
 }  // namespace tolvane

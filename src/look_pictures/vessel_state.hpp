@@ -5,6 +5,7 @@
 // change with the state.
 #pragma once
 
+#include "data/look_categories.hpp"
 #include "data/look_lights.hpp"
 
 namespace tolvane {
@@ -22,9 +23,9 @@ struct VesselState {
 };
 
 // In this order: the length and mode labels, the wake, the side, masthead and anchor lights,
-// then the draught lights ("H"), the not-under-command lights ("K") or the dredger's lights
-// ("I"), as the category letter asks.
-void show_vessel_state(Services& services, char category, const VesselState& state,
+// then the draught lights, the not-under-command lights or the dredger's lights, as the
+// category asks.
+void show_vessel_state(Services& services, Category category, const VesselState& state,
                        AnchorLightsShown& anchor_lights_shown);
 
 }  // namespace tolvane

@@ -207,8 +207,8 @@ TEST_P(OptionMenu, PrintsTheCategorysVariantOverTheVesselList) {
     services.set_mode();
     draw_look_screen(services);
     // A towing menu first: every variant must wipe what another one leaves.
-    option_menu(services, 'L');
-    option_menu(services, c.category);
+    option_menu(services, Category::towing);
+    option_menu(services, category_for_key(c.category).value());
   });
   ASSERT_EQ(session.finish(), Stop::ended);
   EXPECT_EQ(row_texts(session.screen(), 15, 23), c.rows);
