@@ -21,7 +21,6 @@ namespace tolvane {
 namespace {
 
 namespace shapes = look_day_shape_tables;
-namespace trawler = trawler_page_tables;
 
 constexpr int day_sky = look_screen_geometry::day_sky_colour;
 constexpr int black_balls = 0;
@@ -36,18 +35,19 @@ void draw_anchor_ball_if_anchored(Services& services, LookLoopState& state) {
   if (state.anchor_lights_shown == AnchorLightsShown::yes) draw_anchor_ball(services, state);
 }
 
-void draw_trawler_flag(Services& services, int signal) {
+void draw_trawler_flag(Services& services, TrawlerSignal signal) {
   switch (signal) {
-    case trawler::shooting_nets:
+    case TrawlerSignal::shooting_nets:
       draw_flag_shooting(services);
       break;
-    case trawler::hauling_nets:
+    case TrawlerSignal::hauling_nets:
       draw_flag_hauling(services);
       break;
-    case trawler::nets_fast:
+    case TrawlerSignal::nets_fast:
       draw_flag_nets_fast(services);
       break;
-    default:
+    case TrawlerSignal::none:
+    case TrawlerSignal::pair_trawling:
       break;
   }
 }
@@ -125,7 +125,7 @@ void draw_anchor_cables(Services& services) {
 }  // namespace
 
 void day_view(Services& services, LookLoopState& state) {
-  if (state.category == Category::trawler && state.trawler_signal == trawler::pair_trawling) {
+  if (state.category == Category::trawler && state.trawler_signal == TrawlerSignal::pair_trawling) {
     draw_pair_trawling(services, day_sky, state.motion, state.length);
     return;
   }

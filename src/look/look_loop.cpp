@@ -33,7 +33,7 @@ namespace tolvane {
 
 namespace {
 
-constexpr int pair_trawling = trawler_page_tables::pair_trawling;
+constexpr TrawlerSignal pair_trawling = TrawlerSignal::pair_trawling;
 
 namespace sets = look_light_tables;
 namespace all_round = category_light_tables;
@@ -281,7 +281,7 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
   } else if (trawler && state.trawler_signal == pair_trawling) {
     draw_picture_background(services, night_sky);
     state.day_view_shown = false;
-    state.trawler_signal = trawler_page_tables::no_signal;
+    state.trawler_signal = TrawlerSignal::none;
   }
 
   if (!pair_trawling_drawn) redraw_before_speed(services, state, key);

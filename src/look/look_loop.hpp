@@ -14,6 +14,7 @@
 #include "data/look_lights.hpp"
 #include "data/look_tables.hpp"
 #include "data/towing_lights.hpp"
+#include "data/trawler_page.hpp"
 #include "shell/screen.hpp"
 
 namespace tolvane {
@@ -45,7 +46,7 @@ struct LookLoopState {
   bool gear_shown = false;
   bool hampered = false;
   bool trawler_page_open = false;
-  int trawler_signal = 0;
+  TrawlerSignal trawler_signal = TrawlerSignal::none;
   FlashPhase flash_phase = FlashPhase::lower_next;
   AnchorLightsShown anchor_lights_shown = AnchorLightsShown::no;
 };
