@@ -143,9 +143,12 @@ void sound_fog_signal(Services& services, LookLoopState& state) {
                   purse_seine_flash(services, state));
 }
 
-// The rule box for the state just drawn: the category's rule, or its rule at anchor.
-void show_state_rule(Services& services, const LookLoopState& state, bool anchored) {
+// The rule box for the state just drawn: the category's rule, or its rule at anchor. The
+// vessel aground is never at anchor, and the towing vessel, whose speed keys choose her tow,
+// always makes way: alongside or pushing is a tow too, not an anchorage.
+void show_state_rule(Services& services, const LookLoopState& state) {
   if (const std::optional<LookEntry> entry = look_entry_for(state.category)) {
+    const bool anchored = state.motion == VesselMotion::at_anchor;
     show_rule_label(services, anchored ? entry->rule_at_anchor : entry->rule);
   }
 }
@@ -178,7 +181,7 @@ void draw_speed_state(Services& services, LookLoopState& state) {
       return;
   }
   show_vessel_state(services, state.category, vessel, state.anchor_lights_shown);
-  show_state_rule(services, state, state.motion == VesselMotion::at_anchor);
+  show_state_rule(services, state);
 }
 
 void draw_aground(Services& services, LookLoopState& state) {
@@ -186,7 +189,7 @@ void draw_aground(Services& services, LookLoopState& state) {
   show_length_label(services, state.length);
   set_anchor_lights(services, state.codes.anchor, state.anchor_lights_shown);
   state.fog_code = state.fog_codes.making_way;
-  show_state_rule(services, state, false);
+  show_state_rule(services, state);
 }
 
 void draw_towing(Services& services, LookLoopState& state) {
@@ -196,8 +199,7 @@ void draw_towing(Services& services, LookLoopState& state) {
       state.tow == TowState::alongside_or_pushing ? pushing_fog_signal : towing_fog_signal;
   towing_redraw(services, state.codes.masthead_under_way, state.codes.side_lights_under_way,
                 state.length, state.tow_mode);
-  // Alongside or pushing is a tow too, not an anchorage.
-  show_state_rule(services, state, false);
+  show_state_rule(services, state);
 }
 
 // The category's page of further information over the menu area, then the option menu again
