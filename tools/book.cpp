@@ -363,7 +363,7 @@ std::string look_category_section(PictureWriter& pictures, const tolvane::LookEn
                   (aground ? "aground"
                            : std::string(tolvane::sheet::speed_names_of(category).at(speed))),
           .keys = aground ? keys.substr(0, 1) : keys,
-          .file_stem = "look-" + letter + "-" + keys};
+          .file_stem = joined("look-", letter, "-", keys)};
       html += state_figure(pictures, category, state, 'H');
     }
   }
@@ -470,8 +470,8 @@ std::string contents() {
               "</a></li>\n";
     }
     const std::string letter(1, tolvane::category_key(entry.category));
-    html += "<li><a href=\"#look-" + letter + "\">" + letter + ". " +
-            book::escape(book::look_entry_name(entry)) + "</a></li>\n";
+    append(html, "<li><a href=\"#look-", letter, "\">", letter, ". ",
+           book::escape(book::look_entry_name(entry)), "</a></li>\n");
   }
   return html + "</ol>\n</li>\n</ol>\n</nav>\n";
 }
