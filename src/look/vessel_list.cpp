@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look/vessel_list.hpp"
 
+#include <optional>
 #include <string_view>
 
 #include "data/look_menus.hpp"
@@ -28,6 +29,12 @@ char vessel_list(Services& services) {
                                  .blinking_at(vessel_list_marker, BlinkOrder::blink_first)
                                  .comparing(LetterCase::to_capitals));
   return key.front();
+}
+
+VesselChoice choose_vessel(Services& services) {
+  const char key = vessel_list(services);
+  if (const std::optional<Category> category = category_for_key(key)) return *category;
+  return key == ' ' ? Screen::getting_started : Screen::main_menu;
 }
 
 void option_menu(Services& services, Category category) {

@@ -4,15 +4,23 @@
 // speeds (or tows), signals and further information for the category chosen.
 #pragma once
 
+#include <variant>
+
 #include "data/look_categories.hpp"
+#include "shell/screen.hpp"
 
 namespace tolvane {
 
 class Services;
 
 // Shows the list in the menu area and waits for "A" to "L" (lower case folded), the space bar
-// or "Q"; returns the key's character, which category_for_key turns into the category.
+// or "Q"; returns the key's character.
 char vessel_list(Services& services);
+
+// What the list's key chose: the category of a letter, or the screen to hand over to ("Q" the
+// main menu, the space bar the getting-started pages).
+using VesselChoice = std::variant<Category, Screen>;
+VesselChoice choose_vessel(Services& services);
 
 // Clears the menu area and prints the option menu of the category: the aground vessel
 // without speeds, the towing vessel with its tows and hampered tow, the trawler with its
