@@ -153,7 +153,7 @@ void show_state_rule(Services& services, const LookLoopState& state) {
   }
 }
 
-// The vessel for its speed state: making way and stopped with the table's codes for each,
+// The vessel for what she is doing: making way and stopped with the table's codes for each,
 // at anchor with the anchor code alone; the fog code and the rule follow the state.
 void draw_speed_state(Services& services, LookLoopState& state) {
   const LightCodes& codes = state.codes;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One speed state of a Look vessel applied to the whole picture: labels, wake, sidelights and
+// What a Look vessel is doing, applied to the whole picture: labels, wake, sidelights and
 // sternlight, masthead and anchor lights, and the lights of the categories whose signals
 // change with the state.
 #pragma once
