@@ -39,7 +39,7 @@ struct LookLoopState {
   int fog_code = 0;
   VesselMotion motion = VesselMotion::making_way;
   TowState tow = TowState::up_to_200m;
-  // The tow label shown by the last redraw, none until the towing vessel redraws.
+  // The tow label the last redraw showed; none when it drew no tow.
   LookMode tow_mode = LookMode::none;
   bool day_view_shown = false;
   PurseSeining purse_seining = PurseSeining::off;
