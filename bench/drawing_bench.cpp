@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/look_categories.hpp"
 #include "data/look_tables.hpp"
 #include "look/look_loop.hpp"
 #include "look/look_screen.hpp"
@@ -104,7 +105,7 @@ class StillBackend final : public tolvane::Backend {
 
 // The Look screen of a category after its entry picture and option menu, ready for keys.
 struct LookScreen {
-  explicit LookScreen(char category) : services(screen, backend) {
+  explicit LookScreen(tolvane::Category category) : services(screen, backend) {
     services.set_mode();
     tolvane::draw_look_screen(services);
     const auto table = tolvane::draw_entry_picture(services, category);
@@ -120,7 +121,7 @@ struct LookScreen {
 // A key's whole redraw: category lights, labels, wake, side, masthead and anchor lights. The
 // two keys alternate so each round changes the picture.
 void look_keys(benchmark::State& state, char category, char first, char second) {
-  LookScreen look(category);
+  LookScreen look(tolvane::category_for_key(category).value());
   bool flip = false;
   while (state.KeepRunning()) {
     tolvane::act_on_look_key(look.services, look.state, flip ? first : second);
@@ -137,11 +138,12 @@ BENCHMARK_CAPTURE(look_keys, tow_key_towing, 'L', 'E', 'F');
 // "S" draws nothing itself; what it costs is the fresh Look screen it hands over to, with the
 // next vessel's entry picture and option menu.
 void look_another_ship(benchmark::State& state) {
-  LookScreen look('A');
+  LookScreen look(tolvane::Category::power_driven);
   while (state.KeepRunning()) {
     tolvane::draw_look_screen(look.services);
-    benchmark::DoNotOptimize(tolvane::draw_entry_picture(look.services, 'C'));
-    tolvane::option_menu(look.services, 'C');
+    benchmark::DoNotOptimize(
+        tolvane::draw_entry_picture(look.services, tolvane::Category::fishing));
+    tolvane::option_menu(look.services, tolvane::Category::fishing);
     benchmark::ClobberMemory();
   }
 }

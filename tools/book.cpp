@@ -201,16 +201,17 @@ struct Bar {
   std::string rule;
 };
 
-std::string mode_heading_of(char category) {
+std::string mode_heading_of(tolvane::Category category) {
   if (category == tolvane::sheet::sailing_category) {
     return std::string(tolvane::sailing_info_bar_label);
   }
-  const std::string_view heading =
-      category == 'L' ? tolvane::towing_menu_texts.back().text : tolvane::speed_bar_heading.text;
+  const std::string_view heading = category == tolvane::Category::towing
+                                       ? tolvane::towing_menu_texts.back().text
+                                       : tolvane::speed_bar_heading.text;
   return book::strip_colon(book::collapse_blanks(heading));
 }
 
-Bar read_bar(const Framebuffer& screen, char category) {
+Bar read_bar(const Framebuffer& screen, tolvane::Category category) {
   namespace bar = tolvane::look_screen_geometry;
   const tolvane::TextGrid grid = tolvane::read_text_grid(screen);
   const std::string& top = grid.at(tolvane::vessel_name_first_row - 1);
@@ -260,15 +261,15 @@ struct State {
   std::string note{};
 };
 
-Framebuffer night_screen(char category, const State& state) {
+Framebuffer night_screen(tolvane::Category category, const State& state) {
   if (state.flash_ticks > 0)
     return tolvane::sheet::purse_seine_screen(state.keys, state.flash_ticks);
   return tolvane::sheet::after_keys(category, state.keys);
 }
 
 // The state by night and by day, side by side, with the bar's reading under them.
-std::string state_figure(PictureWriter& pictures, char category, const State& state, char day_key,
-                         std::string_view css_class = "state") {
+std::string state_figure(PictureWriter& pictures, tolvane::Category category, const State& state,
+                         char day_key, std::string_view css_class = "state") {
   const Framebuffer night = night_screen(category, state);
   const Framebuffer day = tolvane::sheet::after_keys(category, state.keys + day_key);
   const Bar bar = read_bar(night, category);
@@ -294,15 +295,17 @@ std::string rule_text(const tolvane::FurtherInformationBlock& block) {
 }
 
 // What the fishing vessel's extra blocks are about, as its toggle lines name them.
-std::string extra_block_heading(char category, char mode_key) {
-  if (category == 'C' && mode_key == 'J') return std::string(tolvane::purse_seining_text);
-  if (category == 'C' && mode_key == 'K') return std::string(tolvane::outlying_gear_text);
+std::string extra_block_heading(tolvane::Category category, char mode_key) {
+  const bool fishing = category == tolvane::Category::fishing;
+  if (fishing && mode_key == 'J') return std::string(tolvane::purse_seining_text);
+  if (fishing && mode_key == 'K') return std::string(tolvane::outlying_gear_text);
   // Not {1, mode_key}: that would be the two characters 1 and the key.
   return std::string(1, mode_key);  // NOLINT(modernize-return-braced-init-list)
 }
 
-std::string category_heading(char category, std::string_view name, std::string_view rule) {
-  return "<h3>" + std::string(1, category) + ". " + book::escape(name) +
+std::string category_heading(tolvane::Category category, std::string_view name,
+                             std::string_view rule) {
+  return "<h3>" + std::string(1, tolvane::category_key(category)) + ". " + book::escape(name) +
          (rule.empty() ? ""
                        : " <span class=\"rule-number\">Rule " + book::escape(rule) + "</span>") +
          "</h3>\n";
@@ -311,34 +314,36 @@ std::string category_heading(char category, std::string_view name, std::string_v
 // The signals a category adds on its own keys, as its menu names them: the fishing vessel's
 // purse seining and outlying gear, the trawler's additional signals, the hampered tow. Each is
 // shown at the entry picture's length and speed.
-std::vector<State> additional_signals(char category) {
+std::vector<State> additional_signals(tolvane::Category category) {
   std::vector<State> states;
-  const std::string stem = "look-" + std::string(1, category) + "-";
+  const std::string stem = "look-" + std::string(1, tolvane::category_key(category)) + "-";
   const auto add = [&](std::string_view line, const std::string& keys) {
     states.push_back({.name = book::without_key(line), .keys = keys, .file_stem = stem + keys});
   };
-  if (category == 'C') {
+  if (category == tolvane::Category::fishing) {
     add(tolvane::purse_seining_text, "J");
     // The purse seiner's lights after their first flash, which lights the lower of each pair.
     states.back().flash_ticks = 1;
     states.back().note =
         "Her two yellow lights flash alternately; the picture shows the lower one lit.";
     add(tolvane::outlying_gear_text, "K");
-  } else if (category == 'D') {
+  } else if (category == tolvane::Category::trawler) {
     for (const tolvane::trawler_page_tables::SignalLine& line :
          tolvane::trawler_page_tables::signal_lines) {
       add(line.text, std::string{'K', line.key});
     }
-  } else if (category == 'L') {
+  } else if (category == tolvane::Category::towing) {
     add(tolvane::hampered_tow_text, "K");
   }
   return states;
 }
 
 std::string look_category_section(PictureWriter& pictures, const tolvane::LookEntry& entry) {
-  const char category = entry.key;
+  const tolvane::Category category = entry.category;
+  // The vessel list's letter names the section and its pictures.
+  const std::string letter(1, tolvane::category_key(category));
   const std::string name = book::look_entry_name(entry);
-  std::string html = R"(<section class="category" id="look-)" + std::string(1, category) + "\">\n" +
+  std::string html = R"(<section class="category" id="look-)" + letter + "\">\n" +
                      category_heading(category, name, book::collapse_blanks(entry.rule));
   for (const tolvane::FurtherInformationBlock& block : tolvane::further_information_blocks) {
     if (block.category != category) continue;
@@ -351,7 +356,7 @@ std::string look_category_section(PictureWriter& pictures, const tolvane::LookEn
   }
   html += "<div class=\"states\">\n";
   // The vessel aground stays aground whatever the speed key: one state for each length.
-  const bool aground = category == 'G';
+  const bool aground = category == tolvane::Category::aground;
   for (std::size_t length = 0; length < tolvane::sheet::length_keys.size(); ++length) {
     const std::size_t speeds = aground ? 1 : tolvane::sheet::speed_keys.size();
     for (std::size_t speed = 0; speed < speeds; ++speed) {
@@ -362,7 +367,7 @@ std::string look_category_section(PictureWriter& pictures, const tolvane::LookEn
                   (aground ? "aground"
                            : std::string(tolvane::sheet::speed_names_of(category).at(speed))),
           .keys = aground ? keys.substr(0, 1) : keys,
-          .file_stem = "look-" + std::string(1, category) + "-" + keys};
+          .file_stem = joined("look-", letter, "-", keys)};
       html += state_figure(pictures, category, state, 'H');
     }
   }
@@ -379,7 +384,7 @@ std::string look_category_section(PictureWriter& pictures, const tolvane::LookEn
 }
 
 std::string sailing_section(PictureWriter& pictures) {
-  constexpr char category = tolvane::sheet::sailing_category;
+  constexpr tolvane::Category category = tolvane::sheet::sailing_category;
   std::string html = "<section class=\"category\" id=\"look-B\">\n" +
                      category_heading(category, tolvane::sailing_vessel_name, "");
   for (std::size_t mode = 0; mode < tolvane::sheet::sailing_mode_keys.size(); ++mode) {
@@ -409,7 +414,7 @@ std::string look_section(PictureWriter& pictures) {
       "Under each pair, what the information bar says. The text under each heading is the "
       "category's further information.</p>\n";
   for (const tolvane::LookEntry& entry : tolvane::look_entries) {
-    if (entry.key == 'C') html += sailing_section(pictures);
+    if (entry.category == tolvane::Category::fishing) html += sailing_section(pictures);
     html += look_category_section(pictures, entry);
   }
   return html + "</section>\n";
@@ -464,12 +469,13 @@ std::string contents() {
   }
   html += "</li>\n<li><a href=\"#look\">Look</a>\n<ol>\n";
   for (const tolvane::LookEntry& entry : tolvane::look_entries) {
-    if (entry.key == 'C') {
+    if (entry.category == tolvane::Category::fishing) {
       html += "<li><a href=\"#look-B\">B. " + book::escape(tolvane::sailing_vessel_name) +
               "</a></li>\n";
     }
-    html += "<li><a href=\"#look-" + std::string(1, entry.key) + "\">" + std::string(1, entry.key) +
-            ". " + book::escape(book::look_entry_name(entry)) + "</a></li>\n";
+    const std::string letter(1, tolvane::category_key(entry.category));
+    append(html, "<li><a href=\"#look-", letter, "\">", letter, ". ",
+           book::escape(book::look_entry_name(entry)), "</a></li>\n");
   }
   return html + "</ol>\n</li>\n</ol>\n</nav>\n";
 }

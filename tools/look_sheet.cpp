@@ -33,13 +33,15 @@
 
 namespace {
 
+using tolvane::Category;
+using tolvane::category_key;
 using tolvane::Framebuffer;
 using tolvane::HeadlessSession;
 using tolvane::Services;
 using tolvane::sheet::after_keys;
 using tolvane::sheet::blink_s;
 using tolvane::sheet::categories;
-using tolvane::sheet::Category;
+using tolvane::sheet::CategorySheet;
 using tolvane::sheet::Crop;
 using tolvane::sheet::length_keys;
 using tolvane::sheet::LookVisit;
@@ -76,9 +78,10 @@ bool write_sheet(const std::vector<Shot>& shots, int columns, const std::filesys
 }
 
 // The entry alone on the first row, then one row per length with the three speeds across.
-std::vector<Shot> category_shots(char category) {
+std::vector<Shot> category_shots(Category category) {
   std::vector<Shot> shots;
-  shots.push_back({std::string(1, category) + " entry picture", LookVisit(category).screen()});
+  shots.push_back(
+      {std::string(1, category_key(category)) + " entry picture", LookVisit(category).screen()});
   shots.push_back({});
   shots.push_back({});
   for (std::size_t length = 0; length < length_keys.size(); ++length) {
@@ -94,7 +97,7 @@ std::vector<Shot> category_shots(char category) {
 constexpr double into_fog_signal_s = 0.5;
 
 // The option menus sound the fog signal on "I", the sailing vessel's page on "H".
-Framebuffer fog_screen(char category, std::string_view keys, char fog_key = 'I') {
+Framebuffer fog_screen(Category category, std::string_view keys, char fog_key = 'I') {
   LookVisit visit(category);
   visit.press(keys);
   visit.press_and_wait(fog_key, into_fog_signal_s);
@@ -103,19 +106,19 @@ Framebuffer fog_screen(char category, std::string_view keys, char fog_key = 'I')
 
 std::vector<Shot> fog_shots() {
   struct Fog {
-    char category;
+    Category category;
     std::string_view keys;
     std::string_view label;
   };
   constexpr std::array<Fog, 8> fogs = {{
-      {'A', "", "A entry, I: 50m making way"},
-      {'A', "AF", "A/F, I: 100m stopped"},
-      {'A', "AG", "A/G, I: 100m at anchor"},
-      {'D', "", "D entry, I: trawler"},
-      {'F', "BG", "F B/G, I: pilot at anchor"},
-      {'G', "A", "G A, I: 100m aground"},
-      {'K', "", "K entry, I: not under command"},
-      {'L', "F", "L F, I: tow >200m"},
+      {Category::power_driven, "", "A entry, I: 50m making way"},
+      {Category::power_driven, "AF", "A/F, I: 100m stopped"},
+      {Category::power_driven, "AG", "A/G, I: 100m at anchor"},
+      {Category::trawler, "", "D entry, I: trawler"},
+      {Category::pilot, "BG", "F B/G, I: pilot at anchor"},
+      {Category::aground, "A", "G A, I: 100m aground"},
+      {Category::not_under_command, "", "K entry, I: not under command"},
+      {Category::towing, "F", "L F, I: tow >200m"},
   }};
   std::vector<Shot> shots;
   shots.reserve(fogs.size());
@@ -130,13 +133,14 @@ std::vector<Shot> towing_shots() {
   std::vector<Shot> shots;
   for (std::size_t speed = 0; speed < speed_keys.size(); ++speed) {
     for (std::size_t length = 0; length < length_keys.size(); ++length) {
-      shots.push_back({state_label('L', length, speed), state_screen('L', length, speed)});
+      shots.push_back({state_label(Category::towing, length, speed),
+                       state_screen(Category::towing, length, speed)});
     }
   }
-  shots.push_back({"L entry, K: hampered on", after_keys('L', "K")});
-  shots.push_back({"L K, A F: hampered, 100m tow >200m", after_keys('L', "KAF")});
-  shots.push_back({"L K, D G: hampered, <20m alongside", after_keys('L', "KDG")});
-  shots.push_back({"L K, K: hampered off", after_keys('L', "KK")});
+  shots.push_back({"L entry, K: hampered on", after_keys(Category::towing, "K")});
+  shots.push_back({"L K, A F: hampered, 100m tow >200m", after_keys(Category::towing, "KAF")});
+  shots.push_back({"L K, D G: hampered, <20m alongside", after_keys(Category::towing, "KDG")});
+  shots.push_back({"L K, K: hampered off", after_keys(Category::towing, "KK")});
   return shots;
 }
 
@@ -144,10 +148,10 @@ std::vector<Shot> fishing_shots() {
   return {
       {"C J: purse seining on, 1st tick", purse_seine_screen("J", 1)},
       {"C J: purse seining on, 2nd tick", purse_seine_screen("J", 2)},
-      {"C K: gear light on", after_keys('C', "K")},
+      {"C K: gear light on", after_keys(Category::fishing, "K")},
       {"C J K: both on, 1st tick", purse_seine_screen("JK", 1)},
       {"C J K, A G: both on, 100m at anchor", purse_seine_screen("JKAG", 2)},
-      {"C J J K K: both off again", after_keys('C', "JJKK")},
+      {"C J J K K: both off again", after_keys(Category::fishing, "JJKK")},
   };
 }
 
@@ -160,9 +164,10 @@ bool write_whole_screens(const std::vector<Shot>& shots, int columns,
 }
 
 // The day view of the entry, then of each length and speed state: the keys, then "H".
-std::vector<Shot> day_shots(char category) {
+std::vector<Shot> day_shots(Category category) {
   std::vector<Shot> shots;
-  shots.push_back({std::string(1, category) + " entry, H", after_keys(category, "H")});
+  shots.push_back(
+      {std::string(1, category_key(category)) + " entry, H", after_keys(category, "H")});
   shots.push_back({});
   shots.push_back({});
   for (std::size_t length = 0; length < length_keys.size(); ++length) {
@@ -178,28 +183,28 @@ std::vector<Shot> day_shots(char category) {
 // anchor ball kept when "H" is pressed twice.
 std::vector<Shot> day_extra_shots() {
   return {
-      {"C K, H: gear cone", after_keys('C', "KH")},
-      {"C D K, H: <20m, cones and gear cone", after_keys('C', "DKH")},
-      {"D K A, H: shooting nets", after_keys('D', "KAH")},
-      {"D K B, H: hauling nets", after_keys('D', "KBH")},
-      {"D K C, H: nets fast", after_keys('D', "KCH")},
-      {"L K F, H: hampered, tow >200m", after_keys('L', "KFH")},
-      {"A G, H H: the ball every time", after_keys('A', "GHH")},
-      {"J G, H H: the ball every time", after_keys('J', "GHH")},
+      {"C K, H: gear cone", after_keys(Category::fishing, "KH")},
+      {"C D K, H: <20m, cones and gear cone", after_keys(Category::fishing, "DKH")},
+      {"D K A, H: shooting nets", after_keys(Category::trawler, "KAH")},
+      {"D K B, H: hauling nets", after_keys(Category::trawler, "KBH")},
+      {"D K C, H: nets fast", after_keys(Category::trawler, "KCH")},
+      {"L K F, H: hampered, tow >200m", after_keys(Category::towing, "KFH")},
+      {"A G, H H: the ball every time", after_keys(Category::power_driven, "GHH")},
+      {"J G, H H: the ball every time", after_keys(Category::restricted_in_ability, "GHH")},
   };
 }
 
 // The trawler's page: opened, each signal, pair trawling by night and by day, and closed.
 std::vector<Shot> trawler_page_shots() {
   return {
-      {"D K: the page opened", after_keys('D', "K")},
-      {"D K A: shooting nets", after_keys('D', "KA")},
-      {"D K B: hauling nets", after_keys('D', "KB")},
-      {"D K C: nets fast on an obstruction", after_keys('D', "KC")},
-      {"D K D: pair trawling at night", after_keys('D', "KD")},
-      {"D K D H: pair trawling by day", after_keys('D', "KDH")},
-      {"D C F K D: <50m stopped, pair trawling", after_keys('D', "CFKD")},
-      {"D K D K: the page closed", after_keys('D', "KDK")},
+      {"D K: the page opened", after_keys(Category::trawler, "K")},
+      {"D K A: shooting nets", after_keys(Category::trawler, "KA")},
+      {"D K B: hauling nets", after_keys(Category::trawler, "KB")},
+      {"D K C: nets fast on an obstruction", after_keys(Category::trawler, "KC")},
+      {"D K D: pair trawling at night", after_keys(Category::trawler, "KD")},
+      {"D K D H: pair trawling by day", after_keys(Category::trawler, "KDH")},
+      {"D C F K D: <50m stopped, pair trawling", after_keys(Category::trawler, "CFKD")},
+      {"D K D K: the page closed", after_keys(Category::trawler, "KDK")},
   };
 }
 
@@ -207,9 +212,9 @@ std::vector<Shot> trawler_page_shots() {
 std::vector<Shot> further_information_shots() {
   std::vector<Shot> shots;
   shots.reserve(categories.size());
-  for (const Category& category : categories) {
-    shots.push_back({std::string(1, category.letter) + " space: further information",
-                     after_keys(category.letter, " ")});
+  for (const CategorySheet& sheet : categories) {
+    shots.push_back({std::string(1, category_key(sheet.category)) + " space: further information",
+                     after_keys(sheet.category, " ")});
   }
   return shots;
 }
@@ -234,7 +239,7 @@ std::vector<Shot> getting_started_shots() {
 
 // The vessel restricted in her ability to manoeuvre at anchor by day, while the marker shows.
 Framebuffer whole_day_screen() {
-  LookVisit visit('J');
+  LookVisit visit(Category::restricted_in_ability);
   visit.press("GH");
   visit.wait(0.05);
   return visit.screen();
@@ -242,7 +247,7 @@ Framebuffer whole_day_screen() {
 
 // The power-driven vessel's entry picture and option menu while the prompt marker shows.
 Framebuffer whole_look_screen() {
-  LookVisit visit('A');
+  LookVisit visit(Category::power_driven);
   visit.wait(0.05);
   return visit.screen();
 }
@@ -354,8 +359,8 @@ bool write_sailing_sheets(const std::filesystem::path& directory) {
 // Writes the sheets into the directory; false when one could not be written.
 bool write_sheets(const std::filesystem::path& directory) {
   bool written = true;
-  for (const Category& category : categories) {
-    written = write_sheet(category_shots(category.letter), 3, directory / category.file) && written;
+  for (const CategorySheet& sheet : categories) {
+    written = write_sheet(category_shots(sheet.category), 3, directory / sheet.file) && written;
   }
   written = write_sheet(fog_shots(), 2, directory / "fog.png") && written;
   written = write_sheet(towing_shots(), 4, directory / "towing.png") && written;
@@ -364,8 +369,8 @@ bool write_sheets(const std::filesystem::path& directory) {
 
   const std::filesystem::path day = directory / "day";
   if (!tolvane::sheet::create_output_directory(day)) return false;
-  for (const Category& category : categories) {
-    written = write_sheet(day_shots(category.letter), 3, day / category.file) && written;
+  for (const CategorySheet& sheet : categories) {
+    written = write_sheet(day_shots(sheet.category), 3, day / sheet.file) && written;
   }
   written = write_sheet(day_extra_shots(), 2, day / "signals.png") && written;
   written = write_whole_screens(trawler_page_shots(), 2, directory / "trawler-page.png") && written;

@@ -16,9 +16,10 @@ Crop picture_and_bar_crop() {
   return {0, 0, Framebuffer::width - 1, frame_bottom.y};
 }
 
-LookVisit::LookVisit(char category) : session_([](Services& services) { look_start(services); }) {
+LookVisit::LookVisit(Category category)
+    : session_([](Services& services) { look_start(services); }) {
   session_.run();
-  press(category);
+  press(category_key(category));
 }
 
 void LookVisit::press(char key) {
@@ -35,14 +36,14 @@ void LookVisit::press_and_wait(char key, double seconds) {
   session_.wait(blink_s + seconds);
 }
 
-Framebuffer after_keys(char category, std::string_view keys) {
+Framebuffer after_keys(Category category, std::string_view keys) {
   LookVisit visit(category);
   visit.press(keys);
   return visit.screen();
 }
 
 Framebuffer purse_seine_screen(std::string_view keys, int flash_ticks) {
-  LookVisit visit('C');
+  LookVisit visit(Category::fishing);
   visit.press(keys);
   // The loop now waits at the poll of its first pass, before that pass's tick.
   visit.wait(flash_tick_s + ((flash_ticks - 1) * purse_seine_pass_s) + 0.05);
@@ -57,19 +58,19 @@ constexpr std::array<std::string_view, 3> aground_names = {"(aground)", "(agroun
 
 }  // namespace
 
-const std::array<std::string_view, 3>& speed_names_of(char category) {
-  if (category == 'L') return tow_names;
-  if (category == 'G') return aground_names;
+const std::array<std::string_view, 3>& speed_names_of(Category category) {
+  if (category == Category::towing) return tow_names;
+  if (category == Category::aground) return aground_names;
   return speed_names;
 }
 
-std::string state_label(char category, std::size_t length, std::size_t speed) {
+std::string state_label(Category category, std::size_t length, std::size_t speed) {
   return std::string(1, length_keys[length]) + "/" + std::string(1, speed_keys[speed]) + " " +
          std::string(length_names.at(length)) + " " +
          std::string(speed_names_of(category).at(speed));
 }
 
-Framebuffer state_screen(char category, std::size_t length, std::size_t speed) {
+Framebuffer state_screen(Category category, std::size_t length, std::size_t speed) {
   return after_keys(category, std::string{length_keys[length], speed_keys[speed]});
 }
 

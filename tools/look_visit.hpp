@@ -12,6 +12,7 @@
 
 #include "contact_sheet.hpp"
 #include "data/category_lights.hpp"
+#include "data/look_categories.hpp"
 #include "data/look_labels.hpp"
 #include "data/sailing_page.hpp"
 #include "platform/framebuffer.hpp"
@@ -29,9 +30,9 @@ inline constexpr double blink_s = 2 * marker_half_blink_s;
 // One Look visit, driven key by key like a user at the keyboard.
 class LookVisit {
  public:
-  // Starts Look and chooses the category from the vessel list: the entry picture and the
+  // Starts Look and types the category's letter in the vessel list: the entry picture and the
   // option menu are on screen and the main loop waits for its first key.
-  explicit LookVisit(char category);
+  explicit LookVisit(Category category);
 
   // Each key is taken on the loop's next pass and acted on; returns when the loop waits again.
   void press(char key);
@@ -50,7 +51,7 @@ class LookVisit {
 };
 
 // The screen after the keys, pressed on the category's entry picture.
-Framebuffer after_keys(char category, std::string_view keys);
+Framebuffer after_keys(Category category, std::string_view keys);
 
 // With purse seining on, each pass of the loop's wait blinks the marker and then runs a flash
 // tick, which waits before it draws.
@@ -61,24 +62,24 @@ inline constexpr double purse_seine_pass_s = blink_s + flash_tick_s;
 // the first tick lights the lower yellow light of each pair, the next the upper one.
 Framebuffer purse_seine_screen(std::string_view keys, int flash_ticks);
 
-struct Category {
-  char letter;
+struct CategorySheet {
+  Category category;
   std::string_view file;
 };
 
 // Every category with an option menu: all but the sailing vessel, which has a page of its own.
-inline constexpr std::array<Category, 11> categories = {{
-    {'A', "A-power-driven.png"},
-    {'C', "C-fishing.png"},
-    {'D', "D-trawler.png"},
-    {'E', "E-mine-clearance.png"},
-    {'F', "F-pilot.png"},
-    {'G', "G-aground.png"},
-    {'H', "H-constrained-by-draught.png"},
-    {'I', "I-dredging.png"},
-    {'J', "J-restricted-in-ability.png"},
-    {'K', "K-not-under-command.png"},
-    {'L', "L-towing.png"},
+inline constexpr std::array<CategorySheet, 11> categories = {{
+    {Category::power_driven, "A-power-driven.png"},
+    {Category::fishing, "C-fishing.png"},
+    {Category::trawler, "D-trawler.png"},
+    {Category::mine_clearance, "E-mine-clearance.png"},
+    {Category::pilot, "F-pilot.png"},
+    {Category::aground, "G-aground.png"},
+    {Category::constrained_by_draught, "H-constrained-by-draught.png"},
+    {Category::dredging, "I-dredging.png"},
+    {Category::restricted_in_ability, "J-restricted-in-ability.png"},
+    {Category::not_under_command, "K-not-under-command.png"},
+    {Category::towing, "L-towing.png"},
 }};
 
 inline constexpr std::string_view length_keys = "ABCD";
@@ -87,16 +88,16 @@ inline constexpr std::array<std::string_view, 4> length_names = {"100m", "50m", 
 
 // The names of the three speed keys: the tows for the towing vessel; the vessel aground stays
 // aground whatever speed key is pressed.
-const std::array<std::string_view, 3>& speed_names_of(char category);
+const std::array<std::string_view, 3>& speed_names_of(Category category);
 
 // "B/E 50m making way": the length key, then the speed key, pressed on the entry picture.
-std::string state_label(char category, std::size_t length, std::size_t speed);
+std::string state_label(Category category, std::size_t length, std::size_t speed);
 
 // The screen after the length key and then the speed key.
-Framebuffer state_screen(char category, std::size_t length, std::size_t speed);
+Framebuffer state_screen(Category category, std::size_t length, std::size_t speed);
 
 // The sailing vessel's page: "B" in the vessel list, then the page's own keys.
-inline constexpr char sailing_category = 'B';
+inline constexpr Category sailing_category = Category::sailing;
 inline constexpr std::string_view sailing_length_keys = "ABCDEF";
 // As the information bar writes them: ">=100m" ... "<  7m".
 inline constexpr std::array<std::string_view, 6> sailing_length_names = [] {

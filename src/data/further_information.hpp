@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/geometry.hpp"
+#include "data/look_categories.hpp"
 #include "data/look_menus.hpp"
 #include "data/screen_colours.hpp"
 #include "data/text_layout.hpp"
@@ -26,10 +27,10 @@ inline constexpr char no_mode_key = ' ';
 inline constexpr int short_line_column = 25;
 inline constexpr int long_line_column = 15;
 
-// A block of text, chosen by the category letter and, for the sailing vessel and the two
+// A block of text, chosen by the category and, for the sailing vessel and the two
 // fishing extras, a mode key.
 struct FurtherInformationBlock {
-  char category = 'A';
+  Category category = Category::power_driven;
   char mode_key = no_mode_key;
   int column = short_line_column;
   // An empty line prints nothing.
@@ -49,8 +50,8 @@ inline constexpr TextCell further_information_marker = {23, 57};
 // sailing text before a mode is chosen, the general fishing text.
 // clang-format off
 inline constexpr auto further_information_blocks = std::to_array<FurtherInformationBlock>({
-    // category  mode key     column
-    {'A',        no_mode_key, short_line_column, {
+    // category                         mode key     column
+    {Category::power_driven,            no_mode_key, short_line_column, {
         "The term POWER DRIVEN  VESSEL  means",
         "any vessel powered by machinery.",
         "An air-cushion vessel when  operating",
@@ -60,7 +61,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "(See Rule 23(b)).",
     }},
     // Sailing.
-    {'B',        'J',         short_line_column, {
+    {Category::sailing,                 'J',         short_line_column, {
         "The term SAILING  VESSEL  means  any",
         "vessel  under  sail  provided   that",
         "propelling machinery, if fitted,  is",
@@ -70,7 +71,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "sidelights & not a combined lantern.",
     }},
     // Motor sailing.
-    {'B',        'K',         short_line_column, {
+    {Category::sailing,                 'K',         short_line_column, {
         "A vessel proceeding under sail  when",
         "also being  propelled  by  machinery",
         "shall exhibit  forward where it  can",
@@ -80,7 +81,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "for a power driven vessel of her size.",
     }},
     // Under power.
-    {'B',        'L',         short_line_column, {
+    {Category::sailing,                 'L',         short_line_column, {
         "A sailing vessel with her sails  down",
         "being  propelled  by   machinery   is",
         "considered  a  POWER  DRIVEN   vessel",
@@ -90,7 +91,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "",
     }},
     // At anchor.
-    {'B',        'M',         short_line_column, {
+    {Category::sailing,                 'M',         short_line_column, {
         "A sailing vessel at anchor shall show",
         "the lights for a vessel of  her  size ",
         "at anchor. (Rule 30).",
@@ -99,7 +100,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "",
         "",
     }},
-    {'C',        no_mode_key, short_line_column, {
+    {Category::fishing,                 no_mode_key, short_line_column, {
         "Fishing vessel other than  a  trawler",
         "fishing  with  nets  or  lines  which",
         "restrict manoeuvrability,",
@@ -109,7 +110,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "manoeuvrability.",
     }},
     // Purse seining: the key of the purse-seining toggle.
-    {'C',        'J',         short_line_column, {
+    {Category::fishing,                 'J',         short_line_column, {
         "        SIGNALS FOR PURSE SEINERS",
         "ANNEX 2 of the Regulations gives  additional",
         "signals for fishing vessels FISHING IN CLOSE",
@@ -119,7 +120,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "their fishing gear.",
     }},
     // Outlying gear: the key of the gear toggle.
-    {'C',        'K',         short_line_column, {
+    {Category::fishing,                 'K',         short_line_column, {
         "When there is outlying gear extending more",
         "than  150  metres  horizontally  from   the",
         "vessel, an all-round white light or a  cone",
@@ -128,7 +129,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "Annex 1 (4a) gives the positioning  of  the",
         "above light.",
     }},
-    {'D',        no_mode_key, short_line_column, {
+    {Category::trawler,                 no_mode_key, short_line_column, {
         "A vessel when engaged in TRAWLING, by",
         "which is meant the  dragging  through ",
         "the water  of a dredge  net  or other",
@@ -137,7 +138,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "",
         "",
     }},
-    {'E',        no_mode_key, short_line_column, {
+    {Category::mine_clearance,          no_mode_key, short_line_column, {
         "The lights & shapes  exhibited  by  a",
         "vessel   engaged   in   MINECLEARANCE",
         "indicate  that  it is  dangerous  for",
@@ -146,7 +147,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "",
         "",
     }},
-    {'F',        no_mode_key, short_line_column, {
+    {Category::pilot,                   no_mode_key, short_line_column, {
         "A vessel engaged on pilotage duty will",
         "show the required  lights -  when  off",
         "duty she shall exhibit the  lights  or",
@@ -155,7 +156,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "In fog when on duty she  may  sound an",
         "identity signal of four short blasts.",
     }},
-    {'G',        no_mode_key, long_line_column, {
+    {Category::aground,                 no_mode_key, long_line_column, {
         "In addition to the bell (& gong  for  a vessel of",
         "100m or more)  a vessel aground may also sound an",
         "appropriate whistle signal.",
@@ -164,7 +165,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "",
         "",
     }},
-    {'H',        no_mode_key, short_line_column, {
+    {Category::constrained_by_draught,  no_mode_key, short_line_column, {
         "A power driven vessel which, because  of",
         "her draught in relation to the available",
         "depth and width of navigable  water,  is",
@@ -173,7 +174,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "",
         "",
     }},
-    {'I',        no_mode_key, short_line_column, {
+    {Category::dredging,                no_mode_key, short_line_column, {
         "A vessel engaged in dredging, surveying",
         "or underwater operations. To  indicate",
         "the side on which  another vessel  may",
@@ -182,7 +183,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "balls on the obstructed side.",
         "",
     }},
-    {'J',        no_mode_key, long_line_column, {
+    {Category::restricted_in_ability,   no_mode_key, long_line_column, {
         "A vessel RESTRICTED IN  HER  ABILITY  TO  MANOEUVRE",
         "is a vessel which from the nature of  her  work  is",
         "restricted in her ability to manoeuvre as  required",
@@ -191,7 +192,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "RULE  3(g)  gives  definition  &  examples. ",
         "Annex 1(2i, 3c & 6) gives spacing of lights & shapes.",
     }},
-    {'K',        no_mode_key, long_line_column, {
+    {Category::not_under_command,       no_mode_key, long_line_column, {
         "The term VESSEL  NOT  UNDER  COMMAND  means  a  vessel",
         "which through some exceptional circumstance is  unable",
         "to manoeuvre as required by the Rules and is therefore",
@@ -200,7 +201,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "the spacing of lights and shapes.",
         "",
     }},
-    {'L',        no_mode_key, long_line_column, {
+    {Category::towing,                  no_mode_key, long_line_column, {
         "Rule 27(c) gives  details  of  the  additional  lights",
         "and shapes required by a  vessel  severely  restricted",
         "by her  tow.  Rule 24(e, f, g)  give  lights  &  shapes",
@@ -213,9 +214,9 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
 // clang-format on
 
 // The block for the category and mode key: the category's block of that mode key if it has
-// one, else its first block; nothing for a letter outside "A" to "L".
+// one, else its first block; nothing for a category without blocks.
 [[nodiscard]] constexpr std::optional<FurtherInformationBlock> further_information_block(
-    char category, char mode_key) {
+    Category category, char mode_key) {
   std::optional<FurtherInformationBlock> first;
   for (const FurtherInformationBlock& block : further_information_blocks) {
     if (block.category != category) continue;
@@ -227,8 +228,16 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
 
 namespace further_information_checks {
 
-[[nodiscard]] constexpr bool uses_long_lines(char category) {
-  return category == 'G' || category == 'J' || category == 'K' || category == 'L';
+[[nodiscard]] constexpr bool uses_long_lines(Category category) {
+  switch (category) {
+    case Category::aground:
+    case Category::restricted_in_ability:
+    case Category::not_under_command:
+    case Category::towing:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Every line ends on the screen, and the column is the one its category's lines need.
@@ -258,14 +267,14 @@ namespace further_information_checks {
 }
 
 [[nodiscard]] constexpr bool every_category_has_a_block() {
-  for (char category = 'A'; category <= 'L'; ++category) {
+  for (const Category category : all_categories) {
     if (!further_information_block(category, no_mode_key)) return false;
   }
   return true;
 }
 
 // The shown block's mode key, so a check can tell which block a lookup found.
-[[nodiscard]] constexpr char mode_shown(char category, char mode_key) {
+[[nodiscard]] constexpr char mode_shown(Category category, char mode_key) {
   return further_information_block(category, mode_key).value().mode_key;
 }
 
@@ -274,13 +283,12 @@ namespace further_information_checks {
 static_assert(further_information_checks::blocks_fit_their_columns());
 static_assert(further_information_checks::blocks_are_unique());
 static_assert(further_information_checks::every_category_has_a_block());
-static_assert(further_information_checks::mode_shown('B', no_mode_key) == 'J',
+static_assert(further_information_checks::mode_shown(Category::sailing, no_mode_key) == 'J',
               "the sailing text until a mode is chosen");
-static_assert(further_information_checks::mode_shown('B', 'M') == 'M');
-static_assert(further_information_checks::mode_shown('C', no_mode_key) == no_mode_key,
+static_assert(further_information_checks::mode_shown(Category::sailing, 'M') == 'M');
+static_assert(further_information_checks::mode_shown(Category::fishing, no_mode_key) == no_mode_key,
               "the general fishing text on the space bar");
-static_assert(further_information_checks::mode_shown('C', 'K') == 'K');
-static_assert(!further_information_block('M', no_mode_key).has_value());
+static_assert(further_information_checks::mode_shown(Category::fishing, 'K') == 'K');
 static_assert(further_information_prompt.text[static_cast<std::size_t>(
                   further_information_marker.column - further_information_prompt.column)] == ' ',
               "the marker blinks in a blank of the prompt");

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "data/geometry.hpp"
+#include "data/look_categories.hpp"
 #include "data/look_colours.hpp"
 #include "data/look_screen.hpp"
 #include "data/text_layout.hpp"
@@ -91,7 +92,7 @@ inline constexpr auto getting_started_pages = std::to_array<GettingStartedPage>(
 // clang-format on
 
 // The vessel restricted in her ability to manoeuvre.
-inline constexpr char worked_example_category = 'J';
+inline constexpr Category worked_example_category = Category::restricted_in_ability;
 
 // Page 3's symbols, in red: the square of a sectored light at the start of row 20's line, the
 // disc of an all-round light at the start of row 22's.

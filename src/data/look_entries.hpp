@@ -10,21 +10,19 @@
 #include <optional>
 #include <string_view>
 
-namespace tolvane {
+#include "data/look_categories.hpp"
+#include "data/look_labels.hpp"
 
-// The mode labels the entries use: no state shown, making way, a tow of 200 m or less.
-inline constexpr int entry_mode_none = 0;
-inline constexpr int entry_mode_making_way = 1;
-inline constexpr int entry_mode_short_tow = 9;
+namespace tolvane {
 
 // The entry picture's length class: 50 m or more.
 inline constexpr int entry_length_class = 50;
 
 struct LookEntry {
-  char key = 'A';
+  Category category = Category::power_driven;
   std::string_view name_line_1;
   std::string_view name_line_2;
-  int mode = entry_mode_making_way;
+  LookMode mode = LookMode::making_way;
   // Written as it stands: the leading blanks place the rule in its box.
   std::string_view rule;
   // The rule while she lies at anchor: Rule 30 where she shows only the anchor lights and ball
@@ -55,25 +53,25 @@ struct LookEntry {
 // are shown still fishing at anchor, with their fishing lights and shapes and no anchor lights
 // (26). The vessel aground and the towing vessel never lie at anchor.
 inline constexpr std::array<LookEntry, 11> look_entries = {{
-    // key  name line 1                     name line 2              mode                    rule     at anchor
-    {'A',   "Power Driven",                 "",                      entry_mode_making_way,  " 23",   " 30"},
-    {'C',   "FISHING other",                "than trawling",         entry_mode_making_way,  " 26c",  " 26c"},
-    {'D',   "  TRAWLER",                    "",                      entry_mode_making_way,  " 26b",  " 26b"},
-    {'E',   "Engaged in",                   "MINECLEARANCE",         entry_mode_making_way,  "27f",   "27f"},
-    {'F',   "Engaged on",                   "PILOTAGE duty.",        entry_mode_making_way,  " 29",   " 29"},
-    {'G',   " Vessel Aground",              "",                      entry_mode_none,        " 30d",  " 30d"},
-    {'H',   " Constrained by",              " Draught",              entry_mode_making_way,  " 28",   " 30"},
-    {'I',   "Engaged in Dredging",          "or Underwater Ops.",    entry_mode_making_way,  " 27",   " 27"},
-    {'J',   " Restricted in her Ability",   " to Manoeuvre.",        entry_mode_making_way,  "   27", "   27"},
-    {'K',   "Not Under Command",            "",                      entry_mode_making_way,  "   27", " 30"},
-    {'L',   "Vessel engaged  in",           "Towing (or Pushing)",   entry_mode_short_tow,   "   24", "   24"},
+    // category                         name line 1                     name line 2              mode                          rule     at anchor
+    {Category::power_driven,            "Power Driven",                 "",                      LookMode::making_way,         " 23",   " 30"},
+    {Category::fishing,                 "FISHING other",                "than trawling",         LookMode::making_way,         " 26c",  " 26c"},
+    {Category::trawler,                 "  TRAWLER",                    "",                      LookMode::making_way,         " 26b",  " 26b"},
+    {Category::mine_clearance,          "Engaged in",                   "MINECLEARANCE",         LookMode::making_way,         "27f",   "27f"},
+    {Category::pilot,                   "Engaged on",                   "PILOTAGE duty.",        LookMode::making_way,         " 29",   " 29"},
+    {Category::aground,                 " Vessel Aground",              "",                      LookMode::none,               " 30d",  " 30d"},
+    {Category::constrained_by_draught,  " Constrained by",              " Draught",              LookMode::making_way,         " 28",   " 30"},
+    {Category::dredging,                "Engaged in Dredging",          "or Underwater Ops.",    LookMode::making_way,         " 27",   " 27"},
+    {Category::restricted_in_ability,   " Restricted in her Ability",   " to Manoeuvre.",        LookMode::making_way,         "   27", "   27"},
+    {Category::not_under_command,       "Not Under Command",            "",                      LookMode::making_way,         "   27", " 30"},
+    {Category::towing,                  "Vessel engaged  in",           "Towing (or Pushing)",   LookMode::tow_200m_or_less,   "   24", "   24"},
 }};
 // clang-format on
 
-// The entry of a category letter; the sailing vessel ("B") has a page of its own instead.
-[[nodiscard]] constexpr std::optional<LookEntry> look_entry_for(char category) {
+// The entry of a category; the sailing vessel has a page of its own instead.
+[[nodiscard]] constexpr std::optional<LookEntry> look_entry_for(Category category) {
   for (const LookEntry& entry : look_entries) {
-    if (entry.key == category) return entry;
+    if (entry.category == category) return entry;
   }
   return std::nullopt;
 }
@@ -85,13 +83,15 @@ inline constexpr std::size_t rule_width = 9;
 
 namespace look_entry_checks {
 
-constexpr bool keys_run_a_then_c_to_l() {
-  char expected = 'A';
-  for (const LookEntry& entry : look_entries) {
-    if (entry.key != expected) return false;
-    expected = expected == 'A' ? 'C' : static_cast<char>(expected + 1);
+// Every category but the sailing vessel, in the vessel list's order.
+constexpr bool categories_in_list_order() {
+  std::size_t i = 0;
+  for (const Category category : all_categories) {
+    if (category == Category::sailing) continue;
+    if (i >= look_entries.size() || look_entries.at(i).category != category) return false;
+    ++i;
   }
-  return expected == 'M';
+  return i == look_entries.size();
 }
 
 constexpr bool texts_fit_their_boxes() {
@@ -106,8 +106,8 @@ constexpr bool texts_fit_their_boxes() {
 
 }  // namespace look_entry_checks
 
-static_assert(look_entry_checks::keys_run_a_then_c_to_l());
+static_assert(look_entry_checks::categories_in_list_order());
 static_assert(look_entry_checks::texts_fit_their_boxes());
-static_assert(!look_entry_for('B').has_value());
+static_assert(!look_entry_for(Category::sailing).has_value());
 
 }  // namespace tolvane

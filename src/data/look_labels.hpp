@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "data/geometry.hpp"
@@ -48,40 +50,44 @@ inline constexpr std::array<LengthLabel, 6> length_labels = {{
     {7,       "<  7m"},
 }};
 
+// clang-format on
+
+// The mode labels of the bar, as the wake, the labels and the day view read them; the numbers
+// are the label table's, and modes 7 to 9 describe a tow: alongside, longer than 200 m, 200 m
+// or less.
+enum class LookMode : std::uint8_t {
+  none = 0,
+  making_way = 1,
+  stopped = 2,
+  at_anchor = 3,
+  sailing = 4,
+  motor_sailing = 5,
+  motor = 6,
+  alongside = 7,
+  tow_over_200m = 8,
+  tow_200m_or_less = 9,
+};
+
 struct ModeLabel {
-  int mode = 0;
+  LookMode mode = LookMode::none;
   std::string_view text;
 };
 
-// Modes 7 to 9 describe a tow: alongside, longer than 200 m, 200 m or less.
+// clang-format off
 inline constexpr std::array<ModeLabel, 10> mode_labels = {{
-    // mode  text
-    {0,      "           "},   // eleven blanks: no state shown
-    {1,      " Making way"},
-    {2,      " Stopped"},
-    {3,      " At Anchor"},
-    {4,      "Sailing"},
-    {5,      "Motor sailing"},
-    {6,      "Motor"},
-    {7,      "Alongside"},
-    {8,      " >200m"},
-    {9,      "<=200m"},
+    // mode                         text
+    {LookMode::none,                "           "},   // eleven blanks: no state shown
+    {LookMode::making_way,          " Making way"},
+    {LookMode::stopped,             " Stopped"},
+    {LookMode::at_anchor,           " At Anchor"},
+    {LookMode::sailing,             "Sailing"},
+    {LookMode::motor_sailing,       "Motor sailing"},
+    {LookMode::motor,               "Motor"},
+    {LookMode::alongside,           "Alongside"},
+    {LookMode::tow_over_200m,       " >200m"},
+    {LookMode::tow_200m_or_less,    "<=200m"},
 }};
 // clang-format on
-
-// The modes, by number, as the wake, the labels and the day view read them.
-namespace look_mode {
-inline constexpr int none = 0;
-inline constexpr int making_way = 1;
-inline constexpr int stopped = 2;
-inline constexpr int at_anchor = 3;
-inline constexpr int sailing = 4;
-inline constexpr int motor_sailing = 5;
-inline constexpr int motor = 6;
-inline constexpr int alongside = 7;
-inline constexpr int tow_over_200m = 8;
-inline constexpr int tow_200m_or_less = 9;
-}  // namespace look_mode
 
 // The label of a length class or a mode; "" for a value the table lacks.
 [[nodiscard]] constexpr std::string_view length_label_text(int length_class) {
@@ -91,14 +97,26 @@ inline constexpr int tow_200m_or_less = 9;
   return {};
 }
 
-[[nodiscard]] constexpr std::string_view mode_label_text(int mode) {
+[[nodiscard]] constexpr std::string_view mode_label_text(LookMode mode) {
   for (const ModeLabel& label : mode_labels) {
     if (label.mode == mode) return label.text;
   }
   return {};
 }
 
-static_assert(mode_labels[look_mode::none].text.size() == 11);
-static_assert(mode_labels[look_mode::tow_200m_or_less].mode == look_mode::tow_200m_or_less);
+namespace mode_label_checks {
+
+// Each row stands at its mode's number, so the table reads in the order of the numbers.
+constexpr bool rows_in_mode_order() {
+  for (std::size_t i = 0; i < mode_labels.size(); ++i) {
+    if (static_cast<std::size_t>(mode_labels.at(i).mode) != i) return false;
+  }
+  return true;
+}
+
+}  // namespace mode_label_checks
+
+static_assert(mode_label_checks::rows_in_mode_order());
+static_assert(mode_label_text(LookMode::none).size() == 11);
 
 }  // namespace tolvane

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "data/geometry.hpp"
+#include "data/look_labels.hpp"
 #include "platform/framebuffer.hpp"
 
 namespace tolvane {
@@ -228,7 +229,8 @@ inline constexpr auto mine_clearance_discs = std::to_array<P>({
 
 inline constexpr int wake_colour = 15;
 inline constexpr int sea_colour = 12;
-inline constexpr auto wake_modes = std::to_array<int>({1, 7, 8, 9});
+inline constexpr auto wake_modes = std::to_array<LookMode>(
+    {LookMode::making_way, LookMode::alongside, LookMode::tow_over_200m, LookMode::tow_200m_or_less});
 
 // clang-format off
 inline constexpr auto wake_lines = std::to_array<Segment>({
@@ -244,8 +246,8 @@ inline constexpr auto wake_lines = std::to_array<Segment>({
 });
 // clang-format on
 
-[[nodiscard]] constexpr bool is_wake_mode(int mode) {
-  for (const int m : wake_modes) {
+[[nodiscard]] constexpr bool is_wake_mode(LookMode mode) {
+  for (const LookMode m : wake_modes) {
     if (m == mode) return true;
   }
   return false;

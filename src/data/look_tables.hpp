@@ -6,19 +6,22 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "data/look_categories.hpp"
+
 namespace tolvane {
 
-// The speed states of Look's main loop, which choose the codes of a length class (for the towing
-// vessel 2 is a tow of 200 m or less, 1 one over 200 m, 0 alongside or pushing).
-namespace speed_state {
-inline constexpr int at_anchor = 0;
-inline constexpr int stopped = 1;
-inline constexpr int making_way = 2;
-inline constexpr int aground = 4;
-}  // namespace speed_state
+// What a Look vessel is doing, which chooses the codes of a length class. The towing vessel's
+// speed keys choose her tow instead (TowState).
+enum class VesselMotion : std::uint8_t {
+  making_way,
+  stopped,
+  at_anchor,
+  aground,
+};
 
 // The length classes of the Look tables, in table order: 100 m or more, 50 m or more, less
 // than 50 m, less than 20 m.
@@ -73,7 +76,7 @@ inline constexpr std::size_t look_table_size = 32;
 
 struct LookTableEntry {
   std::string_view name;
-  // The category letters that select the table.
+  // The vessel-list letters of the categories that use the table.
   std::string_view used_by;
   LookTable table;
 };
@@ -94,10 +97,10 @@ inline constexpr std::array<LookTableEntry, 10> look_tables = {{
 }};
 // clang-format on
 
-// The table a category letter selects; the sailing vessel ("B") has none.
-[[nodiscard]] constexpr std::optional<LookTable> look_table_for(char category) {
+// The table of a category; the sailing vessel has none.
+[[nodiscard]] constexpr std::optional<LookTable> look_table_for(Category category) {
   for (const LookTableEntry& entry : look_tables) {
-    if (entry.used_by.find(category) != std::string_view::npos) return entry.table;
+    if (entry.used_by.find(category_key(category)) != std::string_view::npos) return entry.table;
   }
   return std::nullopt;
 }
@@ -137,14 +140,17 @@ constexpr bool all_tables_within_ranges() {
   return true;
 }
 
-// Every category letter but "B" selects exactly one table.
+// Every category but the sailing vessel uses exactly one table, and every letter names one.
 constexpr bool each_category_has_one_table() {
-  for (char letter = 'A'; letter <= 'L'; ++letter) {
+  std::size_t letters = 0;
+  for (const LookTableEntry& entry : look_tables) letters += entry.used_by.size();
+  if (letters != all_categories.size() - 1) return false;
+  for (const Category category : all_categories) {
     int count = 0;
     for (const LookTableEntry& entry : look_tables) {
-      count += entry.used_by.find(letter) != std::string_view::npos ? 1 : 0;
+      count += entry.used_by.find(category_key(category)) != std::string_view::npos ? 1 : 0;
     }
-    if (count != (letter == 'B' ? 0 : 1)) return false;
+    if (count != (category == Category::sailing ? 0 : 1)) return false;
   }
   return true;
 }
@@ -154,10 +160,10 @@ constexpr bool each_category_has_one_table() {
 static_assert(sizeof(LookTable) == look_table_size * sizeof(int), "32 numbers and nothing else");
 static_assert(look_table_checks::all_tables_within_ranges());
 static_assert(look_table_checks::each_category_has_one_table());
-static_assert(!look_table_for('B').has_value());
-static_assert(look_table_for('L') == look_table_for('A'),
+static_assert(!look_table_for(Category::sailing).has_value());
+static_assert(look_table_for(Category::towing) == look_table_for(Category::power_driven),
               "the towing vessel uses the power-driven table");
-static_assert(look_table_for('C') == look_table_for('D'),
+static_assert(look_table_for(Category::fishing) == look_table_for(Category::trawler),
               "the fishing and trawler tables hold the same values");
 
 }  // namespace tolvane

@@ -77,7 +77,7 @@ struct SailingModeKey {
   char key = 'J';
   SailingMode mode = SailingMode::sailing;
   std::string_view rule;
-  int mode_label = look_mode::none;
+  LookMode mode_label = LookMode::none;
   // The fog signal of the mode; at anchor it is chosen by length when "H" is pressed.
   std::optional<int> fog_code;
 };
@@ -86,10 +86,10 @@ struct SailingModeKey {
 // clang-format off
 inline constexpr auto sailing_mode_keys = std::to_array<SailingModeKey>({
     // key  mode                         rule      label                      fog
-    {'J',   SailingMode::sailing,        "25,3c",  look_mode::sailing,        3},
-    {'K',   SailingMode::motor_sailing,  "25e,23", look_mode::motor_sailing,  1},
-    {'L',   SailingMode::under_power,    "25,23",  look_mode::motor,          1},
-    {'M',   SailingMode::at_anchor,      "30",     look_mode::at_anchor,      std::nullopt},
+    {'J',   SailingMode::sailing,        "25,3c",  LookMode::sailing,         3},
+    {'K',   SailingMode::motor_sailing,  "25e,23", LookMode::motor_sailing,   1},
+    {'L',   SailingMode::under_power,    "25,23",  LookMode::motor,           1},
+    {'M',   SailingMode::at_anchor,      "30",     LookMode::at_anchor,       std::nullopt},
 });
 // clang-format on
 

@@ -10,17 +10,30 @@
 #include <variant>
 
 #include "data/geometry.hpp"
+#include "data/look_labels.hpp"
 #include "data/look_screen.hpp"
 
 namespace tolvane {
 
-// The speed state of Look's main loop as the towing vessel reads it; the tow code of the bar
-// label and the wake is 7 + the state.
+// The towing vessel's tow, which her speed keys choose.
 enum class TowState : std::uint8_t {
-  alongside_or_pushing = 0,
-  over_200m = 1,
-  up_to_200m = 2,
+  alongside_or_pushing,
+  over_200m,
+  up_to_200m,
 };
+
+// The tow's label in the bar, which also draws the wake.
+[[nodiscard]] constexpr LookMode tow_mode(TowState tow_state) {
+  switch (tow_state) {
+    case TowState::alongside_or_pushing:
+      return LookMode::alongside;
+    case TowState::over_200m:
+      return LookMode::tow_over_200m;
+    case TowState::up_to_200m:
+      return LookMode::tow_200m_or_less;
+  }
+  return LookMode::none;
+}
 
 namespace towing_light_geometry {
 

@@ -6,35 +6,42 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "data/category_lights.hpp"
 #include "data/screen_colours.hpp"
 #include "data/text_layout.hpp"
 
-namespace tolvane::trawler_page_tables {
+namespace tolvane {
 
-// The trawler signals the Look loop holds.
-inline constexpr int no_signal = 0;
-inline constexpr int shooting_nets = 1;
-inline constexpr int hauling_nets = 2;
-inline constexpr int nets_fast = 3;
-inline constexpr int pair_trawling = 4;
+// The trawler signal the Look loop holds.
+enum class TrawlerSignal : std::uint8_t {
+  none,
+  shooting_nets,
+  hauling_nets,
+  nets_fast,
+  pair_trawling,
+};
+
+}  // namespace tolvane
+
+namespace tolvane::trawler_page_tables {
 
 struct SignalKey {
   char key = 'K';
-  int signal = no_signal;
+  TrawlerSignal signal = TrawlerSignal::none;
   int column_code = category_light_tables::column_out;
 };
 
 // clang-format off
 inline constexpr auto signal_keys = std::to_array<SignalKey>({
-    // key  signal          light column  lights shown
-    {'A',   shooting_nets,  7},        // white over white
-    {'B',   hauling_nets,   6},        // white over red
-    {'C',   nets_fast,      4},        // red over red
-    {'D',   pair_trawling,  5},        // none: the pair-trawling picture instead
-    {'K',   no_signal,      5},        // none (opening the page)
+    // key  signal                          light column  lights shown
+    {'A',   TrawlerSignal::shooting_nets,   7},        // white over white
+    {'B',   TrawlerSignal::hauling_nets,    6},        // white over red
+    {'C',   TrawlerSignal::nets_fast,       4},        // red over red
+    {'D',   TrawlerSignal::pair_trawling,   5},        // none: the pair-trawling picture instead
+    {'K',   TrawlerSignal::none,            5},        // none (opening the page)
 });
 // clang-format on
 
@@ -84,7 +91,7 @@ constexpr bool column_is(int code, int top, int middle, int bottom) {
   return column.top == top && column.middle == middle && column.bottom == bottom;
 }
 
-constexpr int column_of(int signal) {
+constexpr int column_of(TrawlerSignal signal) {
   for (const SignalKey& row : signal_keys) {
     if (row.signal == signal) return row.column_code;
   }
@@ -92,12 +99,14 @@ constexpr int column_of(int signal) {
 }
 
 // Each signal lights the column the regulations give it, with the lowest light put out.
-static_assert(column_is(column_of(shooting_nets), lights::white, lights::white,
+static_assert(column_is(column_of(TrawlerSignal::shooting_nets), lights::white, lights::white,
                         lights::lights_out));
-static_assert(column_is(column_of(hauling_nets), lights::white, lights::red, lights::lights_out));
-static_assert(column_is(column_of(nets_fast), lights::red, lights::red, lights::lights_out));
-static_assert(column_of(pair_trawling) == lights::column_out &&
-              column_of(no_signal) == lights::column_out);
+static_assert(column_is(column_of(TrawlerSignal::hauling_nets), lights::white, lights::red,
+                        lights::lights_out));
+static_assert(column_is(column_of(TrawlerSignal::nets_fast), lights::red, lights::red,
+                        lights::lights_out));
+static_assert(column_of(TrawlerSignal::pair_trawling) == lights::column_out &&
+              column_of(TrawlerSignal::none) == lights::column_out);
 
 // Every signal key but "K" has its own line on the page.
 static_assert([] {

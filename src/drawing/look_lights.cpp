@@ -98,7 +98,7 @@ void draw_mine_clearance_discs(Services& services, int colour) {
   for (const Point disc : table::mine_clearance_discs) draw_all_round_light(services, disc, colour);
 }
 
-void draw_wake(Services& services, int mode) {
+void draw_wake(Services& services, LookMode mode) {
   const int colour = table::is_wake_mode(mode) ? table::wake_colour : table::sea_colour;
   for (const Segment line : table::wake_lines) draw_dotted_segment(services, line, colour);
 }

@@ -42,9 +42,9 @@ void draw_deck_light_set(Services& services, std::span<const Segment> lines,
 // The three mine-clearance discs of each view: 2 for the green lights, 0 for the day's balls.
 void draw_mine_clearance_discs(Services& services, int colour);
 
-// The wake lines: white for the making-way and towing modes (1, 7, 8, 9), erased in the sea
-// colour for every other mode.
-void draw_wake(Services& services, int mode);
+// The wake lines: white for the making-way and towing modes, erased in the sea colour for
+// every other mode.
+void draw_wake(Services& services, LookMode mode);
 
 // A power-driven vessel of 50 m or more making way: separate sidelights, sternlight, forward
 // and after masthead lights.

@@ -21,12 +21,8 @@ namespace tolvane {
 namespace {
 
 namespace shapes = look_day_shape_tables;
-namespace trawler = trawler_page_tables;
 
 constexpr int day_sky = look_screen_geometry::day_sky_colour;
-using speed_state::at_anchor;
-using speed_state::making_way;
-constexpr int tow_over_200m = look_mode::tow_over_200m;
 constexpr int black_balls = 0;
 
 void draw_anchor_ball(Services& services, LookLoopState& state) {
@@ -39,25 +35,26 @@ void draw_anchor_ball_if_anchored(Services& services, LookLoopState& state) {
   if (state.anchor_lights_shown == AnchorLightsShown::yes) draw_anchor_ball(services, state);
 }
 
-void draw_trawler_flag(Services& services, int signal) {
+void draw_trawler_flag(Services& services, TrawlerSignal signal) {
   switch (signal) {
-    case trawler::shooting_nets:
+    case TrawlerSignal::shooting_nets:
       draw_flag_shooting(services);
       break;
-    case trawler::hauling_nets:
+    case TrawlerSignal::hauling_nets:
       draw_flag_hauling(services);
       break;
-    case trawler::nets_fast:
+    case TrawlerSignal::nets_fast:
       draw_flag_nets_fast(services);
       break;
-    default:
+    case TrawlerSignal::none:
+    case TrawlerSignal::pair_trawling:
       break;
   }
 }
 
 void draw_not_under_command(Services& services, LookLoopState& state) {
   draw_anchor_ball_if_anchored(services, state);
-  if (state.speed_state != at_anchor) {
+  if (state.motion != VesselMotion::at_anchor) {
     draw_nuc_shapes(services);
   } else {
     draw_anchor_ball(services, state);
@@ -66,47 +63,47 @@ void draw_not_under_command(Services& services, LookLoopState& state) {
 
 void draw_category_shapes(Services& services, LookLoopState& state) {
   switch (state.category) {
-    case 'A':
+    case Category::power_driven:
       draw_anchor_ball_if_anchored(services, state);
       break;
-    case 'E':
+    case Category::mine_clearance:
       draw_anchor_ball_if_anchored(services, state);
       draw_mine_clearance_discs(services, black_balls);
       break;
-    case 'C':
+    case Category::fishing:
       draw_fishing_shapes(services, shapes::black);
       if (state.gear_shown) draw_gear_cone(services);
       break;
-    case 'D':
+    case Category::trawler:
       draw_fishing_shapes(services, shapes::black);
       draw_trawler_flag(services, state.trawler_signal);
       break;
-    case 'F':
+    case Category::pilot:
       draw_pilot_flags(services);
       draw_anchor_ball_if_anchored(services, state);
       break;
-    case 'J':
+    case Category::restricted_in_ability:
       draw_anchor_ball_if_anchored(services, state);
       draw_ram_shapes(services);
       break;
-    case 'I':
+    case Category::dredging:
       draw_dredger_shapes(services);
       break;
-    case 'K':
+    case Category::not_under_command:
       draw_not_under_command(services, state);
       break;
-    case 'H':
+    case Category::constrained_by_draught:
       if (state.anchor_lights_shown == AnchorLightsShown::yes) {
         draw_anchor_ball(services, state);
       } else {
         draw_draught_shape(services);
       }
       break;
-    case 'G':
+    case Category::aground:
       draw_aground_shapes(services);
       break;
-    case 'L':
-      if (state.tow_code == tow_over_200m) towing_diamonds(services);
+    case Category::towing:
+      if (state.tow_mode == LookMode::tow_over_200m) towing_diamonds(services);
       if (state.hampered) draw_ram_shapes(services);
       break;
     default:
@@ -114,9 +111,9 @@ void draw_category_shapes(Services& services, LookLoopState& state) {
   }
 }
 
-// The towing vessel always makes way.
+// The towing vessel always makes way: her speed keys choose her tow.
 bool shows_wake(const LookLoopState& state) {
-  return state.category == 'L' || state.speed_state == making_way;
+  return state.category == Category::towing || state.motion == VesselMotion::making_way;
 }
 
 void draw_anchor_cables(Services& services) {
@@ -128,14 +125,15 @@ void draw_anchor_cables(Services& services) {
 }  // namespace
 
 void day_view(Services& services, LookLoopState& state) {
-  if (state.category == 'D' && state.trawler_signal == trawler::pair_trawling) {
-    draw_pair_trawling(services, day_sky, state.speed_state, state.length);
+  if (state.category == Category::trawler && state.trawler_signal == TrawlerSignal::pair_trawling) {
+    draw_pair_trawling(services, day_sky, state.motion, state.length);
     return;
   }
   draw_picture_background(services, day_sky);
   draw_category_shapes(services, state);
-  if (shows_wake(state)) draw_wake(services, look_mode::making_way);
-  if (state.speed_state == at_anchor && state.category != 'L') draw_anchor_cables(services);
+  if (shows_wake(state)) draw_wake(services, LookMode::making_way);
+  if (state.motion == VesselMotion::at_anchor && state.category != Category::towing)
+    draw_anchor_cables(services);
 }
 
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 #include "look/look.hpp"
 
 #include <optional>
+#include <variant>
 
 #include "look/look_loop.hpp"
 #include "look/look_screen.hpp"
@@ -15,14 +16,14 @@ namespace tolvane {
 Screen look_start(Services& services) {
   draw_look_screen(services);
   for (;;) {
-    const char key = vessel_list(services);
-    if (key == 'Q') return Screen::main_menu;
-    if (key == ' ') return Screen::getting_started;
-    if (key == 'B') return sailing_page(services);
-    const std::optional<LookTable> table = draw_entry_picture(services, key);
+    const VesselChoice choice = choose_vessel(services);
+    if (const Screen* next = std::get_if<Screen>(&choice)) return *next;
+    const Category category = std::get<Category>(choice);
+    if (category == Category::sailing) return sailing_page(services);
+    const std::optional<LookTable> table = draw_entry_picture(services, category);
     if (!table) continue;
-    option_menu(services, key);
-    return look_loop(services, key, *table);
+    option_menu(services, category);
+    return look_loop(services, category, *table);
   }
 }
 

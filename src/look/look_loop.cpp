@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look/look_loop.hpp"
 
+#include <array>
 #include <string_view>
 
 #include "data/further_information.hpp"
@@ -32,19 +33,12 @@ namespace tolvane {
 
 namespace {
 
-using speed_state::aground;
-using speed_state::at_anchor;
-using speed_state::making_way;
-using speed_state::stopped;
-
-constexpr int pair_trawling = trawler_page_tables::pair_trawling;
+constexpr TrawlerSignal pair_trawling = TrawlerSignal::pair_trawling;
 
 namespace sets = look_light_tables;
 namespace all_round = category_light_tables;
 
-// The tow codes: 7 + the speed state; a tow of any length sounds signal 6, a vessel alongside
-// or pushing signal 3.
-constexpr int first_tow_code = 7;
+// A tow of any length sounds signal 6, a vessel alongside or pushing signal 3.
 constexpr int towing_fog_signal = 6;
 constexpr int pushing_fog_signal = 3;
 
@@ -61,6 +55,34 @@ void select_length(LookLoopState& state, char key) {
   state.length = look_length_classes.at(index);
   state.codes = state.table.light_codes.at(index);
   state.fog_codes = state.table.fog_numbers.at(index);
+}
+
+// The speed keys: what the vessel is doing, or for the towing vessel, which always makes way,
+// her tow.
+struct SpeedKey {
+  char key;
+  VesselMotion motion;
+  TowState tow;
+};
+
+// clang-format off
+constexpr std::array<SpeedKey, 3> speed_keys = {{
+    // key  vessel                      tow
+    {'E',   VesselMotion::making_way,   TowState::up_to_200m},
+    {'F',   VesselMotion::stopped,      TowState::over_200m},
+    {'G',   VesselMotion::at_anchor,    TowState::alongside_or_pushing},
+}};
+// clang-format on
+
+void select_speed(LookLoopState& state, char key) {
+  for (const SpeedKey& speed : speed_keys) {
+    if (speed.key != key) continue;
+    if (state.category == Category::towing) {
+      state.tow = speed.tow;
+    } else {
+      state.motion = speed.motion;
+    }
+  }
 }
 
 int toggle_line_colour(bool on) {
@@ -89,21 +111,21 @@ void toggle_hampered(Services& services, LookLoopState& state) {
 // The lights of the categories that show them whatever the length and speed.
 void draw_category_lights(Services& services, const LookLoopState& state) {
   switch (state.category) {
-    case 'E':
+    case Category::mine_clearance:
       draw_mine_clearance_discs(services, all_round::green);
       break;
-    case 'C':
+    case Category::fishing:
       draw_fishing_lights(services, all_round::red_over_white);
       if (state.gear_shown) draw_gear_light(services, all_round::white);
       break;
-    case 'D':
+    case Category::trawler:
       if (state.trawler_signal != pair_trawling)
         draw_fishing_lights(services, all_round::green_over_white);
       break;
-    case 'F':
+    case Category::pilot:
       draw_pilot_lights(services, all_round::white_over_red);
       break;
-    case 'J':
+    case Category::restricted_in_ability:
       draw_ram_lights(services, all_round::ram_column);
       break;
     default:
@@ -121,42 +143,45 @@ void sound_fog_signal(Services& services, LookLoopState& state) {
                   purse_seine_flash(services, state));
 }
 
-// The rule box for the state just drawn: the category's rule, or its rule at anchor.
-void show_state_rule(Services& services, const LookLoopState& state, bool anchored) {
+// The rule box for the state just drawn: the category's rule, or its rule at anchor. The
+// vessel aground is never at anchor, and the towing vessel, whose speed keys choose her tow,
+// always makes way: alongside or pushing is a tow too, not an anchorage.
+void show_state_rule(Services& services, const LookLoopState& state) {
   if (const std::optional<LookEntry> entry = look_entry_for(state.category)) {
+    const bool anchored = state.motion == VesselMotion::at_anchor;
     show_rule_label(services, anchored ? entry->rule_at_anchor : entry->rule);
   }
 }
 
-// The vessel for its speed state: making way and stopped with the table's codes for each,
+// The vessel for what she is doing: making way and stopped with the table's codes for each,
 // at anchor with the anchor code alone; the fog code and the rule follow the state.
 void draw_speed_state(Services& services, LookLoopState& state) {
   const LightCodes& codes = state.codes;
   VesselState vessel{.length_class = state.length, .extra = all_round::state_shown};
-  switch (state.speed_state) {
-    case making_way:
+  switch (state.motion) {
+    case VesselMotion::making_way:
       vessel.masthead_code = codes.masthead_under_way;
       vessel.side_light_code = codes.side_lights_under_way;
-      vessel.mode = look_mode::making_way;
+      vessel.mode = LookMode::making_way;
       state.fog_code = state.fog_codes.making_way;
       break;
-    case stopped:
+    case VesselMotion::stopped:
       vessel.masthead_code = codes.masthead_stopped;
       vessel.side_light_code = codes.side_lights_stopped;
-      vessel.mode = look_mode::stopped;
+      vessel.mode = LookMode::stopped;
       state.fog_code = state.fog_codes.stopped;
       break;
-    case at_anchor:
-      vessel.mode = look_mode::at_anchor;
+    case VesselMotion::at_anchor:
+      vessel.mode = LookMode::at_anchor;
       vessel.extra = all_round::state_out;
       vessel.anchor_code = codes.anchor;
       state.fog_code = state.fog_codes.at_anchor;
       break;
-    default:
+    case VesselMotion::aground:
       return;
   }
   show_vessel_state(services, state.category, vessel, state.anchor_lights_shown);
-  show_state_rule(services, state, state.speed_state == at_anchor);
+  show_state_rule(services, state);
 }
 
 void draw_aground(Services& services, LookLoopState& state) {
@@ -164,17 +189,17 @@ void draw_aground(Services& services, LookLoopState& state) {
   show_length_label(services, state.length);
   set_anchor_lights(services, state.codes.anchor, state.anchor_lights_shown);
   state.fog_code = state.fog_codes.making_way;
-  show_state_rule(services, state, false);
+  show_state_rule(services, state);
 }
 
 void draw_towing(Services& services, LookLoopState& state) {
-  towing_lights(services, static_cast<TowState>(state.speed_state), state.length);
-  state.tow_code = first_tow_code + state.speed_state;
-  state.fog_code = state.tow_code > first_tow_code ? towing_fog_signal : pushing_fog_signal;
+  towing_lights(services, state.tow, state.length);
+  state.tow_mode = tow_mode(state.tow);
+  state.fog_code =
+      state.tow == TowState::alongside_or_pushing ? pushing_fog_signal : towing_fog_signal;
   towing_redraw(services, state.codes.masthead_under_way, state.codes.side_lights_under_way,
-                state.length, state.tow_code);
-  // Alongside or pushing is a tow too, not an anchorage.
-  show_state_rule(services, state, false);
+                state.length, state.tow_mode);
+  show_state_rule(services, state);
 }
 
 // The category's page of further information over the menu area, then the option menu again
@@ -193,25 +218,26 @@ void show_further_information(Services& services, LookLoopState& state) {
 // colours for "I", the hampered tow's lights, the fog line cleared, the category's lights, and
 // the length and fishing toggles (which the trawler's open page takes for its own keys).
 void redraw_before_speed(Services& services, LookLoopState& state, char key) {
-  state.tow_code = 0;
+  state.tow_mode = LookMode::none;
   if (state.day_view_shown) {
     draw_picture_background(services, night_sky);
     state.day_view_shown = false;
   }
   if (key == 'I') set_fog_palette(services);
-  if (state.category == 'L' && state.hampered) draw_ram_lights(services, all_round::ram_column);
+  if (state.category == Category::towing && state.hampered)
+    draw_ram_lights(services, all_round::ram_column);
   services.filled_box(fog_line.from, fog_line.to, night_sky);
 
   draw_category_lights(services, state);
   if (state.trawler_page_open) return;
   if (is_length_key(key)) select_length(state, key);
-  if (state.category == 'C' && key == 'J') toggle_purse_seining(services, state);
-  if (state.category == 'C' && key == 'K') toggle_gear(services, state);
+  if (state.category == Category::fishing && key == 'J') toggle_purse_seining(services, state);
+  if (state.category == Category::fishing && key == 'K') toggle_gear(services, state);
 }
 
 }  // namespace
 
-LookLoopState start_look_loop(char category, const LookTable& table) {
+LookLoopState start_look_loop(Category category, const LookTable& table) {
   LookLoopState state;
   state.category = category;
   state.table = table;
@@ -219,12 +245,12 @@ LookLoopState start_look_loop(char category, const LookTable& table) {
   state.fog_code = state.fog_codes.making_way;
   // The vessel aground is aground from her entry picture on, not only from her first redraw:
   // a day view as her first key shows no wake.
-  if (category == 'G') state.speed_state = aground;
+  if (category == Category::aground) state.motion = VesselMotion::aground;
   return state;
 }
 
 bool look_loop_accepts(const LookLoopState& state, char key) {
-  if (state.category == 'D' && state.trawler_page_open) {
+  if (state.category == Category::trawler && state.trawler_page_open) {
     return is_length_key(key) || key == 'H' || key == 'K';
   }
   return (key >= 'A' && key <= 'K') || key == ' ' || key == 'S' || key == 'Q';
@@ -247,36 +273,34 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
     return std::nullopt;
   }
 
-  const bool trawler = state.category == 'D';
+  const bool trawler = state.category == Category::trawler;
   // The pair-trawling picture replaces the whole strip: "D" on the page draws it, and a
   // signal key or "K" leaves it for the night picture again.
   bool pair_trawling_drawn = false;
   if (trawler && state.trawler_page_open && key == 'D') {
-    draw_pair_trawling(services, night_sky, state.speed_state, state.length);
+    draw_pair_trawling(services, night_sky, state.motion, state.length);
     pair_trawling_drawn = true;
   } else if (trawler && state.trawler_signal == pair_trawling) {
     draw_picture_background(services, night_sky);
     state.day_view_shown = false;
-    state.trawler_signal = trawler_page_tables::no_signal;
+    state.trawler_signal = TrawlerSignal::none;
   }
 
   if (!pair_trawling_drawn) redraw_before_speed(services, state, key);
-  if (key == 'E') state.speed_state = making_way;
-  if (key == 'F') state.speed_state = stopped;
-  if (key == 'G') state.speed_state = at_anchor;
-  if (state.category == 'L' && key == 'K') toggle_hampered(services, state);
+  select_speed(state, key);
+  if (state.category == Category::towing && key == 'K') toggle_hampered(services, state);
   if (trawler && (state.trawler_page_open || key == 'K')) {
     trawler_signals_page(services, state, key);
   }
-  if (state.category == 'G') state.speed_state = aground;
+  if (state.category == Category::aground) state.motion = VesselMotion::aground;
   if (trawler && state.trawler_signal != pair_trawling) {
     set_masthead_lights(services,
                         state.length > 49 ? sets::trawler_masthead_on : sets::trawler_masthead_off);
   }
   if (trawler && state.trawler_signal == pair_trawling) return std::nullopt;
 
-  if (state.speed_state == aground) draw_aground(services, state);
-  if (state.category == 'L') {
+  if (state.motion == VesselMotion::aground) draw_aground(services, state);
+  if (state.category == Category::towing) {
     draw_towing(services, state);
   } else {
     draw_speed_state(services, state);
@@ -285,7 +309,7 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
   return std::nullopt;
 }
 
-Screen look_loop(Services& services, char category, const LookTable& table) {
+Screen look_loop(Services& services, Category category, const LookTable& table) {
   LookLoopState state = start_look_loop(category, table);
   for (;;) {
     const auto accepts = [&state](std::string_view key) {

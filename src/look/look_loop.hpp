@@ -9,8 +9,12 @@
 #include <optional>
 
 #include "data/category_lights.hpp"
+#include "data/look_categories.hpp"
+#include "data/look_labels.hpp"
 #include "data/look_lights.hpp"
 #include "data/look_tables.hpp"
+#include "data/towing_lights.hpp"
+#include "data/trawler_page.hpp"
 #include "shell/screen.hpp"
 
 namespace tolvane {
@@ -23,31 +27,32 @@ enum class PurseSeining : std::uint8_t {
   paused,  // on, but not flashing while the day view is shown
 };
 
-// What one Look visit keeps between keys. Numbers are as the option menu names them: lengths
-// 100, 50, 49 (under 50 m) and 20 (under 20 m); speed states 2 making way, 1 stopped, 0 at
-// anchor, 4 aground (for the towing vessel 2 a tow of 200 m or less, 1 over 200 m, 0
-// alongside or pushing).
+// What one Look visit keeps between keys. Lengths are as the option menu names them: 100, 50,
+// 49 (under 50 m) and 20 (under 20 m). The towing vessel's speed keys choose her tow; every
+// other vessel's what she is doing.
 struct LookLoopState {
-  char category = 'A';
+  Category category = Category::power_driven;
   LookTable table;
   int length = 50;
   LightCodes codes;
   FogNumbers fog_codes;
   int fog_code = 0;
-  int speed_state = 2;
-  int tow_code = 0;
+  VesselMotion motion = VesselMotion::making_way;
+  TowState tow = TowState::up_to_200m;
+  // The tow label the last redraw showed; none when it drew no tow.
+  LookMode tow_mode = LookMode::none;
   bool day_view_shown = false;
   PurseSeining purse_seining = PurseSeining::off;
   bool gear_shown = false;
   bool hampered = false;
   bool trawler_page_open = false;
-  int trawler_signal = 0;
+  TrawlerSignal trawler_signal = TrawlerSignal::none;
   FlashPhase flash_phase = FlashPhase::lower_next;
   AnchorLightsShown anchor_lights_shown = AnchorLightsShown::no;
 };
 
 // The state a visit starts in: 50 m or more, making way, the table's rows for that length.
-[[nodiscard]] LookLoopState start_look_loop(char category, const LookTable& table);
+[[nodiscard]] LookLoopState start_look_loop(Category category, const LookTable& table);
 
 // Whether the loop takes the key (already in capitals) in this state: "A" to "K", the space
 // bar, "S" and "Q"; with the trawler's page open only "A" to "D", "H" and "K".
@@ -58,6 +63,6 @@ struct LookLoopState {
 std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, char key);
 
 // Waits for keys and acts on them until "S" or "Q".
-Screen look_loop(Services& services, char category, const LookTable& table);
+Screen look_loop(Services& services, Category category, const LookTable& table);
 
 }  // namespace tolvane

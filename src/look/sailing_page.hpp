@@ -28,7 +28,7 @@ struct SailingPageState {
   // The mode after the key before: which lights a new mode must put out.
   SailingMode previous_mode = SailingMode::motor_sailing;
   // The mode label of the information bar (show_mode_label).
-  int mode_label = first_sailing_mode.mode_label;
+  LookMode mode_label = first_sailing_mode.mode_label;
   std::string_view rule = first_sailing_mode.rule;
   int fog_code = *first_sailing_mode.fog_code;
   // The large vessel, for 50 m and more, is on screen; else the small one.

@@ -8,10 +8,10 @@
 namespace tolvane {
 
 void towing_redraw(Services& services, int masthead_code, int side_light_code, int length_class,
-                   int tow_code) {
+                   LookMode tow_mode) {
   show_length_label(services, length_class);
-  show_mode_label(services, tow_code);
-  draw_wake(services, tow_code);
+  show_mode_label(services, tow_mode);
+  draw_wake(services, tow_mode);
   set_side_lights(services, side_light_code);
   set_masthead_lights(services, masthead_code);
 }

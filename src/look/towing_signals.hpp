@@ -4,13 +4,15 @@
 // lights, after the extra masthead lights and towing light of the tow.
 #pragma once
 
+#include "data/look_labels.hpp"
+
 namespace tolvane {
 
 class Services;
 
 // The length and tow labels, the wake (as for a vessel making way), the sidelights and the
-// masthead lights; tow code 7 alongside, 8 over 200 m, 9 200 m or less.
+// masthead lights; the tow's mode is alongside, over 200 m or 200 m or less.
 void towing_redraw(Services& services, int masthead_code, int side_light_code, int length_class,
-                   int tow_code);
+                   LookMode tow_mode);
 
 }  // namespace tolvane

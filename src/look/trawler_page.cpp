@@ -20,8 +20,8 @@ namespace page = trawler_page_tables;
 void close_page(Services& services, LookLoopState& state) {
   draw_ram_lights(services, category_light_tables::column_out);
   state.trawler_page_open = false;
-  state.trawler_signal = page::no_signal;
-  option_menu(services, 'D');
+  state.trawler_signal = TrawlerSignal::none;
+  option_menu(services, Category::trawler);
 }
 
 void open_page(Services& services, LookLoopState& state) {
@@ -55,7 +55,7 @@ void trawler_signals_page(Services& services, LookLoopState& state, char key) {
   print_page(services, key);
   // The pair-trawling picture has replaced the three views, so there is no column to put
   // out: doing so would mend a yard that is no longer there, in black on its sky.
-  if (row->signal != page::pair_trawling) draw_ram_lights(services, row->column_code);
+  if (row->signal != TrawlerSignal::pair_trawling) draw_ram_lights(services, row->column_code);
 }
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look/vessel_list.hpp"
 
+#include <optional>
 #include <string_view>
 
 #include "data/look_menus.hpp"
@@ -30,25 +31,32 @@ char vessel_list(Services& services) {
   return key.front();
 }
 
-void option_menu(Services& services, char category) {
+VesselChoice choose_vessel(Services& services) {
+  const char key = vessel_list(services);
+  if (const std::optional<Category> category = category_for_key(key)) return *category;
+  return key == ' ' ? Screen::getting_started : Screen::main_menu;
+}
+
+void option_menu(Services& services, Category category) {
   services.filled_box(option_menu_area.from, option_menu_area.to, 0);
-  const bool aground = category == 'G';
+  const bool aground = category == Category::aground;
   services.locate(option_menu_first_row, 1);
   services.set_colour(option_heading_colour);
   services.print_text(aground ? aground_length_heading : length_and_speed_heading,
                       Framebuffer::Newline::yes);
   print_lines(services, {option_menu_first_row + 1, 1}, option_entry_colour,
               aground ? aground_length_lines : length_and_speed_lines);
-  if (category == 'L') {
+  if (category == Category::towing) {
     print_entries(services, towing_menu_texts);
   } else {
     print_entry(services, speed_bar_heading);
   }
-  if (category == 'D') print_entry(services, trawler_menu_text);
+  if (category == Category::trawler) print_entry(services, trawler_menu_text);
   print_entries(services, common_menu_texts);
-  if (category == 'C' || category == 'L') print_entry(services, additional_signals_heading);
-  if (category == 'L') print_entry(services, hampered_tow_line);
-  if (category == 'C') {
+  if (category == Category::fishing || category == Category::towing)
+    print_entry(services, additional_signals_heading);
+  if (category == Category::towing) print_entry(services, hampered_tow_line);
+  if (category == Category::fishing) {
     print_entry(services, purse_seining_line);
     print_entry(services, outlying_gear_line);
   }

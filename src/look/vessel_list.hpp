@@ -4,6 +4,11 @@
 // speeds (or tows), signals and further information for the category chosen.
 #pragma once
 
+#include <variant>
+
+#include "data/look_categories.hpp"
+#include "shell/screen.hpp"
+
 namespace tolvane {
 
 class Services;
@@ -12,9 +17,14 @@ class Services;
 // or "Q"; returns the key's character.
 char vessel_list(Services& services);
 
-// Clears the menu area and prints the option menu of the category letter: the aground vessel
+// What the list's key chose: the category of a letter, or the screen to hand over to ("Q" the
+// main menu, the space bar the getting-started pages).
+using VesselChoice = std::variant<Category, Screen>;
+VesselChoice choose_vessel(Services& services);
+
+// Clears the menu area and prints the option menu of the category: the aground vessel
 // without speeds, the towing vessel with its tows and hampered tow, the trawler with its
 // additional signals, the fishing vessel with purse seining and outlying gear.
-void option_menu(Services& services, char category);
+void option_menu(Services& services, Category category);
 
 }  // namespace tolvane

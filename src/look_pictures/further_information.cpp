@@ -22,7 +22,7 @@ bool is_space(std::string_view key) {
 
 }  // namespace
 
-void further_information(Services& services, char category, char mode_key,
+void further_information(Services& services, Category category, char mode_key,
                          const FlashStep& each_pass) {
   const std::optional<FurtherInformationBlock> block =
       further_information_block(category, mode_key);

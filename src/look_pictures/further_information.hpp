@@ -4,6 +4,7 @@
 // vessel's mode) in place of the menu, until the space bar is pressed.
 #pragma once
 
+#include "data/look_categories.hpp"
 #include "platform/flash_step.hpp"
 
 namespace tolvane {
@@ -17,9 +18,9 @@ class Services;
 //
 // The page leaves the menu area as it is when the wait ends: the caller draws its own menu
 // back (the option menu, or the sailing page's menu), since those menus belong to Look's
-// screens, which this layer does not reach. A letter with no block draws nothing and does not
-// wait.
-void further_information(Services& services, char category, char mode_key,
+// screens, which this layer does not reach. A category with no block draws nothing and does
+// not wait.
+void further_information(Services& services, Category category, char mode_key,
                          const FlashStep& each_pass);
 
 }  // namespace tolvane

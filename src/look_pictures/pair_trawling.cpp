@@ -17,8 +17,6 @@ namespace {
 
 namespace pair = pair_trawling_geometry;
 
-using speed_state::making_way;
-
 template <std::size_t N>
 void draw_part(Services& services, Point at, const Polygon<N, pair::Part>& part,
                const pair::TrawlerColours& colours) {
@@ -29,10 +27,10 @@ void draw_beam(Services& services, const Polygon<3>& beam) {
   draw_filled_polygon(services, beam.corners, beam.fill_at, beam.colour);
 }
 
-void draw_night_lights(Services& services, Point at, int speed_state) {
+void draw_night_lights(Services& services, Point at, VesselMotion motion) {
   draw_all_round_light(services, offset(at, pair::white_light), pair::white);
   draw_all_round_light(services, offset(at, pair::green_light), pair::green);
-  if (speed_state == making_way) {
+  if (motion == VesselMotion::making_way) {
     draw_sectored_light(services, offset(at, pair::sidelight), pair::green);
   }
 }
@@ -55,18 +53,19 @@ void draw_after_mast(Services& services, Point at) {
 
 }  // namespace
 
-void draw_pair_trawling(Services& services, int sky, int speed_state, int length) {
+void draw_pair_trawling(Services& services, int sky, VesselMotion motion, int length) {
   const bool night = sky == pair::night;
   services.filled_box(pair::sky.from, pair::sky.to, sky);
   services.filled_box(pair::sea.from, pair::sea.to, pair::sea.colour);
   if (night) draw_beam(services, pair::first_beam);
   for (const Point at : pair::trawlers) {
-    draw_pair_trawler(services, at.x, at.y, night ? pair::night : pair::day, speed_state, length);
+    draw_pair_trawler(services, at.x, at.y, night ? pair::night : pair::day, motion, length);
   }
   if (night) draw_beam(services, pair::second_beam);
 }
 
-void draw_pair_trawler(Services& services, int x, int y, int style, int speed_state, int length) {
+void draw_pair_trawler(Services& services, int x, int y, int style, VesselMotion motion,
+                       int length) {
   const Point at = {x, y};
   const bool night = style == pair::night;
   const pair::TrawlerColours& colours = night ? pair::night_colours : pair::day_colours;
@@ -75,11 +74,11 @@ void draw_pair_trawler(Services& services, int x, int y, int style, int speed_st
   draw_segment(services, at, pair::foremast, colours.wheelhouse);
   draw_segment(services, at, pair::yard, colours.wheelhouse);
   if (night) {
-    draw_night_lights(services, at, speed_state);
+    draw_night_lights(services, at, motion);
   } else {
     draw_day_signals(services, at);
   }
-  if (speed_state == making_way) draw_wake(services, at);
+  if (motion == VesselMotion::making_way) draw_wake(services, at);
   if (night && length > pair::after_mast_above) draw_after_mast(services, at);
 }
 

@@ -8,7 +8,7 @@
 
 namespace tolvane {
 
-void show_vessel_state(Services& services, char category, const VesselState& state,
+void show_vessel_state(Services& services, Category category, const VesselState& state,
                        AnchorLightsShown& anchor_lights_shown) {
   show_length_label(services, state.length_class);
   show_mode_label(services, state.mode);
@@ -17,13 +17,13 @@ void show_vessel_state(Services& services, char category, const VesselState& sta
   set_masthead_lights(services, state.masthead_code);
   set_anchor_lights(services, state.anchor_code, anchor_lights_shown);
   switch (category) {
-    case 'H':
+    case Category::constrained_by_draught:
       draw_draught_lights(services, state.extra);
       break;
-    case 'K':
+    case Category::not_under_command:
       draw_nuc_lights(services, state.extra);
       break;
-    case 'I':
+    case Category::dredging:
       draw_dredger_lights(services);
       break;
     default:

@@ -137,7 +137,7 @@ std::string joined_entries(std::span<const TextEntry> entries) {
 std::vector<Paragraph> further_information_paragraphs() {
   std::vector<Paragraph> paragraphs;
   for (const FurtherInformationBlock& block : further_information_blocks) {
-    std::string name = "further information " + std::string(1, block.category);
+    std::string name = "further information " + std::string(1, category_key(block.category));
     if (block.mode_key != no_mode_key) name += std::string(" mode ") + block.mode_key;
     paragraphs.push_back({name, joined(block.lines)});
   }
@@ -190,7 +190,7 @@ std::vector<Paragraph> look_entry_paragraphs() {
   std::vector<Paragraph> paragraphs;
   paragraphs.reserve(look_entries.size());
   for (const LookEntry& entry : look_entries) {
-    paragraphs.push_back({"Look entry " + std::string(1, entry.key),
+    paragraphs.push_back({"Look entry " + std::string(1, category_key(entry.category)),
                           joined(std::array{entry.name_line_1, entry.name_line_2,
                                             std::string_view("Rule"), entry.rule})});
   }
@@ -266,7 +266,7 @@ TEST(TextChecks, LookEntryNamesAndRulesReadCleanly) {
 
 // The vessel list names the category as the information bar does.
 TEST(TextChecks, TheVesselListSpellsDraughtAsTheInformationBarDoes) {
-  const std::optional<LookEntry> entry = look_entry_for('H');
+  const std::optional<LookEntry> entry = look_entry_for(Category::constrained_by_draught);
   ASSERT_TRUE(entry.has_value());
   ASSERT_NE(entry->name_line_2.find("Draught"), std::string_view::npos);
   const std::string list = joined(vessel_list_lines);

@@ -56,18 +56,21 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"length_100", [](Services& s) { show_length_label(s, 100); }, {13, 44}, ">=100m"},
         LabelCase{"length_49", [](Services& s) { show_length_label(s, 49); }, {13, 44}, "< 50m "},
         LabelCase{"length_7", [](Services& s) { show_length_label(s, 7); }, {13, 44}, "<  7m "},
-        LabelCase{"mode_1", [](Services& s) { show_mode_label(s, 1); }, {13, 56}, " Making way"},
+        LabelCase{"mode_1",
+                  [](Services& s) { show_mode_label(s, LookMode::making_way); },
+                  {13, 56},
+                  " Making way"},
         LabelCase{"mode_5_after_1",
                   [](Services& s) {
-                    show_mode_label(s, 1);
-                    show_mode_label(s, 5);
+                    show_mode_label(s, LookMode::making_way);
+                    show_mode_label(s, LookMode::motor_sailing);
                   },
                   {13, 56},
                   "Motor sailing"},
         LabelCase{"mode_9_after_5",
                   [](Services& s) {
-                    show_mode_label(s, 5);
-                    show_mode_label(s, 9);
+                    show_mode_label(s, LookMode::motor_sailing);
+                    show_mode_label(s, LookMode::tow_200m_or_less);
                   },
                   {13, 56},
                   "<=200m       "},
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LookLabels, EachBoxBlanksOnlyItsOwnArea) {
   const Framebuffer screen = render(Window::look, [](Services& services) {
     paint_value_row(services);
-    show_mode_label(services, 0);
+    show_mode_label(services, LookMode::none);
   });
   // Mode 0 writes eleven blanks into a blanked box: nothing shows.
   EXPECT_EQ(test::colours_in(screen, {13, 56}, 14), std::set<int>{});
@@ -115,7 +118,7 @@ TEST(LookLabels, BlankingLeavesTheHeadingsAboveWhole) {
   const Framebuffer after = render(Window::look, [&](Services& services) {
     headings(services);
     show_length_label(services, 100);
-    show_mode_label(services, 1);
+    show_mode_label(services, LookMode::making_way);
     show_rule_label(services, " 29");
   });
   constexpr int first_pixel_row = 11 * Framebuffer::cell_height;
@@ -144,9 +147,9 @@ TEST(LookLabels, BlankingLeavesTheHeadingsAboveWhole) {
 TEST(LookLabels, AValueOutsideTheTablesLeavesItsBoxBlank) {
   const Framebuffer screen = render(Window::look, [](Services& services) {
     show_length_label(services, 50);
-    show_mode_label(services, 3);
+    show_mode_label(services, LookMode::at_anchor);
     show_length_label(services, 30);
-    show_mode_label(services, 10);
+    show_mode_label(services, static_cast<LookMode>(10));
   });
   EXPECT_EQ(test::colours_in(screen, {13, 44}, 6), std::set<int>{});
   EXPECT_EQ(test::colours_in(screen, {13, 56}, 13), std::set<int>{});

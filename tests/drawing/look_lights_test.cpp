@@ -66,8 +66,9 @@ Step deck_lights(int colour) {
 Step mine_clearance(int colour) {
   return [colour](Services& services) { draw_mine_clearance_discs(services, colour); };
 }
+// The mode by the label table's number, so a test can run through all of them.
 Step wake(int mode) {
-  return [mode](Services& services) { draw_wake(services, mode); };
+  return [mode](Services& services) { draw_wake(services, static_cast<LookMode>(mode)); };
 }
 
 // The middle of a square light, given by its lower left corner.

@@ -183,7 +183,7 @@ std::vector<StateCase> every_state() {
 }
 
 LookTable table_of(char category) {
-  return look_table_for(category).value();
+  return look_table_for(category_for_key(category).value()).value();
 }
 
 int length_of(char length_key) {
@@ -418,13 +418,14 @@ TEST(LookLoopKeys, SAndQHandOverWithoutDrawing) {
 }
 
 TEST(LookLoopKeys, AcceptsAToKTheSpaceBarSAndQ) {
-  LookLoopState state = start_look_loop('A', look_table_for('A').value());
+  LookLoopState state =
+      start_look_loop(Category::power_driven, look_table_for(Category::power_driven).value());
   for (char key = ' '; key <= '~'; ++key) {
     const bool expected = (key >= 'A' && key <= 'K') || key == ' ' || key == 'S' || key == 'Q';
     EXPECT_EQ(look_loop_accepts(state, key), expected) << key;
   }
   // The trawler's additional-signals page takes only the lengths, "H" and "K".
-  state = start_look_loop('D', look_table_for('D').value());
+  state = start_look_loop(Category::trawler, look_table_for(Category::trawler).value());
   state.trawler_page_open = true;
   for (char key = ' '; key <= '~'; ++key) {
     const bool expected = (key >= 'A' && key <= 'D') || key == 'H' || key == 'K';

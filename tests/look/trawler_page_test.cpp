@@ -37,7 +37,7 @@ constexpr int sky = night_sky;
 void page_keys(Services& services, LookLoopState& state, std::string_view keys) {
   for (const char key : keys) {
     if (key == 'D' && state.trawler_page_open) {
-      draw_pair_trawling(services, sky, state.speed_state, state.length);
+      draw_pair_trawling(services, sky, state.motion, state.length);
     }
     trawler_signals_page(services, state, key);
   }
@@ -93,7 +93,7 @@ void expect_columns(const Framebuffer& screen, int top, int middle, int bottom) 
 TEST(TrawlerPage, OpensOverTheOptionMenuWithEveryLineGreenAndNoLights) {
   const test::VisitEnd end = trawler_after("K");
   EXPECT_TRUE(end.state.trawler_page_open);
-  EXPECT_EQ(end.state.trawler_signal, 0);
+  EXPECT_EQ(end.state.trawler_signal, TrawlerSignal::none);
   expect_page(end.screen, 'K');
   expect_columns(end.screen, sky, sky, sky);
   // The option menu is gone from the cleared menu area.
@@ -105,7 +105,7 @@ TEST(TrawlerPage, OpensOverTheOptionMenuWithEveryLineGreenAndNoLights) {
 
 struct SignalCase {
   std::string keys;  // after the "K" that opens the page
-  int signal;
+  TrawlerSignal signal;
   int top;
   int middle;
   int bottom;
@@ -123,26 +123,27 @@ TEST_P(TrawlerSignals, TheKeysLineTurnsWhiteAndItsLightsShowBesideEachMast) {
   expect_columns(end.screen, c.top, c.middle, c.bottom);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, TrawlerSignals,
-                         ::testing::Values(SignalCase{"A", 1, white, white, sky},
-                                           SignalCase{"B", 2, white, red, sky},
-                                           SignalCase{"C", 3, red, red, sky},
-                                           // A later signal replaces the lights of the one before.
-                                           SignalCase{"AC", 3, red, red, sky},
-                                           SignalCase{"CB", 2, white, red, sky},
-                                           SignalCase{"BA", 1, white, white, sky}),
-                         [](const auto& info) { return info.param.keys; });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TrawlerSignals,
+    ::testing::Values(SignalCase{"A", TrawlerSignal::shooting_nets, white, white, sky},
+                      SignalCase{"B", TrawlerSignal::hauling_nets, white, red, sky},
+                      SignalCase{"C", TrawlerSignal::nets_fast, red, red, sky},
+                      // A later signal replaces the lights of the one before.
+                      SignalCase{"AC", TrawlerSignal::nets_fast, red, red, sky},
+                      SignalCase{"CB", TrawlerSignal::hauling_nets, white, red, sky},
+                      SignalCase{"BA", TrawlerSignal::shooting_nets, white, white, sky}),
+    [](const auto& info) { return info.param.keys; });
 
 // "D" draws no column: the strip is the pair-trawling picture as drawn, with nothing of the
 // lights before it and nothing added.
 TEST(TrawlerPage, PairTrawlingShowsThePictureAndNoColumnLights) {
   const test::VisitEnd end = trawler_after("KAD");
-  EXPECT_EQ(end.state.trawler_signal, 4);
+  EXPECT_EQ(end.state.trawler_signal, TrawlerSignal::pair_trawling);
   expect_page(end.screen, 'D');
   const test::VisitEnd picture_only =
       test::look_visit('D', [](Services& services, LookLoopState& state) {
         page_keys(services, state, "KA");
-        draw_pair_trawling(services, sky, state.speed_state, state.length);
+        draw_pair_trawling(services, sky, state.motion, state.length);
       });
   const test::PixelRect strip = test::pixel_rect(end.screen, {0, 141}, {319, 249});
   for (int y = strip.top; y <= strip.bottom; ++y) {
@@ -161,7 +162,7 @@ TEST(TrawlerPage, KClosesItWithTheLightsOutAndTheOptionMenuBack) {
     SCOPED_TRACE(keys);
     const test::VisitEnd end = trawler_after(keys);
     EXPECT_FALSE(end.state.trawler_page_open);
-    EXPECT_EQ(end.state.trawler_signal, 0);
+    EXPECT_EQ(end.state.trawler_signal, TrawlerSignal::none);
     expect_columns(end.screen, sky, sky, sky);
     EXPECT_EQ(read_text_grid(end.screen), read_text_grid(entry.screen));
     EXPECT_EQ(text_at(end.screen, {22, 28}, 22), "K. Additional Signals.");

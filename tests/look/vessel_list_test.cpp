@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "look/look_screen.hpp"
@@ -90,6 +91,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ListKeyCase{"\r", std::nullopt},
                       ListKeyCase{extended_key(ExtendedKey::f1), std::nullopt},
                       ListKeyCase{Key{'\0', 'A'}, std::nullopt}));
+
+// The list's key turns into its choice once: a letter into its category, in either case, the
+// space bar and "Q" into the screen they hand over to.
+TEST(VesselChoice, ALetterChoosesItsCategoryTheSpaceBarAndQTheirScreens) {
+  const std::vector<std::pair<Key, VesselChoice>> cases = {
+      {"A", Category::power_driven}, {"b", Category::sailing},
+      {"F", Category::pilot},        {"h", Category::constrained_by_draught},
+      {"L", Category::towing},       {" ", Screen::getting_started},
+      {"q", Screen::main_menu},
+  };
+  for (const auto& [key, expected] : cases) {
+    VesselChoice chosen = Screen::look;
+    HeadlessSession session([&](Services& services) {
+      services.set_mode();
+      chosen = choose_vessel(services);
+    });
+    session.key(key);
+    ASSERT_EQ(session.finish(), Stop::ended) << key;
+    EXPECT_EQ(chosen, expected) << key;
+  }
+}
 
 // The space bar hands over to the getting-started pages and "Q" to the main menu, neither
 // drawing anything more.
@@ -207,8 +229,8 @@ TEST_P(OptionMenu, PrintsTheCategorysVariantOverTheVesselList) {
     services.set_mode();
     draw_look_screen(services);
     // A towing menu first: every variant must wipe what another one leaves.
-    option_menu(services, 'L');
-    option_menu(services, c.category);
+    option_menu(services, Category::towing);
+    option_menu(services, category_for_key(c.category).value());
   });
   ASSERT_EQ(session.finish(), Stop::ended);
   EXPECT_EQ(row_texts(session.screen(), 15, 23), c.rows);

@@ -37,15 +37,15 @@ using Stop = HeadlessSession::Stop;
 
 // The Look screen with the category's entry picture under the fishing vessel's option menu,
 // whose lines reach from row 15 to row 23.
-void draw_under_fishing_menu(Services& services, char category) {
+void draw_under_fishing_menu(Services& services, Category category) {
   services.set_mode();
   draw_look_screen(services);
   static_cast<void>(draw_entry_picture(services, category));
-  option_menu(services, 'C');
+  option_menu(services, Category::fishing);
 }
 
 // That screen, then the page.
-Program page_over_menu(char category, char mode_key) {
+Program page_over_menu(Category category, char mode_key) {
   return [=](Services& services) {
     draw_under_fishing_menu(services, category);
     further_information(services, category, mode_key, {});
@@ -74,15 +74,16 @@ class FurtherInformationPage : public ::testing::TestWithParam<BlockCase> {};
 TEST_P(FurtherInformationPage, PrintsItsSevenLinesAtItsColumnInGreenOverTheClearedMenuArea) {
   const BlockCase& c = GetParam();
   const std::optional<FurtherInformationBlock> block =
-      further_information_block(c.category, c.mode_key);
+      further_information_block(category_for_key(c.category).value(), c.mode_key);
   ASSERT_TRUE(block.has_value());
   ASSERT_EQ(block->lines.front(), c.first_line);
 
   std::vector<Attribute> upper_before;
   HeadlessSession session([&](Services& services) {
-    draw_under_fishing_menu(services, c.category);
+    const Category category = category_for_key(c.category).value();
+    draw_under_fishing_menu(services, category);
     upper_before = above_menu_area(services.screen());
-    further_information(services, c.category, c.mode_key, {});
+    further_information(services, category, c.mode_key, {});
   });
   // Half way through the first blink of the marker.
   ASSERT_EQ(session.wait(0.05), Stop::time);
@@ -141,18 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
 // Lines whose doubled, inner and leading blanks must come out as they are, read straight from
 // the screen.
 TEST(FurtherInformationPage, KeepsTheBlanksOfItsLines) {
-  HeadlessSession sailing(page_over_menu('B', 'K'));
+  HeadlessSession sailing(page_over_menu(Category::sailing, 'K'));
   ASSERT_EQ(sailing.wait(0.05), Stop::time);
   EXPECT_EQ(test::text_at(sailing.screen(), {19, 25}, 25), "downwards.     (Rule 25e)");
   EXPECT_EQ(test::text_at(sailing.screen(), {21, 25}, 38),
             "for a power driven vessel of her size.");
 
-  HeadlessSession purse_seiners(page_over_menu('C', 'J'));
+  HeadlessSession purse_seiners(page_over_menu(Category::fishing, 'J'));
   ASSERT_EQ(purse_seiners.wait(0.05), Stop::time);
   EXPECT_EQ(test::text_at(purse_seiners.screen(), {15, 25}, 33),
             "        SIGNALS FOR PURSE SEINERS");
 
-  HeadlessSession ram(page_over_menu('J', ' '));
+  HeadlessSession ram(page_over_menu(Category::restricted_in_ability, ' '));
   ASSERT_EQ(ram.wait(0.05), Stop::time);
   EXPECT_EQ(test::text_at(ram.screen(), {21, 15}, 53),
             "Annex 1(2i, 3c & 6) gives spacing of lights & shapes.");
@@ -226,7 +227,7 @@ TEST(FurtherInformationText, DraughtBlockGivesTheDefinitionOfRule3h) {
 // Keys are fetched before each blink, one per pass; only the space bar ends the page, and the
 // keys after it stay queued.
 TEST(FurtherInformationWait, OnlyTheSpaceBarEndsItAndEveryOtherKeyIsDropped) {
-  HeadlessSession session(page_over_menu('A', ' '));
+  HeadlessSession session(page_over_menu(Category::power_driven, ' '));
   for (const Key& key : std::vector<Key>{"x", "J", "S", "Q", "\r", "\x1b",
                                          extended_key(ExtendedKey::f1), Key{'\0', ' '}}) {
     session.key(key);
@@ -251,7 +252,7 @@ TEST(FurtherInformationWait, RunsTheStepOnceOnEveryPassAfterTheBlink) {
     services.set_mode();
     draw_look_screen(services);
     services.micro_timer_start();
-    further_information(services, 'C', ' ', [&] {
+    further_information(services, Category::fishing, ' ', [&] {
       ++steps;
       step_times_us.push_back(services.micro_timer());
       services.delay(0.5);
@@ -275,8 +276,9 @@ TEST(FurtherInformationWait, KeepsThePurseSeineLightsFlashing) {
   const WorldPoint lower_astern = category_light_tables::purse_seiner_lower[0];
   FlashPhase phase = FlashPhase::lower_next;
   HeadlessSession session([&](Services& services) {
-    draw_under_fishing_menu(services, 'C');
-    further_information(services, 'C', ' ', [&] { flash_purse_seine_lights(services, phase); });
+    draw_under_fishing_menu(services, Category::fishing);
+    further_information(services, Category::fishing, ' ',
+                        [&] { flash_purse_seine_lights(services, phase); });
   });
   const Framebuffer& screen = session.screen();
   std::vector<std::pair<int, int>> lights;
@@ -301,7 +303,8 @@ TEST(FurtherInformationWait, ALetterWithoutABlockDrawsNothingAndDoesNotWait) {
     services.set_mode();
     draw_look_screen(services);
     before = services.screen().attributes();
-    further_information(services, 'M', ' ', {});
+    // A value past the categories: none has a block.
+    further_information(services, static_cast<Category>(all_categories.size()), ' ', {});
   });
   ASSERT_EQ(session.finish(), Stop::ended);
   EXPECT_EQ(session.now_us(), 0);

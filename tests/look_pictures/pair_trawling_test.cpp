@@ -26,15 +26,15 @@ using test::attribute_at;
 using namespace test::colours;
 constexpr int sea = look_sea;
 
-constexpr int making_way = 2;
-constexpr int stopped = 1;
-constexpr int at_anchor = 0;
+constexpr VesselMotion making_way = VesselMotion::making_way;
+constexpr VesselMotion stopped = VesselMotion::stopped;
+constexpr VesselMotion at_anchor = VesselMotion::at_anchor;
 
 // The picture over the night Look screen, which it must cover.
-Framebuffer pair_trawling(int sky, int speed_state, int length) {
+Framebuffer pair_trawling(int sky, VesselMotion motion, int length) {
   return test::render(test::Window::look, [&](Services& services) {
     draw_look_screen(services);
-    draw_pair_trawling(services, sky, speed_state, length);
+    draw_pair_trawling(services, sky, motion, length);
   });
 }
 
@@ -93,12 +93,12 @@ TEST(PairTrawlingAtNight, BlackTrawlersWithGreenOverWhiteOnTheForemast) {
 // The sidelight and wake go with making way, the after mast and its masthead light with a
 // length of 50 m or more; the all-round lights are there in every state.
 struct NightCase {
-  int speed_state = making_way;
+  VesselMotion motion = making_way;
   int length = 50;
   bool sidelight = false;
   bool after_mast = false;
   friend void PrintTo(const NightCase& c, std::ostream* out) {
-    *out << "speed " << c.speed_state << ", length " << c.length;
+    *out << "motion " << static_cast<int>(c.motion) << ", length " << c.length;
   }
 };
 
@@ -106,7 +106,7 @@ class PairTrawlingNightStates : public ::testing::TestWithParam<NightCase> {};
 
 TEST_P(PairTrawlingNightStates, SidelightAndWakeMakingWayAfterMastAt50mOrMore) {
   const NightCase& c = GetParam();
-  const Framebuffer screen = pair_trawling(night_sky, c.speed_state, c.length);
+  const Framebuffer screen = pair_trawling(night_sky, c.motion, c.length);
   for (const WorldPoint trawler : trawlers) {
     SCOPED_TRACE("trawler at x " + std::to_string(trawler.x));
     EXPECT_EQ(attribute_at(screen, at(trawler, 6.5, 14.5)), c.sidelight ? green : black)

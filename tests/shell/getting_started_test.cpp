@@ -133,7 +133,7 @@ std::vector<Attribute> worked_example_above_menu_area() {
   HeadlessSession session([&](Services& services) {
     services.set_mode();
     draw_look_screen(services);
-    static_cast<void>(draw_entry_picture(services, 'J'));
+    static_cast<void>(draw_entry_picture(services, Category::restricted_in_ability));
     upper = test::pixel_rows_down_to(services.screen(), 119);
   });
   EXPECT_EQ(session.finish(), Stop::ended);

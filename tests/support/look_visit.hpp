@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/look_categories.hpp"
 #include "data/look_tables.hpp"
 #include "look/look.hpp"
 #include "look/look_loop.hpp"
@@ -33,15 +34,17 @@ struct VisitEnd {
   LookLoopState state;
 };
 
-// The screen as look_start leaves it for the category, and the loop's state at its start;
-// nothing for a key that names no category.
-inline std::optional<LookLoopState> enter_category(Services& services, char category) {
+// The screen as look_start leaves it for the category of the vessel-list key, and the loop's
+// state at its start; nothing for a key that names no category with an option menu.
+inline std::optional<LookLoopState> enter_category(Services& services, char key) {
   services.set_mode();
   draw_look_screen(services);
-  const std::optional<LookTable> table = draw_entry_picture(services, category);
+  const std::optional<Category> category = category_for_key(key);
+  if (!category) return std::nullopt;
+  const std::optional<LookTable> table = draw_entry_picture(services, *category);
   if (!table) return std::nullopt;
-  option_menu(services, category);
-  return start_look_loop(category, *table);
+  option_menu(services, *category);
+  return start_look_loop(*category, *table);
 }
 
 inline VisitEnd look_visit(char category, const VisitSteps& steps) {

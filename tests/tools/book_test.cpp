@@ -263,7 +263,7 @@ TEST_F(BookTest, EveryLookCategoryHasItsRuleTextAndEveryState) {
     // the fishing vessel's purse seining and outlying gear.
     std::size_t blocks = 0;
     for (const FurtherInformationBlock& block : further_information_blocks) {
-      if (block.category != category) continue;
+      if (category_key(block.category) != category) continue;
       ++blocks;
       std::string text;
       for (const std::string_view line : block.lines) text += " " + std::string(line);
