@@ -229,8 +229,9 @@ inline constexpr auto mine_clearance_discs = std::to_array<P>({
 
 inline constexpr int wake_colour = 15;
 inline constexpr int sea_colour = 12;
-inline constexpr auto wake_modes = std::to_array<LookMode>(
-    {LookMode::making_way, LookMode::alongside, LookMode::tow_over_200m, LookMode::tow_200m_or_less});
+inline constexpr auto wake_modes =
+    std::to_array<LookMode>({LookMode::making_way, LookMode::alongside, LookMode::tow_over_200m,
+                             LookMode::tow_200m_or_less});
 
 // clang-format off
 inline constexpr auto wake_lines = std::to_array<Segment>({
