@@ -31,21 +31,6 @@ struct LookEntry {
 };
 
 // clang-format off
-// The light steps of each entry, in order:
-// A: draw_wake (1); set_side_lights (2); set_masthead_lights (2)
-// C: draw_wake (1); draw_fishing_lights (4), red over white; set_side_lights (2)
-// D: draw_wake (1); draw_fishing_lights (2), green over white; set_side_lights (2);
-//    set_masthead_lights (5), the trawler's masthead light
-// E: draw_wake (1); draw_mine_clearance_discs (2), the three green lights; show_power_driven_lights
-// F: draw_wake (1); draw_pilot_lights (4), white over red; set_side_lights (2)
-// G: draw_nuc_lights (2), two red all-round lights; set_anchor_lights (3)
-// H: set_side_lights (2); set_masthead_lights (2); draw_draught_lights (2), three red
-//    all-round lights; draw_wake (1)
-// I: draw_wake (1); draw_dredger_lights; show_power_driven_lights
-// J: draw_wake (1); draw_ram_lights (2), red-white-red; show_power_driven_lights
-// K: draw_nuc_lights (2), two red all-round lights; set_side_lights (2); draw_wake (1)
-// L: draw_wake (1); show_power_driven_lights; towing_lights (2, 50), a tow of 200 m or less
-//
 // At anchor the power-driven vessel, the vessel constrained by her draught and the vessel not
 // under command show the anchor lights and ball of Rule 30 and nothing of their own. The pilot
 // (29), the mine clearance vessel (27f), the dredger and the vessel restricted in her ability
