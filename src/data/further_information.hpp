@@ -228,23 +228,14 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
 
 namespace further_information_checks {
 
-[[nodiscard]] constexpr bool uses_long_lines(Category category) {
-  switch (category) {
-    case Category::aground:
-    case Category::restricted_in_ability:
-    case Category::not_under_command:
-    case Category::towing:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Every line ends on the screen, and the column is the one its category's lines need.
+// Every line ends on the screen, in one of the two columns, and all the blocks of a category
+// start in the same one.
 [[nodiscard]] constexpr bool blocks_fit_their_columns() {
   for (const FurtherInformationBlock& block : further_information_blocks) {
-    const int column = uses_long_lines(block.category) ? long_line_column : short_line_column;
-    if (block.column != column) return false;
+    if (block.column != short_line_column && block.column != long_line_column) return false;
+    if (block.column != further_information_block(block.category, no_mode_key)->column) {
+      return false;
+    }
     for (const std::string_view line : block.lines) {
       if (block.column + static_cast<int>(line.size()) - 1 > Framebuffer::text_columns) {
         return false;

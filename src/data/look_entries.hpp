@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each Look category's entry picture writes into the information bar: the vessel's two
-// name lines, the mode label and the rule. The entry picture shows a vessel of 50 m or more
-// making way (aground, for "G"), the state Look's main loop starts from.
+// name lines, the mode label and the rule; and the Look table its main loop reads. The entry
+// picture shows a vessel of 50 m or more making way (aground, for "G"), the state Look's main
+// loop starts from.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "data/look_categories.hpp"
 #include "data/look_labels.hpp"
+#include "data/look_tables.hpp"
 
 namespace tolvane {
 
@@ -28,24 +30,11 @@ struct LookEntry {
   // The rule while she lies at anchor: Rule 30 where she shows only the anchor lights and ball
   // of any vessel, her own rule where that rule gives her signals at anchor too.
   std::string_view rule_at_anchor;
+  // The name of its row in look_tables.
+  std::string_view table;
 };
 
 // clang-format off
-// The light steps of each entry, in order:
-// A: draw_wake (1); set_side_lights (2); set_masthead_lights (2)
-// C: draw_wake (1); draw_fishing_lights (4), red over white; set_side_lights (2)
-// D: draw_wake (1); draw_fishing_lights (2), green over white; set_side_lights (2);
-//    set_masthead_lights (5), the trawler's masthead light
-// E: draw_wake (1); draw_mine_clearance_discs (2), the three green lights; show_power_driven_lights
-// F: draw_wake (1); draw_pilot_lights (4), white over red; set_side_lights (2)
-// G: draw_nuc_lights (2), two red all-round lights; set_anchor_lights (3)
-// H: set_side_lights (2); set_masthead_lights (2); draw_draught_lights (2), three red
-//    all-round lights; draw_wake (1)
-// I: draw_wake (1); draw_dredger_lights; show_power_driven_lights
-// J: draw_wake (1); draw_ram_lights (2), red-white-red; show_power_driven_lights
-// K: draw_nuc_lights (2), two red all-round lights; set_side_lights (2); draw_wake (1)
-// L: draw_wake (1); show_power_driven_lights; towing_lights (2, 50), a tow of 200 m or less
-//
 // At anchor the power-driven vessel, the vessel constrained by her draught and the vessel not
 // under command show the anchor lights and ball of Rule 30 and nothing of their own. The pilot
 // (29), the mine clearance vessel (27f), the dredger and the vessel restricted in her ability
@@ -53,18 +42,18 @@ struct LookEntry {
 // are shown still fishing at anchor, with their fishing lights and shapes and no anchor lights
 // (26). The vessel aground and the towing vessel never lie at anchor.
 inline constexpr std::array<LookEntry, 11> look_entries = {{
-    // category                         name line 1                     name line 2              mode                          rule     at anchor
-    {Category::power_driven,            "Power Driven",                 "",                      LookMode::making_way,         " 23",   " 30"},
-    {Category::fishing,                 "FISHING other",                "than trawling",         LookMode::making_way,         " 26c",  " 26c"},
-    {Category::trawler,                 "  TRAWLER",                    "",                      LookMode::making_way,         " 26b",  " 26b"},
-    {Category::mine_clearance,          "Engaged in",                   "MINECLEARANCE",         LookMode::making_way,         "27f",   "27f"},
-    {Category::pilot,                   "Engaged on",                   "PILOTAGE duty.",        LookMode::making_way,         " 29",   " 29"},
-    {Category::aground,                 " Vessel Aground",              "",                      LookMode::none,               " 30d",  " 30d"},
-    {Category::constrained_by_draught,  " Constrained by",              " Draught",              LookMode::making_way,         " 28",   " 30"},
-    {Category::dredging,                "Engaged in Dredging",          "or Underwater Ops.",    LookMode::making_way,         " 27",   " 27"},
-    {Category::restricted_in_ability,   " Restricted in her Ability",   " to Manoeuvre.",        LookMode::making_way,         "   27", "   27"},
-    {Category::not_under_command,       "Not Under Command",            "",                      LookMode::making_way,         "   27", " 30"},
-    {Category::towing,                  "Vessel engaged  in",           "Towing (or Pushing)",   LookMode::tow_200m_or_less,   "   24", "   24"},
+    // category                         name line 1                     name line 2              mode                          rule     at anchor  table
+    {Category::power_driven,            "Power Driven",                 "",                      LookMode::making_way,         " 23",   " 30",     "power-driven"},
+    {Category::fishing,                 "FISHING other",                "than trawling",         LookMode::making_way,         " 26c",  " 26c",    "fishing"},
+    {Category::trawler,                 "  TRAWLER",                    "",                      LookMode::making_way,         " 26b",  " 26b",    "trawler"},
+    {Category::mine_clearance,          "Engaged in",                   "MINECLEARANCE",         LookMode::making_way,         "27f",   "27f",     "mine-clearance"},
+    {Category::pilot,                   "Engaged on",                   "PILOTAGE duty.",        LookMode::making_way,         " 29",   " 29",     "pilot"},
+    {Category::aground,                 " Vessel Aground",              "",                      LookMode::none,               " 30d",  " 30d",    "aground"},
+    {Category::constrained_by_draught,  " Constrained by",              " Draught",              LookMode::making_way,         " 28",   " 30",     "constrained by draught"},
+    {Category::dredging,                "Engaged in Dredging",          "or Underwater Ops.",    LookMode::making_way,         " 27",   " 27",     "dredging"},
+    {Category::restricted_in_ability,   " Restricted in her Ability",   " to Manoeuvre.",        LookMode::making_way,         "   27", "   27",   "restricted in ability to manoeuvre"},
+    {Category::not_under_command,       "Not Under Command",            "",                      LookMode::making_way,         "   27", " 30",     "not under command"},
+    {Category::towing,                  "Vessel engaged  in",           "Towing (or Pushing)",   LookMode::tow_200m_or_less,   "   24", "   24",   "power-driven"},
 }};
 // clang-format on
 
@@ -80,6 +69,13 @@ inline constexpr std::array<LookEntry, 11> look_entries = {{
 // column 38; the rule starts at column 71 and must end by column 79.
 inline constexpr std::size_t name_line_width = 29;
 inline constexpr std::size_t rule_width = 9;
+
+// The Look table of a category; the sailing vessel has none.
+[[nodiscard]] constexpr std::optional<LookTable> look_table_for(Category category) {
+  const std::optional<LookEntry> entry = look_entry_for(category);
+  if (!entry) return std::nullopt;
+  return look_table_named(entry->table);
+}
 
 namespace look_entry_checks {
 
@@ -104,10 +100,29 @@ constexpr bool texts_fit_their_boxes() {
   return true;
 }
 
+// Every entry names a table there is, and every table is named by an entry.
+constexpr bool each_entry_names_a_table() {
+  for (const LookEntry& entry : look_entries) {
+    if (!look_table_named(entry.table)) return false;
+  }
+  for (const LookTableEntry& table : look_tables) {
+    bool named = false;
+    for (const LookEntry& entry : look_entries) named = named || entry.table == table.name;
+    if (!named) return false;
+  }
+  return true;
+}
+
 }  // namespace look_entry_checks
 
 static_assert(look_entry_checks::categories_in_list_order());
 static_assert(look_entry_checks::texts_fit_their_boxes());
+static_assert(look_entry_checks::each_entry_names_a_table());
 static_assert(!look_entry_for(Category::sailing).has_value());
+static_assert(!look_table_for(Category::sailing).has_value());
+static_assert(look_table_for(Category::towing) == look_table_for(Category::power_driven),
+              "the towing vessel uses the power-driven table");
+static_assert(look_table_for(Category::fishing) == look_table_for(Category::trawler),
+              "the fishing and trawler tables hold the same values");
 
 }  // namespace tolvane

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Look tables: for each category, the light codes and fog signal numbers of every length
-// class, from which Look's main loop draws each choice of length and speed.
+// The Look tables: for each kind of vessel, the light codes and fog signal numbers of every
+// length class, from which Look's main loop draws each choice of length and speed. Each
+// category names its table in its entry.
 #pragma once
 
 #include <array>
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "data/look_categories.hpp"
 
 namespace tolvane {
 
@@ -76,31 +75,29 @@ inline constexpr std::size_t look_table_size = 32;
 
 struct LookTableEntry {
   std::string_view name;
-  // The vessel-list letters of the categories that use the table.
-  std::string_view used_by;
   LookTable table;
 };
 
 // clang-format off
 inline constexpr std::array<LookTableEntry, 10> look_tables = {{
-    // table                                 used by  light codes  100 | 50 | 49 | 20                               fog signal numbers 100 | 50 | 49 | 20
-    {"power-driven",                         "AL",    {{{{4, 2, 4, 2, 4}, {3, 2, 3, 2, 3}, {1, 2, 1, 2, 2}, {1, 1, 1, 1, 1}}}, {{{1, 2, 8},    {1, 2, 7},    {1, 2, 7},    {1, 2, 7}}}}},
-    {"fishing",                              "C",     {{{{0, 2, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 1, 0, 0, 0}}}, {{{3, 3, 3},    {3, 3, 3},    {3, 3, 3},    {3, 3, 3}}}}},
-    {"trawler",                              "D",     {{{{0, 2, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 1, 0, 0, 0}}}, {{{3, 3, 3},    {3, 3, 3},    {3, 3, 3},    {3, 3, 3}}}}},
-    {"mine-clearance",                       "E",     {{{{4, 2, 4, 2, 4}, {3, 2, 3, 2, 3}, {1, 2, 1, 2, 2}, {1, 1, 1, 1, 1}}}, {{{3, 3, 3},    {3, 3, 3},    {3, 3, 3},    {3, 3, 3}}}}},
-    {"pilot",                                "F",     {{{{0, 2, 0, 2, 4}, {0, 2, 0, 2, 3}, {0, 2, 0, 2, 2}, {0, 1, 0, 1, 1}}}, {{{4, 5, 9},    {4, 5, 9},    {4, 5, 9},    {4, 5, 9}}}}},
-    {"aground",                              "G",     {{{{0, 0, 0, 0, 3}, {0, 0, 0, 0, 3}, {0, 0, 0, 0, 2}, {0, 0, 0, 0, 1}}}, {{{11, 11, 11}, {10, 10, 10}, {10, 10, 10}, {10, 10, 10}}}}},
-    {"constrained by draught",               "H",     {{{{4, 2, 4, 2, 4}, {3, 2, 3, 2, 3}, {1, 2, 1, 2, 2}, {1, 1, 1, 1, 1}}}, {{{3, 3, 8},    {3, 3, 7},    {3, 3, 7},    {3, 3, 7}}}}},
-    {"dredging",                             "I",     {{{{4, 2, 0, 0, 0}, {3, 2, 0, 0, 0}, {1, 2, 0, 0, 0}, {1, 1, 0, 0, 0}}}, {{{3, 3, 3},    {3, 3, 3},    {3, 3, 3},    {3, 3, 3}}}}},
-    {"restricted in ability to manoeuvre",   "J",     {{{{4, 2, 0, 0, 4}, {3, 2, 0, 0, 3}, {1, 2, 0, 0, 2}, {1, 1, 0, 0, 1}}}, {{{3, 3, 3},    {3, 3, 3},    {3, 3, 3},    {3, 3, 3}}}}},
-    {"not under command",                    "K",     {{{{0, 2, 0, 0, 4}, {0, 2, 0, 0, 3}, {0, 2, 0, 0, 2}, {0, 1, 0, 0, 1}}}, {{{3, 3, 8},    {3, 3, 7},    {3, 3, 7},    {3, 3, 7}}}}},
+    // table                                 light codes  100 | 50 | 49 | 20                               fog signal numbers 100 | 50 | 49 | 20
+    {"power-driven",                         {{{{4, 2, 4, 2, 4}, {3, 2, 3, 2, 3}, {1, 2, 1, 2, 2}, {1, 1, 1, 1, 1}}}, {{{1, 2, 8},    {1, 2, 7},    {1, 2, 7},    {1, 2, 7}}}}},
+    {"fishing",                              {{{{0, 2, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 1, 0, 0, 0}}}, {{{3, 3, 3},    {3, 3, 3},    {3, 3, 3},    {3, 3, 3}}}}},
+    {"trawler",                              {{{{0, 2, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 1, 0, 0, 0}}}, {{{3, 3, 3},    {3, 3, 3},    {3, 3, 3},    {3, 3, 3}}}}},
+    {"mine-clearance",                       {{{{4, 2, 4, 2, 4}, {3, 2, 3, 2, 3}, {1, 2, 1, 2, 2}, {1, 1, 1, 1, 1}}}, {{{3, 3, 3},    {3, 3, 3},    {3, 3, 3},    {3, 3, 3}}}}},
+    {"pilot",                                {{{{0, 2, 0, 2, 4}, {0, 2, 0, 2, 3}, {0, 2, 0, 2, 2}, {0, 1, 0, 1, 1}}}, {{{4, 5, 9},    {4, 5, 9},    {4, 5, 9},    {4, 5, 9}}}}},
+    {"aground",                              {{{{0, 0, 0, 0, 3}, {0, 0, 0, 0, 3}, {0, 0, 0, 0, 2}, {0, 0, 0, 0, 1}}}, {{{11, 11, 11}, {10, 10, 10}, {10, 10, 10}, {10, 10, 10}}}}},
+    {"constrained by draught",               {{{{4, 2, 4, 2, 4}, {3, 2, 3, 2, 3}, {1, 2, 1, 2, 2}, {1, 1, 1, 1, 1}}}, {{{3, 3, 8},    {3, 3, 7},    {3, 3, 7},    {3, 3, 7}}}}},
+    {"dredging",                             {{{{4, 2, 0, 0, 0}, {3, 2, 0, 0, 0}, {1, 2, 0, 0, 0}, {1, 1, 0, 0, 0}}}, {{{3, 3, 3},    {3, 3, 3},    {3, 3, 3},    {3, 3, 3}}}}},
+    {"restricted in ability to manoeuvre",   {{{{4, 2, 0, 0, 4}, {3, 2, 0, 0, 3}, {1, 2, 0, 0, 2}, {1, 1, 0, 0, 1}}}, {{{3, 3, 3},    {3, 3, 3},    {3, 3, 3},    {3, 3, 3}}}}},
+    {"not under command",                    {{{{0, 2, 0, 0, 4}, {0, 2, 0, 0, 3}, {0, 2, 0, 0, 2}, {0, 1, 0, 0, 1}}}, {{{3, 3, 8},    {3, 3, 7},    {3, 3, 7},    {3, 3, 7}}}}},
 }};
 // clang-format on
 
-// The table of a category; the sailing vessel has none.
-[[nodiscard]] constexpr std::optional<LookTable> look_table_for(Category category) {
+// The table of that name, or nothing for a name no table has.
+[[nodiscard]] constexpr std::optional<LookTable> look_table_named(std::string_view name) {
   for (const LookTableEntry& entry : look_tables) {
-    if (entry.used_by.find(category_key(category)) != std::string_view::npos) return entry.table;
+    if (entry.name == name) return entry.table;
   }
   return std::nullopt;
 }
@@ -140,30 +137,9 @@ constexpr bool all_tables_within_ranges() {
   return true;
 }
 
-// Every category but the sailing vessel uses exactly one table, and every letter names one.
-constexpr bool each_category_has_one_table() {
-  std::size_t letters = 0;
-  for (const LookTableEntry& entry : look_tables) letters += entry.used_by.size();
-  if (letters != all_categories.size() - 1) return false;
-  for (const Category category : all_categories) {
-    int count = 0;
-    for (const LookTableEntry& entry : look_tables) {
-      count += entry.used_by.find(category_key(category)) != std::string_view::npos ? 1 : 0;
-    }
-    if (count != (category == Category::sailing ? 0 : 1)) return false;
-  }
-  return true;
-}
-
 }  // namespace look_table_checks
 
 static_assert(sizeof(LookTable) == look_table_size * sizeof(int), "32 numbers and nothing else");
 static_assert(look_table_checks::all_tables_within_ranges());
-static_assert(look_table_checks::each_category_has_one_table());
-static_assert(!look_table_for(Category::sailing).has_value());
-static_assert(look_table_for(Category::towing) == look_table_for(Category::power_driven),
-              "the towing vessel uses the power-driven table");
-static_assert(look_table_for(Category::fishing) == look_table_for(Category::trawler),
-              "the fishing and trawler tables hold the same values");
 
 }  // namespace tolvane

@@ -4,7 +4,6 @@
 
 #include "data/look_day_shapes.hpp"
 #include "data/look_labels.hpp"
-#include "data/look_lights.hpp"
 #include "data/look_screen.hpp"
 #include "data/look_tables.hpp"
 #include "data/trawler_page.hpp"
@@ -12,9 +11,8 @@
 #include "drawing/polyline.hpp"
 #include "look/look_loop.hpp"
 #include "look/look_screen.hpp"
-#include "look_pictures/day_shapes.hpp"
+#include "look_pictures/category_records.hpp"
 #include "look_pictures/pair_trawling.hpp"
-#include "look_pictures/towing_lights.hpp"
 
 namespace tolvane {
 
@@ -23,92 +21,10 @@ namespace {
 namespace shapes = look_day_shape_tables;
 
 constexpr int day_sky = look_screen_geometry::day_sky_colour;
-constexpr int black_balls = 0;
-
-void draw_anchor_ball(Services& services, LookLoopState& state) {
-  set_anchor_lights(services, look_light_tables::day_anchor_ball, state.anchor_lights_shown);
-}
-
-// The anchor ball, when the picture shows the vessel's anchor signal. The ball keeps the flag
-// set, so every day view in a row shows it.
-void draw_anchor_ball_if_anchored(Services& services, LookLoopState& state) {
-  if (state.anchor_lights_shown == AnchorLightsShown::yes) draw_anchor_ball(services, state);
-}
-
-void draw_trawler_flag(Services& services, TrawlerSignal signal) {
-  switch (signal) {
-    case TrawlerSignal::shooting_nets:
-      draw_flag_shooting(services);
-      break;
-    case TrawlerSignal::hauling_nets:
-      draw_flag_hauling(services);
-      break;
-    case TrawlerSignal::nets_fast:
-      draw_flag_nets_fast(services);
-      break;
-    case TrawlerSignal::none:
-    case TrawlerSignal::pair_trawling:
-      break;
-  }
-}
-
-void draw_not_under_command(Services& services, LookLoopState& state) {
-  draw_anchor_ball_if_anchored(services, state);
-  if (state.motion != VesselMotion::at_anchor) {
-    draw_nuc_shapes(services);
-  } else {
-    draw_anchor_ball(services, state);
-  }
-}
 
 void draw_category_shapes(Services& services, LookLoopState& state) {
-  switch (state.category) {
-    case Category::power_driven:
-      draw_anchor_ball_if_anchored(services, state);
-      break;
-    case Category::mine_clearance:
-      draw_anchor_ball_if_anchored(services, state);
-      draw_mine_clearance_discs(services, black_balls);
-      break;
-    case Category::fishing:
-      draw_fishing_shapes(services, shapes::black);
-      if (state.gear_shown) draw_gear_cone(services);
-      break;
-    case Category::trawler:
-      draw_fishing_shapes(services, shapes::black);
-      draw_trawler_flag(services, state.trawler_signal);
-      break;
-    case Category::pilot:
-      draw_pilot_flags(services);
-      draw_anchor_ball_if_anchored(services, state);
-      break;
-    case Category::restricted_in_ability:
-      draw_anchor_ball_if_anchored(services, state);
-      draw_ram_shapes(services);
-      break;
-    case Category::dredging:
-      draw_dredger_shapes(services);
-      break;
-    case Category::not_under_command:
-      draw_not_under_command(services, state);
-      break;
-    case Category::constrained_by_draught:
-      if (state.anchor_lights_shown == AnchorLightsShown::yes) {
-        draw_anchor_ball(services, state);
-      } else {
-        draw_draught_shape(services);
-      }
-      break;
-    case Category::aground:
-      draw_aground_shapes(services);
-      break;
-    case Category::towing:
-      if (state.tow_mode == LookMode::tow_over_200m) towing_diamonds(services);
-      if (state.hampered) draw_ram_shapes(services);
-      break;
-    default:
-      break;
-  }
+  if (const CategoryRecord* record = category_record(state.category))
+    record->draw_day_shapes(services, category_signals(state), state.anchor_lights_shown);
 }
 
 // The towing vessel always makes way: her speed keys choose her tow.

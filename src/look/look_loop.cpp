@@ -110,27 +110,9 @@ void toggle_hampered(Services& services, LookLoopState& state) {
 
 // The lights of the categories that show them whatever the length and speed.
 void draw_category_lights(Services& services, const LookLoopState& state) {
-  switch (state.category) {
-    case Category::mine_clearance:
-      draw_mine_clearance_discs(services, all_round::green);
-      break;
-    case Category::fishing:
-      draw_fishing_lights(services, all_round::red_over_white);
-      if (state.gear_shown) draw_gear_light(services, all_round::white);
-      break;
-    case Category::trawler:
-      if (state.trawler_signal != pair_trawling)
-        draw_fishing_lights(services, all_round::green_over_white);
-      break;
-    case Category::pilot:
-      draw_pilot_lights(services, all_round::white_over_red);
-      break;
-    case Category::restricted_in_ability:
-      draw_ram_lights(services, all_round::ram_column);
-      break;
-    default:
-      break;
-  }
+  const CategoryRecord* record = category_record(state.category);
+  if (record == nullptr || record->draw_constant_lights == nullptr) return;
+  record->draw_constant_lights(services, category_signals(state));
 }
 
 FlashStep purse_seine_flash(Services& services, LookLoopState& state) {
@@ -236,6 +218,14 @@ void redraw_before_speed(Services& services, LookLoopState& state, char key) {
 }
 
 }  // namespace
+
+CategorySignals category_signals(const LookLoopState& state) {
+  return {.motion = state.motion,
+          .gear_shown = state.gear_shown,
+          .trawler_signal = state.trawler_signal,
+          .tow_mode = state.tow_mode,
+          .hampered = state.hampered};
+}
 
 LookLoopState start_look_loop(Category category, const LookTable& table) {
   LookLoopState state;

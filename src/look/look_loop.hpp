@@ -15,6 +15,7 @@
 #include "data/look_tables.hpp"
 #include "data/towing_lights.hpp"
 #include "data/trawler_page.hpp"
+#include "look_pictures/category_records.hpp"
 #include "shell/screen.hpp"
 
 namespace tolvane {
@@ -50,6 +51,9 @@ struct LookLoopState {
   FlashPhase flash_phase = FlashPhase::lower_next;
   AnchorLightsShown anchor_lights_shown = AnchorLightsShown::no;
 };
+
+// What the category's day shapes and constant lights read from the state.
+[[nodiscard]] CategorySignals category_signals(const LookLoopState& state);
 
 // The state a visit starts in: 50 m or more, making way, the table's rows for that length.
 [[nodiscard]] LookLoopState start_look_loop(Category category, const LookTable& table);

@@ -4,7 +4,7 @@
 
 #include "drawing/look_labels.hpp"
 #include "drawing/look_lights.hpp"
-#include "look_pictures/category_lights.hpp"
+#include "look_pictures/category_records.hpp"
 
 namespace tolvane {
 
@@ -16,19 +16,9 @@ void show_vessel_state(Services& services, Category category, const VesselState&
   set_side_lights(services, state.side_light_code);
   set_masthead_lights(services, state.masthead_code);
   set_anchor_lights(services, state.anchor_code, anchor_lights_shown);
-  switch (category) {
-    case Category::constrained_by_draught:
-      draw_draught_lights(services, state.extra);
-      break;
-    case Category::not_under_command:
-      draw_nuc_lights(services, state.extra);
-      break;
-    case Category::dredging:
-      draw_dredger_lights(services);
-      break;
-    default:
-      break;
-  }
+  const CategoryRecord* record = category_record(category);
+  if (record != nullptr && record->draw_state_lights != nullptr)
+    record->draw_state_lights(services, state.extra);
 }
 
 }  // namespace tolvane

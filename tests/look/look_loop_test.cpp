@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/look_tables.hpp"
+#include "data/look_entries.hpp"
 #include "drawing/blast_pattern.hpp"
 #include "drawing/fog_signal.hpp"
 #include "look/look_screen.hpp"
