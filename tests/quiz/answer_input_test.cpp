@@ -17,7 +17,7 @@
 #include "quiz/question_pool.hpp"
 #include "quiz/quiz_checks.hpp"
 #include "quiz/quiz_layout.hpp"
-#include "shell/shell_checks.hpp"
+#include "support/shell_checks.hpp"
 
 namespace tolvane {
 namespace {
