@@ -47,9 +47,9 @@ constexpr int shown_width(std::string_view accepted) {
 
 constexpr bool every_shown_answer_fits() {
   for (const AnswerBlock& b : answer_blocks) {
-    const std::array<std::string_view, 6> answers = {b.type_answer,     b.length_answer,
-                                                     b.activity_answer, b.aspect_answer,
-                                                     b.speed_answer,    b.fog_answer};
+    const std::array<std::string_view, 6> answers = {b.type_answer,       b.length_answer,
+                                                     b.occupation_answer, b.aspect_answer,
+                                                     b.speed_answer,      b.fog_answer};
     for (const std::string_view accepted : answers) {
       const int end = accepted.size() > 1
                           ? answer_text_column + static_cast<int>(right_answers_were.size()) +

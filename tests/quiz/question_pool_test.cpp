@@ -220,11 +220,12 @@ TEST(AnswerBlocks, EveryAnswerIsALetterOfItsPage) {
       EXPECT_TRUE(offers(QuestionPage::doing, block.speed_answer)) << block.speed_answer;
     }
     if (block.extra_kind == ExtraKind::fishing) {
-      EXPECT_TRUE(offers(QuestionPage::fishing, block.activity_answer)) << block.activity_answer;
+      EXPECT_TRUE(offers(QuestionPage::fishing, block.occupation_answer))
+          << block.occupation_answer;
     } else if (block.extra_kind == ExtraKind::towing) {
-      EXPECT_TRUE(offers(QuestionPage::towing, block.activity_answer)) << block.activity_answer;
+      EXPECT_TRUE(offers(QuestionPage::towing, block.occupation_answer)) << block.occupation_answer;
     } else {
-      EXPECT_EQ(block.activity_answer, "") << "no occupation page is shown to answer it";
+      EXPECT_EQ(block.occupation_answer, "") << "no occupation page is shown to answer it";
     }
   }
 }
