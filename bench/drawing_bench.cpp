@@ -97,7 +97,7 @@ class StillBackend final : public tolvane::Backend {
   tolvane::Key poll_key() override { return {}; }
   void delay(double /*seconds*/) override {}
   void tone(double /*frequency_hz*/, double /*duration_ticks*/) override {}
-  std::int64_t micros() override { return ++now_us_; }
+  std::int64_t micros_us() override { return ++now_us_; }
 
  private:
   std::int64_t now_us_ = 0;

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which parts of the program may include which: the platform at the bottom, then the tables,
 // the drawing, the shell's helpers, the Look pictures, the two activities and the shell's
-// screens, and the screen loop on top. Only the platform layer may talk to SDL or emscripten.
+// screens, and the screen loop on top. The script runner and its PNG writer stand beside them
+// over the platform alone: only the tools and the tests use them. Only the platform layer may
+// talk to SDL or emscripten.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +32,7 @@ enum class Layer {
   look,
   shell_screens,
   screen_loop,
+  script,
 };
 
 // The files of shell/ that every layer above the drawing may use.
@@ -45,6 +48,7 @@ std::optional<Layer> layer_of(const fs::path& relative_to_src) {
   if (folder == "look_pictures") return Layer::look_pictures;
   if (folder == "quiz") return Layer::quiz;
   if (folder == "look") return Layer::look;
+  if (folder == "script") return Layer::script;
   if (folder == "shell") {
     if (stem == "program") return Layer::screen_loop;
     const bool helper = std::ranges::find(shell_helper_stems, stem) != shell_helper_stems.end();
@@ -60,6 +64,7 @@ std::set<Layer> allowed_below(Layer layer) {
     case platform:
       return {};
     case data:
+    case script:
       return {platform};
     case drawing:
     case shell_helpers:

@@ -109,7 +109,7 @@ std::vector<Answer> answers_of(const AnswerBlock& block) {
   const std::array<Question, 6> questions = {{
       {"Type", QuestionPage::type, block.type_answer},
       {"Length", QuestionPage::length, block.length_answer},
-      {"Occupation", occupation_page, block.activity_answer},
+      {"Occupation", occupation_page, block.occupation_answer},
       {"Aspect", QuestionPage::aspect, block.aspect_answer},
       {"Doing", QuestionPage::doing, block.speed_answer},
       {"Fog signal", QuestionPage::fog, block.fog_answer},

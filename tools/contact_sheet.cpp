@@ -15,7 +15,7 @@
 #include <variant>
 
 #include "data/quiz_setup.hpp"
-#include "platform/png.hpp"
+#include "script/png.hpp"
 
 namespace tolvane::sheet {
 

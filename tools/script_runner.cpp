@@ -13,8 +13,8 @@
 #include <variant>
 
 #include "platform/command_line.hpp"
-#include "platform/script.hpp"
 #include "platform/services.hpp"
+#include "script/script.hpp"
 #include "shell/program.hpp"
 
 namespace {

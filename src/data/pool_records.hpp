@@ -26,7 +26,7 @@ enum class ExtraKind : std::uint8_t {
 struct AnswerBlock {
   std::string_view type_answer;
   std::string_view length_answer;
-  std::string_view activity_answer;
+  std::string_view occupation_answer;
   std::string_view aspect_answer;
   std::string_view speed_answer;
   std::string_view fog_answer;

@@ -191,7 +191,7 @@ constexpr bool is_answer_or_empty(std::string_view answer) {
 constexpr bool answers_are_letters_in_order() {
   return std::all_of(answer_blocks.begin(), answer_blocks.end(), [](const AnswerBlock& b) {
     return is_answer_or_empty(b.type_answer) && is_answer_or_empty(b.length_answer) &&
-           is_answer_or_empty(b.activity_answer) && is_answer_or_empty(b.aspect_answer) &&
+           is_answer_or_empty(b.occupation_answer) && is_answer_or_empty(b.aspect_answer) &&
            is_answer_or_empty(b.speed_answer) && is_answer_or_empty(b.fog_answer);
   });
 }
@@ -219,7 +219,7 @@ constexpr bool outlines_follow_the_aspect() {
 constexpr bool occupation_goes_with_its_page() {
   return std::all_of(answer_blocks.begin(), answer_blocks.end(), [](const AnswerBlock& b) {
     const bool has_page = b.extra_kind == ExtraKind::fishing || b.extra_kind == ExtraKind::towing;
-    return has_page == !b.activity_answer.empty() && !b.vessel_name.empty();
+    return has_page == !b.occupation_answer.empty() && !b.vessel_name.empty();
   });
 }
 

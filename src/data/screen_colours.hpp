@@ -8,7 +8,7 @@ namespace tolvane {
 // Green: menu entries, choices and the frames around them.
 inline constexpr int entry_colour = 2;
 // Yellow: the line that asks for a key, and titles that stand alone.
-inline constexpr int prompt_colour = 14;
+inline constexpr int key_prompt_colour = 14;
 // Magenta: the ways out ("Q. To Quit.", "5. To END program").
 inline constexpr int quit_colour = 5;
 // Red: the headings over a group of entries ("LENGTH:", "SIGNALS:").

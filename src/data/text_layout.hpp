@@ -4,7 +4,10 @@
 // at a cell in a colour, and a coloured piece of a row.
 #pragma once
 
+#include <span>
 #include <string_view>
+
+#include "platform/framebuffer.hpp"
 
 namespace tolvane {
 
@@ -26,5 +29,17 @@ struct ColouredText {
   int colour = 0;
   std::string_view text;
 };
+
+// Whether every entry starts on the grid and ends within its row.
+constexpr bool fits_text_grid(std::span<const TextEntry> entries) {
+  for (const TextEntry& entry : entries) {
+    const auto width = static_cast<int>(entry.text.size());
+    if (entry.row < 1 || entry.row > Framebuffer::text_rows || entry.column < 1 ||
+        entry.column + width - 1 > Framebuffer::text_columns) {
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace tolvane

@@ -49,7 +49,7 @@ class Backend {
   // Queues a tone and returns at once; on a full queue it waits for room.
   virtual void tone(double frequency_hz, double duration_ticks) = 0;
   // A monotonic count of microseconds.
-  virtual std::int64_t micros() = 0;
+  virtual std::int64_t micros_us() = 0;
 };
 
 }  // namespace tolvane

@@ -144,7 +144,7 @@ class HeadlessBackend final : public Backend {
     tones_.push_back({start_us, frequency_hz, duration_ticks});
   }
 
-  std::int64_t micros() override {
+  std::int64_t micros_us() override {
     turns_.throw_if_quitting();
     return now_us_;
   }

@@ -651,7 +651,7 @@ class SdlBackend::Impl {
     }
   }
 
-  [[nodiscard]] std::int64_t micros() const {
+  [[nodiscard]] std::int64_t micros_us() const {
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started_).count();
   }
 
@@ -834,8 +834,8 @@ void SdlBackend::tone(double frequency_hz, double duration_ticks) {
   impl_->tone(frequency_hz, duration_ticks);
 }
 
-std::int64_t SdlBackend::micros() {
-  return impl_->micros();
+std::int64_t SdlBackend::micros_us() {
+  return impl_->micros_us();
 }
 
 }  // namespace tolvane

@@ -38,7 +38,7 @@ class SdlBackend : public Backend {
   Key poll_key() override;
   void delay(double seconds) override;
   void tone(double frequency_hz, double duration_ticks) override;
-  std::int64_t micros() override;
+  std::int64_t micros_us() override;
 
  private:
   class Impl;

@@ -72,9 +72,11 @@ class Services {
     backend_.tone(frequency_hz, duration_ticks);
   }
 
-  void micro_timer_start() { micro_timer_origin_ = backend_.micros(); }
+  void micro_timer_start() { micro_timer_origin_ = backend_.micros_us(); }
   // Microseconds since micro_timer_start.
-  [[nodiscard]] std::int64_t micro_timer() const { return backend_.micros() - micro_timer_origin_; }
+  [[nodiscard]] std::int64_t micro_timer() const {
+    return backend_.micros_us() - micro_timer_origin_;
+  }
 
   // The next pseudo-random number in [0, 1).
   double random();

@@ -35,7 +35,7 @@ double low_pass(double frequency_hz) {
 
 ToneSynth::ToneSynth(int sample_rate_hz, std::int64_t start_latency_samples, double volume)
     : sample_rate_hz_(sample_rate_hz),
-      ramp_samples_(std::llround(ramp_seconds * sample_rate_hz)),
+      ramp_samples_(std::llround(ramp_s * sample_rate_hz)),
       band_limit_hz_(std::min(0.45 * sample_rate_hz, highest_harmonic_hz)),
       start_latency_samples_(start_latency_samples),
       volume_(static_cast<float>(std::clamp(volume, 0.0, 1.0))) {}

@@ -37,7 +37,7 @@ class ToneSynth {
   using Clock = std::chrono::steady_clock;
   static constexpr std::size_t capacity = max_queued_tones;
   // Fade of a tone that starts from or ends in silence, so that it does not click.
-  static constexpr double ramp_seconds = 0.003;
+  static constexpr double ramp_s = 0.003;
   // Peak level of a steady tone.
   static constexpr double level = 0.3;
   // Harmonics above this are left out; below it a gentle low-pass softens the edges.

@@ -144,7 +144,7 @@ class WebBackend::Impl {
     feed_audio();
   }
 
-  [[nodiscard]] std::int64_t micros() const {
+  [[nodiscard]] std::int64_t micros_us() const {
     return static_cast<std::int64_t>((tolvane_web_now_ms() - started_ms_) * 1000.0);
   }
 
@@ -273,8 +273,8 @@ void WebBackend::tone(double frequency_hz, double duration_ticks) {
   impl_->tone(frequency_hz, duration_ticks);
 }
 
-std::int64_t WebBackend::micros() {
-  return impl_->micros();
+std::int64_t WebBackend::micros_us() {
+  return impl_->micros_us();
 }
 
 void WebBackend::program_ended() {

@@ -24,7 +24,7 @@ class WebBackend : public Backend {
   Key poll_key() override;
   void delay(double seconds) override;
   void tone(double frequency_hz, double duration_ticks) override;
-  std::int64_t micros() override;
+  std::int64_t micros_us() override;
 
   // Shows the last picture and tells the page that the program has ended.
   void program_ended();

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "data/answer_prompts.hpp"
 #include "data/geometry.hpp"
 #include "data/question_pages.hpp"
 #include "data/question_pool.hpp"
@@ -26,33 +27,18 @@ constexpr int marks_first_attempt = 2;
 constexpr int marks_second_attempt = 1;
 constexpr int marks_per_question = 2;
 
-// clang-format off
-constexpr std::array<ColouredText, 2> answer_prompt = {{
-    {2,  "Input your answer "},
-    {5,  "or <Q>uit   "},
-}};
-
-constexpr std::array<ColouredText, 2> pause_prompt = {{
-    {14, "* Press <SPACEBAR> -or-"},
-    {5,  " <Q> to Quit *"},
-}};
-// clang-format on
-
-constexpr TextEntry correct_first = {second_attempt_row, answer_text_column, 15,
-                                     "CORRECT - 2 points"};
-constexpr TextEntry incorrect_first = {second_attempt_row, answer_text_column, 4,
-                                       "INCORRECT - Have another LOOK!    "};
-constexpr TextEntry correct_second = {outcome_row, answer_text_column, 14, "CORRECT - 1 point"};
-// Ten blanks bring the right letters under the keys typed at column 35.
-constexpr TextEntry right_answer_was = {outcome_row, answer_text_column, 14,
-                                        "The correct answer was          "};
+// The verdicts stand where the layout puts the attempts.
+static_assert(correct_first.row == second_attempt_row &&
+              incorrect_first.row == second_attempt_row && correct_second.row == outcome_row &&
+              right_answer_was.row == outcome_row);
+static_assert(correct_first.column == answer_text_column &&
+              incorrect_first.column == answer_text_column &&
+              correct_second.column == answer_text_column &&
+              right_answer_was.column == answer_text_column);
 static_assert(answer_text_column + static_cast<int>(right_answer_was.text.size()) ==
               answer_echo_column);
 
-// Several accepted letters are named in a sentence of their own, "The correct answers were
-// B or C", which must end left of the fog page's choice lines on rows 21 and 22 from column 38.
-constexpr std::string_view right_answers_were = "The correct answers were ";
-
+// The sentence that names several accepted letters ends left of the fog page's choice lines.
 constexpr int shown_width(std::string_view accepted) {
   const auto letters = static_cast<int>(accepted.size());
   // "B or C"; "A, B or C" for three.
@@ -61,9 +47,9 @@ constexpr int shown_width(std::string_view accepted) {
 
 constexpr bool every_shown_answer_fits() {
   for (const AnswerBlock& b : answer_blocks) {
-    const std::array<std::string_view, 6> answers = {b.type_answer,     b.length_answer,
-                                                     b.activity_answer, b.aspect_answer,
-                                                     b.speed_answer,    b.fog_answer};
+    const std::array<std::string_view, 6> answers = {b.type_answer,       b.length_answer,
+                                                     b.occupation_answer, b.aspect_answer,
+                                                     b.speed_answer,      b.fog_answer};
     for (const std::string_view accepted : answers) {
       const int end = accepted.size() > 1
                           ? answer_text_column + static_cast<int>(right_answers_were.size()) +

@@ -10,7 +10,8 @@ namespace tolvane {
 namespace {
 
 constexpr int page_colour = 15;
-constexpr int prompt_colour = 2;
+// Green, as the menus give their entries: the page's prompt reads with its choice lines.
+constexpr int page_prompt_colour = 2;
 
 void print_line(Services& services, int row, int column, std::string_view text) {
   services.locate(row, column);
@@ -25,7 +26,7 @@ void show_question_page(Services& services, QuestionPage page) {
   print_line(services, page_title_row, page_title_column, text.title);
   for (const PageLine& line : text.lines)
     print_line(services, line.row, page_line_column, line.text);
-  services.set_colour(prompt_colour);
+  services.set_colour(page_prompt_colour);
   print_line(services, page_prompt_row, page_prompt_column, text.prompt);
 }
 

@@ -139,11 +139,11 @@ class Quiz {
   QuizStep occupation_question(const AnswerBlock& answers) {
     if (!at_least(QuizLevel::three)) return QuizStep::go_on;
     if (answers.extra_kind == ExtraKind::fishing) {
-      return ask_then_pause(QuestionPage::fishing, answers.activity_answer,
+      return ask_then_pause(QuestionPage::fishing, answers.occupation_answer,
                             AfterPause::keep_picture);
     }
     if (answers.extra_kind == ExtraKind::towing) {
-      return ask_then_pause(QuestionPage::towing, answers.activity_answer,
+      return ask_then_pause(QuestionPage::towing, answers.occupation_answer,
                             AfterPause::keep_picture);
     }
     return QuizStep::go_on;

@@ -2,30 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/end_screen.hpp"
 
-#include <array>
-
+#include "data/end_screen_lines.hpp"
 #include "platform/services.hpp"
 #include "shell/screen_text.hpp"
 
 namespace tolvane {
-
-namespace {
-
-// clang-format off
-constexpr std::array<TextEntry, 8> end_texts = {{
-    // row  column  colour  text
-    {2,     15,     14,     "T O L V A N E"},
-    {4,     28,     9,      "* * * Version 1.0 * * *"},
-    {8,     22,     4,      "     E N D    O F     P R O G R A M"},
-    {12,    22,     2,      "A teaching program on the lights, day shapes"},
-    {13,    22,     2,      "and fog signals that vessels show and sound:"},
-    {14,    22,     15,     "THE COLLISION REGULATIONS 1972"},
-    {15,    22,     2,      "as in force on 1st June 1983."},
-    {16,    22,     2,      "Version 1.0 - keep a good lookout."},
-}};
-// clang-format on
-
-}  // namespace
 
 Screen end_screen(Services& services) {
   services.clear_screen();

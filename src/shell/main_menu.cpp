@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/geometry.hpp"
+#include "data/main_menu_lines.hpp"
 #include "data/screen_colours.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
@@ -18,42 +19,13 @@ namespace {
 
 constexpr int frame_colour = entry_colour;
 
-// clang-format off
-constexpr std::array<TextEntry, 12> menu_texts = {{
-    // row  column  colour  text
-    {2,     32,     15,     "M E N U"},
-    {5,     10,     3,      "0. LOOK "},
-    {5,     18,     3,      "- This will show you the lights, shapes and fog"},
-    {6,     20,     3,      "signal of the vessel you select to  look  at."},
-    {8,     10,     14,     "1. LEVEL ONE QUIZ "},
-    {8,     28,     2,      "- Vessel recognition and ASPECT."},
-    {10,    10,     14,     "2. LEVEL TWO QUIZ "},
-    {10,    28,     2,      "- As level one, with SPEED, LENGTH & FOG SIGNAL."},
-    {12,    10,     14,     "3. LEVEL THREE QUIZ "},
-    {12,    30,     2,      "- As level two, but more detailed."},
-    {14,    10,     4,      "4. RESELECT - Range of quiz questions."},
-    {16,    10,     5,      "5. To END program"},
-}};
-// clang-format on
-
 // Rows 20 to 24 inside the frame.
 constexpr WorldPoint panel_from = {2, 2};
 constexpr WorldPoint panel_to = {634, 59};
 
-constexpr TextEntry range_heading = {20, 10, 2, "Present range of quiz questions is:"};
 constexpr TextCell panel_first_line = {20, 10};
 constexpr TextCell panel_second_line = {21, 10};
 constexpr TextCell panel_prompt_line = {23, 10};
-
-// clang-format off
-constexpr std::array<ColouredText, 5> choice_prompt = {{
-    {14,  "To enter your choice PRESS "},
-    {3,   "0, "},
-    {14,  "1, 2, 3,"},
-    {4,   " 4 "},
-    {5,   "or 5."},
-}};
-// clang-format on
 
 enum class SecondLine : std::uint8_t { empty, range_text };
 

@@ -16,7 +16,7 @@ namespace tolvane {
 namespace {
 
 constexpr int frame_colour = entry_colour;
-constexpr int title_colour = prompt_colour;
+constexpr int title_colour = key_prompt_colour;
 constexpr int menu_line_column = 10;
 
 constexpr TextEntry heading = {1, 32, title_colour, "RANGE SELECTION"};

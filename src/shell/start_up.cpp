@@ -5,7 +5,10 @@
 #include <array>
 
 #include "data/geometry.hpp"
+#include "data/horn_tune.hpp"
 #include "data/quiz_ranges.hpp"
+#include "data/start_up_picture.hpp"
+#include "data/welcome_page.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "shell/key_waits.hpp"
@@ -14,173 +17,12 @@ namespace tolvane {
 
 namespace {
 
-// Attribute 12 shows this dark blue until a quiz maps it again.
-constexpr int sea_attribute = 12;
-constexpr int sea_display_colour = 8;
-
-constexpr Point hull_start = {90, 50};
-
-// clang-format off
-constexpr std::array<Point, 20> hull_outline = {{
-    {70, 85},
-    {120, 80},
-    {130, 73},
-    {215, 65},
-    {215, 75},
-    {210, 75},
-    {210, 78},
-    {215, 78},
-    {215, 81},
-    {240, 81},
-    {240, 78},
-    {242, 78},
-    {242, 75},
-    {250, 73},
-    {250, 68},
-    {260, 65},
-    {260, 60},
-    {265, 58},
-    {260, 55},
-    {90, 50},
-}};
-// clang-format on
-static_assert(hull_outline.back().x == hull_start.x && hull_outline.back().y == hull_start.y,
-              "the hull outline closes on its start point");
-
-// Points inside the two parts of the hull that the outline encloses.
-constexpr std::array<Point, 2> hull_fill_points = {{{120, 70}, {225, 75}}};
-
-// A mast: a line up, a line_to a foot corner and back, filled black from inside.
-struct Mast {
-  Point foot;
-  Point top;
-  Point corner;
-  Point back;
-  Point fill_point;
-};
-
-// clang-format off
-constexpr std::array<Mast, 2> masts = {{
-    // foot        top           corner       back         fill from
-    {{100, 80},    {100, 125},   {105, 78},   {100, 80},   {103, 85}},   // fore mast
-    {{225, 80},    {225, 105},   {228, 80},   {225, 80},   {226, 83}},   // main mast
-}};
-// clang-format on
-
-constexpr Point yard_from = {220, 100};
-constexpr Point yard_to = {231, 100};
-
-struct ShipLight {
-  double x = 0;
-  double y = 0;
-  int colour = 0;
-};
-
-// clang-format off
-constexpr std::array<ShipLight, 6> ship_lights = {{
-    // x    y    colour
-    {98,   115,  15},   // fore masthead light
-    {225,  105,  15},   // main masthead light
-    {240,  78,   4},    // red sidelight
-    {233,  98,   4},    // three red lights, one above the other
-    {233,  94,   4},
-    {233,  90,   4},
-}};
-// clang-format on
-
-// Wake and reflections on the sea, every other pixel drawn.
-constexpr LineStyle dotted_line = 0xAAAA;
-constexpr int dotted_line_colour = 15;
-
-// clang-format off
-constexpr std::array<Segment, 4> dotted_lines = {{
-    {{90, 50},    {225, 36}},
-    {{90, 50},    {240, 46}},
-    {{200, 52},   {260, 52}},
-    {{260, 55},   {300, 57}},
-}};
-// clang-format on
-
-// Each box: a cyan edge, a light-cyan rim over it, a black panel inside.
-// clang-format off
-constexpr std::array<FilledBox, 6> title_boxes = {{
-    {{65, 170},   {189, 224},   3},    // large title box
-    {{63, 168},   {187, 222},   11},
-    {{65, 170},   {185, 220},   0},
-    {{10, 160},   {54, 224},    3},    // small credits box
-    {{8, 158},    {52, 222},    11},
-    {{10, 160},   {50, 220},    0},
-}};
-// clang-format on
-
-// The credits fit columns 4 to 12, inside the small box's black panel.
-// clang-format off
-constexpr std::array<TextEntry, 6> title_texts = {{
-    // row  column  colour  text
-    {4,     4,      11,     "Lights &"},
-    {5,     4,      11,     "Signals"},
-    {7,     4,      3,      "COLREGS"},
-    {8,     4,      3,      "1972"},
-    {9,     4,      3,      "Ver. 1.0"},
-    {5,     19,     14,     "T O L V A N E"},
-}};
-// clang-format on
-
-// The horn tune: one long blast and two short ones, each sounding on while the next waits.
-struct HornNote {
-  double duration_ticks;
-  double delay_after_s;
-};
-
-constexpr double horn_hz = 200;
-// clang-format off
-constexpr std::array<HornNote, 3> horn_tune = {{
-    // ticks  then wait
-    {60,      4},    // about 3.3 s
-    {15,      2},    // about 0.8 s
-    {15,      0},    // still sounding when the prompt is shown
-}};
-// clang-format on
-
 // The title stands for a while before the horn sounds.
 constexpr double title_before_horn_s = 3;
 
-constexpr TextEntry first_use_question = {23, 20, 14,
-                                          " Have you used this program before ? (Y/N)  "};
 static_assert(first_use_question.column + 42 == first_use_marker.column,
               "the marker sits on the first blank after the closing bracket");
 
-// clang-format off
-constexpr std::array<TextEntry, 24> welcome_texts = {{
-    // row  column  colour  text
-    {1,     25,     14,     "Tolvane"},
-    {3,     5,      2,      "Welcome to the program ! It is designed to  help  you  to  improve"},
-    {4,     5,      2,      "your recognition of the lights,shapes and fog signals  of  vessels"},
-    {5,     5,      2,      "as  required  by  the  INTERNATIONAL  REGULATIONS  FOR  PREVENTING"},
-    {6,     5,      2,      "COLLISIONS   AT   SEA  1972  (as  in  force  on  1st  June  1983)."},
-    {8,     10,     2,      "The program is in two parts:"},
-    {9,     10,     14,     "1. LOOK - "},
-    {9,     20,     2,      "You can select a vessel, see its lights, day shapes"},
-    {10,    20,     2,      "and hear its fog signal."},
-    {11,    10,     14,     "2. QUIZ - "},
-    {11,    20,     2,      "You can test your knowledge by selecting the  range"},
-    {12,    20,     2,      "of vessels and the level you want to be tested  at. "},
-    {13,    20,     2,      "A starting point if you are just  beginning  is  to "},
-    {14,    20,     2,      "use the preselected "},
-    {14,    40,     14,     "Basic Lights & Shapes "},
-    {14,    62,     2,      "at Level "},
-    {14,    71,     14,     "1"},
-    {15,    20,     2,      "The scoring for the quiz is:"},
-    {16,    27,     2,      "2 points for a correct answer first attempt."},
-    {17,    27,     2,      "1 point for a correct answer second attempt."},
-    {18,    20,     2,      "The small green bar  beside  the  score  represents "},
-    {19,    20,     2,      "your current percentage."},
-    {21,    5,      4,      "You will find it useful to have a copy of the COLLISION REGULATIONS"},
-    {22,    5,      4,      "to refer to."},
-}};
-// clang-format on
-
-constexpr TextEntry space_bar_prompt = {23, 20, 14, "Press the <SPACEBAR> to continue...."};
 static_assert(space_bar_prompt.text.find("....") + 1 ==
                   static_cast<std::size_t>(welcome_marker.column - space_bar_prompt.column),
               "the marker sits on the second dot of the four");

@@ -151,7 +151,7 @@ TEST(BlastPattern, LookDrawsTheHornAndHalfWidthMarks) {
   EXPECT_EQ(sound_test::attribute_at(screen, {180, 243.5}), 0);  // the mouth's upright edge
   EXPECT_EQ(sound_test::attribute_at(screen, {182, 246}), 0);    // first sound stroke
   // The mouth is an outline, not filled.
-  EXPECT_EQ(sound_test::attribute_at(screen, {175, 243.5}), sound_test::look_sky_colour);
+  EXPECT_EQ(sound_test::attribute_at(screen, {175, 243.5}), sound_test::night_sky);
   for (const PixelPoint p : sound_test::changed_pixels(run.before, run.after)) {
     EXPECT_TRUE(horn.contains(p.x, p.y) || prolonged.contains(p.x, p.y) ||
                 short_mark.contains(p.x, p.y))

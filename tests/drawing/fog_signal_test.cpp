@@ -296,7 +296,7 @@ TEST(FogSignal, LookDrawsTheHornOnlyForAWhistlePattern) {
   EXPECT_EQ(sound_test::runs_of(pilot.after, 0, row, first.left, Framebuffer::width - 1).size(),
             4U);
   const sound_test::PlayerRun bell = sound_test::run_player(look, fog_signal(7, 50, look));
-  EXPECT_EQ(sound_test::attribute_at(bell.after, horn_body), sound_test::look_sky_colour);
+  EXPECT_EQ(sound_test::attribute_at(bell.after, horn_body), sound_test::night_sky);
 }
 
 TEST(FogSignal, FlashStepRunsOnlyInTheWhistlePatterns) {

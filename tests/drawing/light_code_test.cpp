@@ -9,18 +9,20 @@
 
 #include "data/light_slots.hpp"
 #include "drawing/light_code.hpp"
-#include "drawing_canvas.hpp"
 #include "platform/services.hpp"
+#include "support/colours.hpp"
+#include "support/drawing_canvas.hpp"
 
 namespace tolvane {
 namespace {
+
+using test::colours::quiz_grey;
 
 using test::attribute_at;
 using test::pixel_rect;
 using test::PixelRect;
 using test::render_quiz;
 
-constexpr int grey_panel = 8;
 constexpr int backdrop = 7;
 
 // A lit slot: its box runs from (x, y) to (x + 6, y + 3).
@@ -126,17 +128,17 @@ TEST(LightCode, GreySlotsShowOnTheBlackPicture) {
   expect_only_these_lights(screen, lights, 0);
   EXPECT_EQ(attribute_at(screen, {150, 156}), 3);  // slot 4
   EXPECT_EQ(attribute_at(screen, {150, 151}), 1);  // slot 5
-  EXPECT_EQ(attribute_at(screen, {150, 166}), grey_panel);
+  EXPECT_EQ(attribute_at(screen, {150, 166}), quiz_grey);
 }
 
 // On the fog question's grey panel an "8" slot leaves nothing to see: only the lit slots
 // differ from the panel.
 TEST(LightCode, GreySlotsVanishIntoTheFogPanel) {
   const Framebuffer screen = render_quiz([](Services& services) {
-    fill_screen(services, grey_panel);
+    fill_screen(services, quiz_grey);
     draw_light_code(services, "8883188888888888888888888888");
   });
-  expect_only_these_lights(screen, {{147, 155, 3}, {147, 150, 1}}, grey_panel);
+  expect_only_these_lights(screen, {{147, 155, 3}, {147, 150, 1}}, quiz_grey);
 }
 
 // Every slot is painted, so a code over an earlier picture blanks the boxes it leaves unlit.

@@ -11,12 +11,19 @@
 
 #include "drawing/day_scenes.hpp"
 #include "drawing/lights_and_shapes.hpp"
-#include "drawing_canvas.hpp"
 #include "golden_picture.hpp"
 #include "platform/services.hpp"
+#include "support/colours.hpp"
+#include "support/drawing_canvas.hpp"
 
 namespace tolvane {
 namespace {
+
+using test::colours::black;
+using test::colours::quiz_blue;
+using test::colours::quiz_sky;
+using test::colours::white;
+using test::colours::yellow;
 
 using test::attribute_at;
 using test::count_differences;
@@ -24,9 +31,6 @@ using test::render;
 using test::render_quiz;
 using test::runs_down_column;
 using test::Window;
-
-constexpr int sky = 3;
-constexpr int black = 0;
 
 Framebuffer sky_with(const test::Drawing& draw) {
   return render_quiz([&](Services& services) {
@@ -62,8 +66,8 @@ TEST(DayShapes, TwoBallsHangSevenApartBelowTheTopPoint) {
   const int centre_row = pixel_row(screen, 149);
   EXPECT_EQ(screen.attribute_at(pixel_column(screen, 131), centre_row), black);
   EXPECT_EQ(screen.attribute_at(pixel_column(screen, 139), centre_row), black);
-  EXPECT_EQ(screen.attribute_at(pixel_column(screen, 130), centre_row), sky);
-  EXPECT_EQ(screen.attribute_at(pixel_column(screen, 140), centre_row), sky);
+  EXPECT_EQ(screen.attribute_at(pixel_column(screen, 130), centre_row), quiz_sky);
+  EXPECT_EQ(screen.attribute_at(pixel_column(screen, 140), centre_row), quiz_sky);
 }
 
 TEST(DayShapes, TwoDiamondsSpanTheirSevenUnitsTenApart) {
@@ -81,8 +85,8 @@ TEST(DayShapes, TwoDiamondsSpanTheirSevenUnitsTenApart) {
   for (int x = 160; x <= 170; ++x) {
     EXPECT_EQ(screen.attribute_at(pixel_column(screen, x), middle_row), black) << "x " << x;
   }
-  EXPECT_EQ(screen.attribute_at(pixel_column(screen, 159), middle_row), sky);
-  EXPECT_EQ(screen.attribute_at(pixel_column(screen, 171), middle_row), sky);
+  EXPECT_EQ(screen.attribute_at(pixel_column(screen, 159), middle_row), quiz_sky);
+  EXPECT_EQ(screen.attribute_at(pixel_column(screen, 171), middle_row), quiz_sky);
 }
 
 TEST(DayShapes, ACountOfNoneDrawsNothing) {
@@ -125,7 +129,7 @@ TEST(SignalFlags, ShootingFlagShowsFourTrianglesTheHoistOneBlack) {
     for (int x = flag.left - 2; x <= flag.right + 2; ++x) {
       const int a = screen.attribute_at(x, y);
       if (!flag.contains(x, y)) {
-        EXPECT_EQ(a, sky) << "outside the flag at (" << x << ", " << y << ")";
+        EXPECT_EQ(a, quiz_sky) << "outside the flag at (" << x << ", " << y << ")";
         continue;
       }
       seen.insert(a);
@@ -187,12 +191,12 @@ TEST_P(UprightBands, RunFromTheHoistToTheFlyDownTheWholeFlag) {
       sky_with([&](Services& services) { flag.draw(services, flag.corner); });
   const int hoist = pixel_column(screen, flag.corner.x);
   int width = 0;
-  std::vector<std::pair<int, int>> expected = {{sky, 1}};
+  std::vector<std::pair<int, int>> expected = {{quiz_sky, 1}};
   for (const Band& band : flag.bands) {
     expected.emplace_back(band.colour, band.columns);
     width += band.columns;
   }
-  expected.emplace_back(sky, 1);
+  expected.emplace_back(quiz_sky, 1);
   const int top = pixel_row(screen, flag.corner.y);
   const int bottom = pixel_row(screen, flag.corner.y - flag.height);
   ASSERT_GT(bottom, top);
@@ -200,15 +204,12 @@ TEST_P(UprightBands, RunFromTheHoistToTheFlyDownTheWholeFlag) {
     EXPECT_EQ(colour_runs(screen, row, hoist - 1, hoist + width), expected) << "pixel row " << row;
   }
   for (const int row : {top - 1, bottom + 1}) {
-    const std::vector<std::pair<int, int>> clear = {{sky, width + 2}};
+    const std::vector<std::pair<int, int>> clear = {{quiz_sky, width + 2}};
     EXPECT_EQ(colour_runs(screen, row, hoist - 1, hoist + width), clear) << "pixel row " << row;
   }
 }
 
-constexpr int white = 15;
 constexpr int crimson = 12;
-constexpr int yellow = 14;
-constexpr int blue = 11;
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, UprightBands,
@@ -220,12 +221,17 @@ INSTANTIATE_TEST_SUITE_P(
                    draw_hauling_flag,
                    {165, 153},
                    6,
-                   {{yellow, 2}, {blue, 2}, {yellow, 2}, {blue, 2}, {yellow, 2}, {blue, 2}}},
+                   {{yellow, 2},
+                    {quiz_blue, 2},
+                    {yellow, 2},
+                    {quiz_blue, 2},
+                    {yellow, 2},
+                    {quiz_blue, 2}}},
         BandedFlag{"pair_trawling",
                    draw_pair_trawling_flag,
                    {165, 153},
                    7,
-                   {{crimson, 5}, {white, 5}, {blue, 5}}}),
+                   {{crimson, 5}, {white, 5}, {quiz_blue, 5}}}),
     [](const auto& info) { return info.param.name; });
 
 // A symbol drawn again in the colour behind it leaves no trace.

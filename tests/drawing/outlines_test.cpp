@@ -11,20 +11,22 @@
 #include "drawing/day_scenes.hpp"
 #include "drawing/light_code.hpp"
 #include "drawing/outlines.hpp"
-#include "drawing_canvas.hpp"
 #include "golden_picture.hpp"
 #include "platform/services.hpp"
+#include "support/colours.hpp"
+#include "support/drawing_canvas.hpp"
 
 namespace tolvane {
 namespace {
 
+using test::colours::black;
+using test::colours::quiz_blue;
+using test::colours::quiz_sea;
+using test::colours::quiz_sky;
+
 using test::attribute_at;
 using test::render_quiz;
 
-constexpr int reveal_blue = 11;
-constexpr int black = 0;
-constexpr int sea = 9;
-constexpr int sky = 3;
 constexpr int wake_grey = 8;
 
 std::set<int> attributes_present(const Framebuffer& screen) {
@@ -54,7 +56,7 @@ class OutlineReveal : public ::testing::TestWithParam<Reveal> {};
 TEST_P(OutlineReveal, DrawsInItsColoursAsPictured) {
   const Reveal& reveal = GetParam();
   const Framebuffer screen =
-      render_quiz([&](Services& services) { draw_outline(services, reveal.number, reveal_blue); });
+      render_quiz([&](Services& services) { draw_outline(services, reveal.number, quiz_blue); });
   EXPECT_EQ(attributes_present(screen), reveal.colours);
   EXPECT_TRUE(test::matches_golden(screen, reveal.golden));
 }
@@ -76,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(Numbers, OutlineReveal,
 TEST(Outlines, RevealRunsTheMastThroughTheMastheadLights) {
   const Framebuffer screen = render_quiz([](Services& services) {
     draw_light_code(services, "0003000300000000210000000000");
-    draw_outline(services, 3, reveal_blue);
+    draw_outline(services, 3, quiz_blue);
   });
   for (const double y : {135.0, 136.5, 138.0}) {  // slot 8
-    EXPECT_EQ(attribute_at(screen, {150, y}), reveal_blue) << "y " << y;
+    EXPECT_EQ(attribute_at(screen, {150, y}), quiz_blue) << "y " << y;
     EXPECT_EQ(attribute_at(screen, {149, y}), 3) << "y " << y;
     EXPECT_EQ(attribute_at(screen, {151, y}), 3) << "y " << y;
   }
@@ -101,8 +103,8 @@ TEST(Outlines, QuarterViewWakeIsGreyInEveryColour) {
     EXPECT_EQ(attribute_at(screen, {190, 102}), wake_grey) << "colour " << colour;
     EXPECT_EQ(attribute_at(screen, {150, 100}), wake_grey) << "colour " << colour;
     // Only the black day vessel has its hull filled.
-    EXPECT_EQ(attribute_at(screen, {150, 110}), colour == black ? black : sea);
-    EXPECT_EQ(attribute_at(screen, {200, 114}), colour == black ? black : sky);
+    EXPECT_EQ(attribute_at(screen, {150, 110}), colour == black ? black : quiz_sea);
+    EXPECT_EQ(attribute_at(screen, {200, 114}), colour == black ? black : quiz_sky);
   }
 }
 
@@ -111,13 +113,13 @@ TEST(Outlines, DaySailingVesselHasAHollowHullAndSailsInSix) {
     draw_day_background(services);
     draw_sailing_outline(services, black);
   });
-  EXPECT_EQ(attribute_at(screen, {170, 105}), black);  // the deck line
-  EXPECT_EQ(attribute_at(screen, {170, 102}), sea);    // inside the hull
-  EXPECT_EQ(attribute_at(screen, {150, 140}), 6);      // the mast
-  EXPECT_EQ(attribute_at(screen, {140, 125}), sky);    // inside the mainsail
-  EXPECT_EQ(attribute_at(screen, {175, 125}), sky);    // inside the jib
-  EXPECT_EQ(attribute_at(screen, {240, 100}), 15);     // the wash
-  EXPECT_EQ(attributes_present(screen), (std::set<int>{0, 3, 6, sea, 15}));
+  EXPECT_EQ(attribute_at(screen, {170, 105}), black);     // the deck line
+  EXPECT_EQ(attribute_at(screen, {170, 102}), quiz_sea);  // inside the hull
+  EXPECT_EQ(attribute_at(screen, {150, 140}), 6);         // the mast
+  EXPECT_EQ(attribute_at(screen, {140, 125}), quiz_sky);  // inside the mainsail
+  EXPECT_EQ(attribute_at(screen, {175, 125}), quiz_sky);  // inside the jib
+  EXPECT_EQ(attribute_at(screen, {240, 100}), 15);        // the wash
+  EXPECT_EQ(attributes_present(screen), (std::set<int>{0, 3, 6, quiz_sea, 15}));
 }
 
 // The pool's sailing day entry fills both sails white inside their outlines in 6.
@@ -130,15 +132,15 @@ TEST(Outlines, DaySailsFillWhiteInsideTheirOutlines) {
   });
   EXPECT_EQ(attribute_at(screen, {140, 125}), 15);
   EXPECT_EQ(attribute_at(screen, {175, 125}), 15);
-  EXPECT_EQ(attribute_at(screen, {100, 150}), sky);  // the fills stay inside the sails
-  EXPECT_EQ(attribute_at(screen, {200, 150}), sky);
-  EXPECT_EQ(attribute_at(screen, {170, 102}), sea);
+  EXPECT_EQ(attribute_at(screen, {100, 150}), quiz_sky);  // the fills stay inside the sails
+  EXPECT_EQ(attribute_at(screen, {200, 150}), quiz_sky);
+  EXPECT_EQ(attribute_at(screen, {170, 102}), quiz_sea);
 }
 
 // The tug's masthead lights sit just left of its mast, the sidelight on the deckhouse.
 TEST(Outlines, TowLightsStandBesideTheTugsMast) {
   const Framebuffer screen = render_quiz([](Services& services) {
-    draw_tow_tug(services, reveal_blue);
+    draw_tow_tug(services, quiz_blue);
     draw_tow_lights(services, 3, 6, 0, 1);
   });
   EXPECT_EQ(attribute_at(screen, {37, 141}), 3);
@@ -146,7 +148,7 @@ TEST(Outlines, TowLightsStandBesideTheTugsMast) {
   EXPECT_EQ(attribute_at(screen, {37, 131}), 0);
   EXPECT_EQ(attribute_at(screen, {47, 119}), 1);
   for (const double y : {131.0, 136.0, 139.0}) {
-    EXPECT_EQ(attribute_at(screen, {40, y}), reveal_blue) << "mast at y " << y;
+    EXPECT_EQ(attribute_at(screen, {40, y}), quiz_blue) << "mast at y " << y;
   }
 }
 
@@ -158,10 +160,10 @@ TEST(DayScenes, SeaMeetsSkyWithoutAGap) {
   const int sea_top = screen.to_pixel({0, 110}).y;
   for (int y = area.top; y <= area.bottom; ++y) {
     for (int x = area.left; x <= area.right; ++x) {
-      ASSERT_EQ(screen.attribute_at(x, y), y >= sea_top ? sea : sky) << x << ", " << y;
+      ASSERT_EQ(screen.attribute_at(x, y), y >= sea_top ? quiz_sea : quiz_sky) << x << ", " << y;
     }
   }
-  EXPECT_EQ(test::count_pixels(screen, sea) + test::count_pixels(screen, sky),
+  EXPECT_EQ(test::count_pixels(screen, quiz_sea) + test::count_pixels(screen, quiz_sky),
             (area.right - area.left + 1) * (area.bottom - area.top + 1));
 }
 
@@ -183,14 +185,14 @@ TEST_P(DayScenes, FillTheHullOnlyUpToTheDeckLine) {
     EXPECT_EQ(attribute_at(screen, p), black) << "hull at (" << p.x << ", " << p.y << ")";
   }
   for (const WorldPoint p : scene.bridge) {
-    EXPECT_EQ(attribute_at(screen, p), sky) << "bridge at (" << p.x << ", " << p.y << ")";
+    EXPECT_EQ(attribute_at(screen, p), quiz_sky) << "bridge at (" << p.x << ", " << p.y << ")";
   }
   // Sea and sky keep their colours around the vessel, up to the picture's corners.
   for (const WorldPoint p : {WorldPoint{15, 90}, WorldPoint{285, 110}, WorldPoint{45, 100}}) {
-    EXPECT_EQ(attribute_at(screen, p), sea) << "sea at (" << p.x << ", " << p.y << ")";
+    EXPECT_EQ(attribute_at(screen, p), quiz_sea) << "sea at (" << p.x << ", " << p.y << ")";
   }
   for (const WorldPoint p : {WorldPoint{15, 111}, WorldPoint{285, 200}, WorldPoint{250, 150}}) {
-    EXPECT_EQ(attribute_at(screen, p), sky) << "sky at (" << p.x << ", " << p.y << ")";
+    EXPECT_EQ(attribute_at(screen, p), quiz_sky) << "sky at (" << p.x << ", " << p.y << ")";
   }
   EXPECT_EQ(attribute_at(screen, {14, 150}), black);  // nothing outside the picture
   EXPECT_EQ(attribute_at(screen, {286, 150}), black);
@@ -262,9 +264,9 @@ TEST(DayScenes, TugAndTowedShipHullsFillBlack) {
   });
   EXPECT_EQ(attribute_at(screen, {50, 112}), black);
   EXPECT_EQ(attribute_at(screen, {175, 113}), black);
-  EXPECT_EQ(attribute_at(screen, {40, 117}), sky);   // inside the tug's deckhouse
-  EXPECT_EQ(attribute_at(screen, {214, 120}), sky);  // inside the ship's superstructure
-  EXPECT_EQ(attribute_at(screen, {100, 118}), sky);  // beside the towline
+  EXPECT_EQ(attribute_at(screen, {40, 117}), quiz_sky);   // inside the tug's deckhouse
+  EXPECT_EQ(attribute_at(screen, {214, 120}), quiz_sky);  // inside the ship's superstructure
+  EXPECT_EQ(attribute_at(screen, {100, 118}), quiz_sky);  // beside the towline
 }
 
 }  // namespace

@@ -16,21 +16,22 @@
 
 #include "data/fog_signals.hpp"
 #include "drawing/blast_pattern.hpp"
-#include "drawing/drawing_canvas.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
+#include "support/colours.hpp"
+#include "support/drawing_canvas.hpp"
 
 namespace tolvane::sound_test {
+
+using test::colours::look_sea;
+using test::colours::night_sky;
+using test::colours::quiz_grey;
 
 using test::attribute_at;
 using test::changed_pixels;
 using test::pixel_rect;
 using test::PixelRect;
-
-constexpr int quiz_panel_colour = 8;
-constexpr int look_sky_colour = 1;
-constexpr int look_sea_colour = 12;
 
 inline std::int64_t us(double seconds) {
   return std::llround(seconds * 1e6);
@@ -71,12 +72,12 @@ inline void prepare_picture(Services& services, PlayerVariant variant) {
   test::open_window(services,
                     variant == PlayerVariant::quiz ? test::Window::quiz : test::Window::look);
   if (variant == PlayerVariant::quiz) {
-    services.filled_box({15, 90}, {285, 200}, quiz_panel_colour);
+    services.filled_box({15, 90}, {285, 200}, quiz_grey);
   } else {
     services.set_palette(1, 1);
     services.set_palette(12, 72);
-    services.filled_box({0, 141}, {320, 250}, look_sky_colour);
-    services.filled_box({0, 141}, {320, 155}, look_sea_colour);
+    services.filled_box({0, 141}, {320, 250}, night_sky);
+    services.filled_box({0, 141}, {320, 155}, look_sea);
   }
 }
 

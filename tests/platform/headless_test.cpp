@@ -315,10 +315,9 @@ TEST(HeadlessSessionScreen, ShowsThePictureAsTheProgramLeftItAtThePause) {
 TEST(HeadlessSources, IncludeNoSdl) {
   const std::filesystem::path root = TOLVANE_SOURCE_DIR;
   const std::regex include_sdl(R"(^\s*#\s*include\s*[<"](SDL|platform/sdl_))");
-  for (const char* file :
-       {"src/platform/headless.hpp", "src/platform/headless.cpp", "src/platform/script.hpp",
-        "src/platform/script.cpp", "src/platform/png.hpp", "src/platform/png.cpp",
-        "tools/script_runner.cpp"}) {
+  for (const char* file : {"src/platform/headless.hpp", "src/platform/headless.cpp",
+                           "src/script/script.hpp", "src/script/script.cpp", "src/script/png.hpp",
+                           "src/script/png.cpp", "tools/script_runner.cpp"}) {
     std::ifstream in(root / file);
     ASSERT_TRUE(in) << file;
     for (std::string line; std::getline(in, line);) {

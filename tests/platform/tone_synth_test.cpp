@@ -313,7 +313,7 @@ TEST_P(ToneRamps, SoundFadesInFromSilenceAndOutIntoIt) {
   const std::vector<float> out = render_all(synth);
   const std::vector<SoundRun> runs = sounding_runs(out);
   ASSERT_EQ(runs.size(), GetParam().runs);
-  const auto ramp = static_cast<std::int64_t>(ToneSynth::ramp_seconds * rate_hz);
+  const auto ramp = static_cast<std::int64_t>(ToneSynth::ramp_s * rate_hz);
   const auto half_ms = static_cast<std::int64_t>(0.0005 * rate_hz);
   constexpr float level = ToneSynth::level;
   for (const SoundRun& run : runs) {
@@ -440,7 +440,7 @@ TEST_P(ToneStop, SoundFadesOutWithoutAClickAndThenStaysSilent) {
   const auto stop_at = static_cast<std::int64_t>(out.size());
   append(synth, out, 2000);
   EXPECT_TRUE(synth.stopped());
-  const auto ramp = static_cast<std::int64_t>(ToneSynth::ramp_seconds * rate_hz);
+  const auto ramp = static_cast<std::int64_t>(ToneSynth::ramp_s * rate_hz);
   const auto half_ms = static_cast<std::int64_t>(0.0005 * rate_hz);
   const auto end = static_cast<std::int64_t>(out.size());
   EXPECT_LE(largest_step(part(out, stop_at - 1, stop_at + ramp + 1)), steady_step + 1e-6F);

@@ -17,7 +17,7 @@
 #include "quiz/question_pool.hpp"
 #include "quiz/quiz_checks.hpp"
 #include "quiz/quiz_layout.hpp"
-#include "shell/shell_checks.hpp"
+#include "support/shell_checks.hpp"
 
 namespace tolvane {
 namespace {
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the picture shows.
         AcceptedCase{"7_type", 7, &AnswerBlock::type_answer, "F", "F"},
         AcceptedCase{"7_length", 7, &AnswerBlock::length_answer, "A", "A"},
-        AcceptedCase{"7_occupation", 7, &AnswerBlock::activity_answer, "F", "F"},
+        AcceptedCase{"7_occupation", 7, &AnswerBlock::occupation_answer, "F", "F"},
         // The towing vessel alone: her own signal, or hers and the tow's if manned.
         AcceptedCase{"15_fog", 15, &AnswerBlock::fog_answer, "BC", "B or C"},
         AcceptedCase{"17_fog", 17, &AnswerBlock::fog_answer, "BC", "B or C"},

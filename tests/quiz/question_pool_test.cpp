@@ -19,12 +19,17 @@
 #include "data/light_slots.hpp"
 #include "data/question_pages.hpp"
 #include "data/quiz_ranges.hpp"
-#include "drawing/drawing_canvas.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
+#include "support/colours.hpp"
+#include "support/drawing_canvas.hpp"
 
 namespace tolvane {
 namespace {
+
+using test::colours::quiz_grey;
+using test::colours::quiz_sea;
+using test::colours::quiz_sky;
 
 using test::attribute_at;
 using test::pixel_rect;
@@ -32,9 +37,6 @@ using test::PixelRect;
 using test::render_quiz;
 
 constexpr int last_day_entry = 20;
-constexpr int sky = 3;
-constexpr int sea = 9;
-constexpr int fog_grey = 8;
 
 // The answer letters a page offers: the capital that starts a choice line, followed by "," (or
 // "." on the fog-signal page), in the order of the lines.
@@ -218,11 +220,12 @@ TEST(AnswerBlocks, EveryAnswerIsALetterOfItsPage) {
       EXPECT_TRUE(offers(QuestionPage::doing, block.speed_answer)) << block.speed_answer;
     }
     if (block.extra_kind == ExtraKind::fishing) {
-      EXPECT_TRUE(offers(QuestionPage::fishing, block.activity_answer)) << block.activity_answer;
+      EXPECT_TRUE(offers(QuestionPage::fishing, block.occupation_answer))
+          << block.occupation_answer;
     } else if (block.extra_kind == ExtraKind::towing) {
-      EXPECT_TRUE(offers(QuestionPage::towing, block.activity_answer)) << block.activity_answer;
+      EXPECT_TRUE(offers(QuestionPage::towing, block.occupation_answer)) << block.occupation_answer;
     } else {
-      EXPECT_EQ(block.activity_answer, "") << "no occupation page is shown to answer it";
+      EXPECT_EQ(block.occupation_answer, "") << "no occupation page is shown to answer it";
     }
   }
 }
@@ -267,10 +270,10 @@ TEST(VesselPictures, DayEntriesDrawTheDayBackgroundAndNightEntriesStayBlack) {
     const bool day = entry <= last_day_entry;
     EXPECT_EQ(answer_block(entry).aspect_answer.empty(), day);
     if (day) {
-      EXPECT_EQ(attribute_at(screen, {16, 199}), sky);
-      EXPECT_EQ(attribute_at(screen, {284, 199}), sky);
-      EXPECT_EQ(attribute_at(screen, {16, 91}), sea);
-      EXPECT_EQ(attribute_at(screen, {284, 91}), sea);
+      EXPECT_EQ(attribute_at(screen, {16, 199}), quiz_sky);
+      EXPECT_EQ(attribute_at(screen, {284, 199}), quiz_sky);
+      EXPECT_EQ(attribute_at(screen, {16, 91}), quiz_sea);
+      EXPECT_EQ(attribute_at(screen, {284, 91}), quiz_sea);
       EXPECT_GT(count_in(screen, picture_area(screen), 0), 0) << "no black vessel";
       continue;
     }
@@ -318,13 +321,13 @@ TEST(VesselPictures, OnlyLightCodeEntriesPaintTheSlots) {
   const std::set<int> without_light_code = {23, 24, 44, 45, 46};
   for (int entry = last_day_entry + 1; entry <= vessel_entry_count; ++entry) {
     const Framebuffer screen = render_quiz([entry](Services& services) {
-      services.filled_box({0, 0}, {639, 249}, fog_grey);
+      services.filled_box({0, 0}, {639, 249}, quiz_grey);
       draw_vessel_picture(services, entry);
     });
     int grey_in_slots = 0;
     int slot_pixels = 0;
     for (std::size_t slot = 0; slot < light_slots.size(); ++slot) {
-      grey_in_slots += count_in(screen, slot_box(screen, slot), fog_grey);
+      grey_in_slots += count_in(screen, slot_box(screen, slot), quiz_grey);
       slot_pixels += pixels_in(slot_box(screen, slot));
     }
     EXPECT_EQ(grey_in_slots, without_light_code.contains(entry) ? slot_pixels : 0)
@@ -344,8 +347,8 @@ TEST(VesselPictures, FilledShapesAreFilledAndNoMore) {
   const Framebuffer& sailing = picture_of(3);
   EXPECT_EQ(attribute_at(sailing, {140, 125}), 15);
   EXPECT_EQ(attribute_at(sailing, {175, 125}), 15);
-  EXPECT_EQ(attribute_at(sailing, {100, 150}), sky);
-  EXPECT_EQ(attribute_at(sailing, {200, 160}), sky);
+  EXPECT_EQ(attribute_at(sailing, {100, 150}), quiz_sky);
+  EXPECT_EQ(attribute_at(sailing, {200, 160}), quiz_sky);
 
   const Framebuffer& trawler = picture_of(35);
   EXPECT_EQ(attribute_at(trawler, {225, 105}), 14);
@@ -363,7 +366,7 @@ TEST(VesselPictures, Entry7ShowsTheFishingConesAndTheGearCone) {
     EXPECT_EQ(attribute_at(screen, inside_a_cone), 0)
         << "(" << inside_a_cone.x << ", " << inside_a_cone.y << ")";
   }
-  EXPECT_EQ(attribute_at(screen, {136, 145}), sky) << "beside the cones' meeting points";
+  EXPECT_EQ(attribute_at(screen, {136, 145}), quiz_sky) << "beside the cones' meeting points";
   EXPECT_FALSE(test::has_colour_in(screen, {155, 140}, {170, 150}, 0)) << "a basket";
 }
 
@@ -391,9 +394,9 @@ TEST(VesselPictures, FlagsHangFromTheYardsEndWithTheHoistThere) {
       across.push_back(attribute_at(screen, {c.yard_end.x + static_cast<double>(i), c.row_y}));
     }
     EXPECT_EQ(across, c.colours);
-    EXPECT_EQ(attribute_at(screen, {c.yard_end.x - 1.0, c.row_y}), sky) << "before the hoist";
+    EXPECT_EQ(attribute_at(screen, {c.yard_end.x - 1.0, c.row_y}), quiz_sky) << "before the hoist";
     EXPECT_EQ(attribute_at(screen, {c.yard_end.x + static_cast<double>(c.colours.size()), c.row_y}),
-              sky)
+              quiz_sky)
         << "after the fly";
   }
 }
@@ -430,7 +433,7 @@ TEST(VesselPictures, DeckLightsAreDotted) {
 
 Framebuffer fog_reveal_of(char letter) {
   return render_quiz([letter](Services& services) {
-    services.filled_box({15, 90}, {285, 200}, fog_grey);
+    services.filled_box({15, 90}, {285, 200}, quiz_grey);
     draw_fog_reveal(services, fog_item(letter));
   });
 }

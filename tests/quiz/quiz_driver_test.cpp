@@ -84,8 +84,8 @@ std::string answer_to(const AnswerBlock& answers, const std::string& title) {
   const std::map<std::string, std::string_view> by_title = {
       {"TYPE OF VESSEL", answers.type_answer},
       {"Vessels Length", answers.length_answer},
-      {"Fishing Vessels", answers.activity_answer},
-      {"VESSEL OR OBJECT BEING TOWED", answers.activity_answer},
+      {"Fishing Vessels", answers.occupation_answer},
+      {"VESSEL OR OBJECT BEING TOWED", answers.occupation_answer},
       {"   ASPECT", answers.aspect_answer},
       {"  SPEED", answers.speed_answer},
       {"FOG SIGNALS", answers.fog_answer},

@@ -23,7 +23,7 @@
 #include "quiz/quiz_driver.hpp"
 #include "quiz/quiz_layout.hpp"
 #include "shell/run_state.hpp"
-#include "shell/shell_checks.hpp"
+#include "support/shell_checks.hpp"
 
 namespace tolvane::test {
 

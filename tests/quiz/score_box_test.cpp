@@ -14,7 +14,7 @@
 #include "platform/services.hpp"
 #include "quiz/quiz_checks.hpp"
 #include "quiz/quiz_layout.hpp"
-#include "shell/shell_checks.hpp"
+#include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {

@@ -19,8 +19,8 @@
 #include "platform/keys.hpp"
 #include "platform/services.hpp"
 #include "shell/program.hpp"
-#include "shell/shell_checks.hpp"
 #include "support/colours.hpp"
+#include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {

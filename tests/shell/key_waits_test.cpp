@@ -15,7 +15,7 @@
 #include "platform/headless.hpp"
 #include "platform/keys.hpp"
 #include "platform/services.hpp"
-#include "shell/shell_checks.hpp"
+#include "support/shell_checks.hpp"
 
 namespace tolvane {
 namespace {

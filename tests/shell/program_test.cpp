@@ -13,7 +13,7 @@
 
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
-#include "shell/shell_checks.hpp"
+#include "support/shell_checks.hpp"
 
 namespace tolvane {
 namespace {

@@ -19,8 +19,11 @@
 #include "platform/headless.hpp"
 #include "platform/keys.hpp"
 #include "shell/program.hpp"
+#include "support/colours.hpp"
 
 namespace {
+
+using tolvane::test::colours::day_sky;
 
 using tolvane::HeadlessSession;
 using tolvane::Key;
@@ -135,7 +138,6 @@ constexpr std::array<ScreenMark, 20> look_marks = {{
 
 // The day view shows as the light-blue sky at the top of Look's picture strip.
 constexpr std::string_view day_view_seen = "day view";
-constexpr int day_sky = 9;
 
 // Whether the cells show the text, each character's glyph in one colour on black. Cheaper than
 // reading back the whole grid, and stops at the first cell that differs.

@@ -14,7 +14,7 @@
 #include "platform/keys.hpp"
 #include "platform/services.hpp"
 #include "shell/program.hpp"
-#include "shell/shell_checks.hpp"
+#include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {

@@ -14,7 +14,7 @@
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "shell/program.hpp"
-#include "shell/shell_checks.hpp"
+#include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The attributes the tests read back, named for the colours they show in the standard palette,
-// which Look keeps but for attribute 12; and the sky and sea of Look's picture strip. A test
-// names its own colours for roles that differ from picture to picture.
+// which Look keeps but for attribute 12; the sky and sea of Look's picture strip; and the
+// attributes the quiz's picture maps for its sky, sea, grey panel and blue. A test names its
+// own colours for roles that differ from picture to picture.
 #pragma once
 
 namespace tolvane::test::colours {
@@ -24,5 +25,12 @@ inline constexpr int white = 15;
 inline constexpr int night_sky = 1;
 inline constexpr int day_sky = 9;
 inline constexpr int look_sea = 12;
+
+// The quiz's picture: its palette shows attribute 3 as the sky, 9 as the sea, 8 as the grey of
+// the fog page's panel and 11 as the blue the reveal draws in.
+inline constexpr int quiz_sky = 3;
+inline constexpr int quiz_grey = 8;
+inline constexpr int quiz_sea = 9;
+inline constexpr int quiz_blue = 11;
 
 }  // namespace tolvane::test::colours

@@ -144,7 +144,7 @@ TEST_F(BookTest, EveryQuizEntryHasItsPictureNameAndAnswers) {
     // it has one.
     std::size_t asked = 0;
     for (const std::string_view answer :
-         {block.type_answer, block.length_answer, block.activity_answer, block.aspect_answer,
+         {block.type_answer, block.length_answer, block.occupation_answer, block.aspect_answer,
           block.speed_answer, block.fog_answer}) {
       for (const char letter : answer) {
         ++asked;

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "platform/keys.hpp"
-#include "platform/script.hpp"
+#include "script/script.hpp"
 #include "support/tool_run.hpp"
 
 namespace tolvane {

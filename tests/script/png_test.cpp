@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Screen captures: the picture as it shows, through the palette in force, as an RGB PNG.
-#include "platform/png.hpp"
+#include "script/png.hpp"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/script.hpp"
+#include "script/script.hpp"
 
 #include <algorithm>
 #include <array>
@@ -15,8 +15,8 @@
 #include "platform/file_output.hpp"
 #include "platform/font.hpp"
 #include "platform/keys.hpp"
-#include "platform/png.hpp"
 #include "platform/quoted.hpp"
+#include "script/png.hpp"
 
 namespace tolvane {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/png.hpp"
+#include "script/png.hpp"
 
 #include <png.h>
 
