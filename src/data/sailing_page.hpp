@@ -96,8 +96,6 @@ inline constexpr auto sailing_mode_keys = std::to_array<SailingModeKey>({
 // At anchor: the bell and the gong for 100 m or more, the bell for every other length.
 inline constexpr int anchor_fog_code_100m = 8;
 inline constexpr int anchor_fog_code = 7;
-// The gong joins the bell from the length the fog-signal table rings it at.
-inline constexpr int gong_length = gong_length_class;
 
 // The fog-signal player knows the lengths down to 20 m; smaller vessels sound as 20 m does.
 inline constexpr int smallest_fog_length = 20;

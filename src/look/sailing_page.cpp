@@ -106,7 +106,8 @@ void answer_key(Services& services, SailingPageState& state, char key) {
   if (key == 'H') set_fog_palette(services);
   if (const std::optional<int> length = sailing_length_for(key)) picture.length = *length;
   if (key == 'H' && picture.mode == SailingMode::at_anchor) {
-    state.fog_code = picture.length == gong_length ? anchor_fog_code_100m : anchor_fog_code;
+    // The gong joins the bell from the length the fog-signal table rings it at.
+    state.fog_code = picture.length == gong_length_class ? anchor_fog_code_100m : anchor_fog_code;
   }
   if (const SailingModeKey* mode = sailing_mode_key(key)) select_mode(state, *mode);
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "drawing/drawing_canvas.hpp"
-#include "shell/shell_checks.hpp"
+#include "support/drawing_canvas.hpp"
+#include "support/shell_checks.hpp"
 
 namespace tolvane {
 namespace {

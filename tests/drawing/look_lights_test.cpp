@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "drawing/look_lights.hpp"
-#include "drawing_canvas.hpp"
 #include "platform/services.hpp"
+#include "support/drawing_canvas.hpp"
 #include "support/look_picture.hpp"
 
 namespace tolvane {

@@ -15,16 +15,16 @@
 #include <string_view>
 #include <vector>
 
-#include "drawing/drawing_canvas.hpp"
 #include "look/look_loop.hpp"
 #include "look/look_screen.hpp"
 #include "look/trawler_page.hpp"
 #include "platform/font.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
-#include "shell/shell_checks.hpp"
 #include "support/colours.hpp"
+#include "support/drawing_canvas.hpp"
 #include "support/look_visit.hpp"
+#include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {

@@ -25,9 +25,9 @@
 #include "look_pictures/entry_pictures.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
-#include "shell/shell_checks.hpp"
 #include "support/colours.hpp"
 #include "support/look_visit.hpp"
+#include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {

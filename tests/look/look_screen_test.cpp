@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "data/geometry.hpp"
-#include "drawing/drawing_canvas.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
-#include "shell/shell_checks.hpp"
 #include "support/colours.hpp"
+#include "support/drawing_canvas.hpp"
+#include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {

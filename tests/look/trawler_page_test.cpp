@@ -17,9 +17,9 @@
 #include "platform/font.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
-#include "shell/shell_checks.hpp"
 #include "support/colours.hpp"
 #include "support/look_visit.hpp"
+#include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {

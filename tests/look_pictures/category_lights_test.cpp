@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "drawing/drawing_canvas.hpp"
 #include "look_pictures/category_lights.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
 #include "support/colours.hpp"
+#include "support/drawing_canvas.hpp"
 #include "support/look_picture.hpp"
 
 namespace tolvane {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "drawing/drawing_canvas.hpp"
 #include "look_pictures/towing_lights.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "support/colours.hpp"
+#include "support/drawing_canvas.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {

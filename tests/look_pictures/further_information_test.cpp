@@ -21,8 +21,8 @@
 #include "platform/headless.hpp"
 #include "platform/keys.hpp"
 #include "platform/services.hpp"
-#include "shell/shell_checks.hpp"
 #include "support/look_visit.hpp"
+#include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {

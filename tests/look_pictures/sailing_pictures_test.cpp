@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "data/sailing_pictures.hpp"
-#include "drawing/drawing_canvas.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "platform/services.hpp"
 #include "support/colours.hpp"
+#include "support/drawing_canvas.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {

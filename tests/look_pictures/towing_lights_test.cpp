@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "drawing/drawing_canvas.hpp"
 #include "look/look_screen.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
+#include "support/drawing_canvas.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane {
