@@ -10,7 +10,6 @@
 //   tolvane-book DIR   writes DIR/index.html and its PNGs
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -33,6 +32,7 @@
 #include "data/trawler_page.hpp"
 #include "look_visit.hpp"
 #include "platform/command_line.hpp"
+#include "platform/file_output.hpp"
 #include "platform/font.hpp"
 #include "platform/framebuffer.hpp"
 #include "quiz/question_pool.hpp"
@@ -500,10 +500,7 @@ int write_book(const fs::path& directory) {
   PictureWriter pictures(directory);
   const std::string html = page(pictures);
   const fs::path index = directory / "index.html";
-  std::ofstream out(index, std::ios::binary);
-  out << html;
-  out.close();
-  if (!out) {
+  if (!tolvane::write_file(index.string(), html)) {
     std::cerr << "cannot write " << index.string() << '\n';
     return 1;
   }

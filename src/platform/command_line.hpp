@@ -68,8 +68,9 @@ struct ToolExit {
 
 using ToolCommandLine = std::variant<ProgramOptions, ToolExit>;
 
-// Reads a tool's whole command line, its name first. A refusal is named on standard error in
-// one line, the usage after it, for status 2; --help writes the usage on standard output and
+// Reads a program's or a tool's whole command line, its name first. A refusal is named on standard
+// error in one line, the usage after it, for status 2; --help writes the usage on standard output
+// and
 // --version the tool's name and version. Either way nothing else is done, so a tool writes
 // nothing before its arguments are checked. Otherwise the options come back to run with.
 ToolCommandLine read_tool_command_line(std::span<char* const> command_line, CommandLineOf program,
