@@ -183,6 +183,11 @@ std::string tones_csv(const std::vector<ToneRecord>& tones) {
 
 namespace {
 
+// Names the line of the script that something went wrong on, on standard error.
+void report_line(std::ostream& err, int line_number, std::string_view message) {
+  err << "tolvane-script: line " << line_number << ": " << message << '\n' << std::flush;
+}
+
 // Carries out commands one by one on a session of the program.
 class ScriptRunner {
  public:
@@ -241,8 +246,8 @@ class ScriptRunner {
     return ScriptExit::failed;
   }
 
-  void report(int line_number, const std::string& message) {
-    err_ << "tolvane-script: line " << line_number << ": " << message << '\n' << std::flush;
+  void report(int line_number, std::string_view message) {
+    report_line(err_, line_number, message);
   }
 
   HeadlessSession session_;
@@ -254,10 +259,6 @@ struct NumberedCommand {
   int line_number = 0;
   ScriptCommand command;
 };
-
-void report_line_error(std::ostream& err, int line_number, const ScriptLineError& error) {
-  err << "tolvane-script: line " << line_number << ": " << error.message << '\n' << std::flush;
-}
 
 enum class LineRead : std::uint8_t { line, too_long, end };
 
@@ -279,9 +280,9 @@ LineRead read_line(std::istream& script, std::string& line) {
   }
 }
 
-ScriptLineError too_long(const std::string& start) {
-  return {"longer than " + std::to_string(longest_script_line_bytes) +
-          " bytes, so no script line: " + quoted_excerpt(start)};
+std::string too_long(const std::string& start) {
+  return "longer than " + std::to_string(longest_script_line_bytes) +
+         " bytes, so no script line: " + quoted_excerpt(start);
 }
 
 ScriptExit run_whole_file(std::istream& script, const Program& program, std::ostream& out,
@@ -293,18 +294,18 @@ ScriptExit run_whole_file(std::istream& script, const Program& program, std::ost
     const LineRead read = read_line(script, line);
     if (read == LineRead::end) break;
     if (read == LineRead::too_long) {
-      report_line_error(err, line_number, too_long(line));
+      report_line(err, line_number, too_long(line));
       return ScriptExit::bad_script;
     }
     ParsedScriptLine parsed = parse_script_line(line);
     if (auto* error = std::get_if<ScriptLineError>(&parsed)) {
       if (bad_lines == most_bad_lines_reported) {
-        err << "tolvane-script: line " << line_number << ": more than " << most_bad_lines_reported
-            << " bad lines, so no script: the rest is not read\n"
-            << std::flush;
+        report_line(err, line_number,
+                    "more than " + std::to_string(most_bad_lines_reported) +
+                        " bad lines, so no script: the rest is not read");
         return ScriptExit::bad_script;
       }
-      report_line_error(err, line_number, *error);
+      report_line(err, line_number, error->message);
       ++bad_lines;
     } else if (auto* command = std::get_if<ScriptCommand>(&parsed)) {
       commands.push_back({line_number, std::move(*command)});
@@ -327,12 +328,12 @@ ScriptExit run_live(std::istream& script, const Program& program, std::ostream& 
     const LineRead read = read_line(script, line);
     if (read == LineRead::end) break;
     if (read == LineRead::too_long) {
-      report_line_error(err, line_number, too_long(line));
+      report_line(err, line_number, too_long(line));
       return ScriptExit::bad_script;
     }
     const ParsedScriptLine parsed = parse_script_line(line);
     if (const auto* error = std::get_if<ScriptLineError>(&parsed)) {
-      report_line_error(err, line_number, *error);
+      report_line(err, line_number, error->message);
       return ScriptExit::bad_script;
     }
     if (const auto* command = std::get_if<ScriptCommand>(&parsed)) {
