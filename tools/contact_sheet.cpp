@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contact_sheet.hpp"
 
-#include <png.h>
-
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -31,15 +29,7 @@ void Canvas::blit(const Framebuffer& screen, const Crop& crop, int x, int y, int
 }
 
 bool Canvas::write(const std::filesystem::path& path) const {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width_);
-  image.height = static_cast<png_uint_32>(height_);
-  image.format = PNG_FORMAT_RGB;
-  const int written =
-      png_image_write_to_file(&image, path.c_str(), 0, rgb_.data(), width_ * 3, nullptr);
-  png_image_free(&image);
-  return written != 0;
+  return write_png(path.string(), rgb_, width_, height_);
 }
 
 void Canvas::set(int x, int y, Rgb colour) {

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -30,19 +31,16 @@ std::vector<std::uint8_t> rgb_rows(const Framebuffer& screen) {
   return rgb;
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> png_bytes(const Framebuffer& screen) {
-  const std::vector<std::uint8_t> rgb = rgb_rows(screen);
+// The picture as the bytes of a PNG file; none if it cannot be made.
+std::vector<std::uint8_t> png_bytes(std::span<const std::uint8_t> rgb, int width, int height) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  image.width = Framebuffer::width;
-  image.height = Framebuffer::height;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
   png_alloc_size_t size = 0;
   const auto write_to = [&](void* memory) {
-    return png_image_write_to_memory(&image, memory, &size, 0, rgb.data(), Framebuffer::width * 3,
-                                     nullptr) != 0;
+    return png_image_write_to_memory(&image, memory, &size, 0, rgb.data(), width * 3, nullptr) != 0;
   };
   // The first call measures the file, the second writes it.
   std::vector<std::uint8_t> bytes;
@@ -54,11 +52,17 @@ std::vector<std::uint8_t> png_bytes(const Framebuffer& screen) {
   return bytes;
 }
 
-bool write_png(const std::string& path, const Framebuffer& screen) {
-  const std::vector<std::uint8_t> png = png_bytes(screen);
+}  // namespace
+
+bool write_png(const std::string& path, std::span<const std::uint8_t> rgb, int width, int height) {
+  const std::vector<std::uint8_t> png = png_bytes(rgb, width, height);
   // A PNG file is bytes, which the stream takes as chars.
   return !png.empty() &&
          write_file(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+}
+
+bool write_png(const std::string& path, const Framebuffer& screen) {
+  return write_png(path, rgb_rows(screen), Framebuffer::width, Framebuffer::height);
 }
 
 }  // namespace tolvane

@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writing the screen as it shows, palette applied, to a 640 x 350 RGB PNG file.
+// Writing RGB pictures as PNG files: the screen as it shows, palette applied, at 640 x 350,
+// or any picture given as rows of RGB triples.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace tolvane {
 
 class Framebuffer;
 
-// The screen as the bytes of a PNG file (none if it cannot be made).
-std::vector<std::uint8_t> png_bytes(const Framebuffer& screen);
-
-// Writes the PNG file; returns false when it cannot be written, and never removes the file.
+// Write the PNG file, of a picture given as rows of 8-bit RGB triples or of the screen; each
+// returns false when the file cannot be written, and never removes it.
+bool write_png(const std::string& path, std::span<const std::uint8_t> rgb, int width, int height);
 bool write_png(const std::string& path, const Framebuffer& screen);
 
 }  // namespace tolvane
