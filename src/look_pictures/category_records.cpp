@@ -177,12 +177,13 @@ void restricted_day(Services& services, const CategorySignals& /*signals*/,
 
 void not_under_command_day(Services& services, const CategorySignals& signals,
                            AnchorLightsShown& shown) {
-  draw_anchor_ball_if_anchored(services, shown);
-  if (signals.motion != VesselMotion::at_anchor) {
-    draw_nuc_shapes(services);
-  } else {
+  // At anchor she shows the anchor ball and no longer her two balls.
+  if (signals.motion == VesselMotion::at_anchor) {
     draw_anchor_ball(services, shown);
+    return;
   }
+  draw_anchor_ball_if_anchored(services, shown);
+  draw_nuc_shapes(services);
 }
 
 void towing_day(Services& services, const CategorySignals& signals, AnchorLightsShown& /*shown*/) {
