@@ -38,11 +38,17 @@ static_assert(correct_first.column == answer_text_column &&
 static_assert(answer_text_column + static_cast<int>(right_answer_was.text.size()) ==
               answer_echo_column);
 
-// The sentence that names several accepted letters ends left of the fog page's choice lines.
+// Several accepted letters are named as "B or C", or "A, B or C" for three.
+constexpr std::string_view answer_separator = ", ";
+constexpr std::string_view last_answer_separator = " or ";
+
+// The width of the accepted letters as they are named, so that the sentence can be checked to
+// end left of the fog page's choice lines.
 constexpr int shown_width(std::string_view accepted) {
   const auto letters = static_cast<int>(accepted.size());
-  // "B or C"; "A, B or C" for three.
-  return letters + (letters > 1 ? 3 + (2 * (letters - 2)) : 0);
+  if (letters < 2) return letters;
+  return letters + (static_cast<int>(answer_separator.size()) * (letters - 2)) +
+         static_cast<int>(last_answer_separator.size());
 }
 
 constexpr bool every_shown_answer_fits() {
@@ -81,13 +87,13 @@ bool is_accepted(std::string_view accepted, const Key& key) {
   return key.size() == 1 && accepted.find(key.front()) != std::string_view::npos;
 }
 
-// "B or C": the accepted letters in alphabetical order, the last joined by " or ".
+// "B or C": the accepted letters in alphabetical order, joined by the separators.
 std::string shown_answers(std::string_view accepted) {
   std::string letters(accepted);
   std::sort(letters.begin(), letters.end());
   std::string shown;
   for (std::size_t i = 0; i < letters.size(); ++i) {
-    if (i > 0) shown += i + 1 == letters.size() ? " or " : ", ";
+    if (i > 0) shown += i + 1 == letters.size() ? last_answer_separator : answer_separator;
     shown += letters[i];
   }
   return shown;
