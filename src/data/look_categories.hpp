@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -22,17 +23,15 @@ enum class Category : std::uint8_t {
   dredging,                // I
   restricted_in_ability,   // J
   not_under_command,       // K
-  towing,                  // L
+  towing,                  // L, the last: all_categories counts up to it
 };
 
-inline constexpr std::array<Category, 12> all_categories = {
-    Category::power_driven,      Category::sailing,
-    Category::fishing,           Category::trawler,
-    Category::mine_clearance,    Category::pilot,
-    Category::aground,           Category::constrained_by_draught,
-    Category::dredging,          Category::restricted_in_ability,
-    Category::not_under_command, Category::towing,
-};
+// Every category, in the order of the enum and of the list.
+inline constexpr auto all_categories = [] {
+  std::array<Category, static_cast<std::size_t>(Category::towing) + 1> all{};
+  for (std::size_t i = 0; i < all.size(); ++i) all.at(i) = static_cast<Category>(i);
+  return all;
+}();
 
 // The vessel list names the categories "A" to "L" in their order.
 inline constexpr char first_category_key = 'A';
@@ -43,10 +42,9 @@ inline constexpr char first_category_key = 'A';
 
 // The category of a vessel-list key in capitals, or nothing for any other key.
 [[nodiscard]] constexpr std::optional<Category> category_for_key(char key) {
-  for (const Category category : all_categories) {
-    if (category_key(category) == key) return category;
-  }
-  return std::nullopt;
+  const int index = key - first_category_key;
+  if (index < 0 || index >= static_cast<int>(all_categories.size())) return std::nullopt;
+  return static_cast<Category>(index);
 }
 
 namespace look_category_checks {
