@@ -56,10 +56,6 @@ int run_window(const tolvane::ProgramOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
-      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::window_program, usage());
-  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
-    return answered->status;
-  }
-  return run_window(std::get<tolvane::ProgramOptions>(command_line));
+  return tolvane::run_command_line({argv, static_cast<std::size_t>(argc)},
+                                   tolvane::CommandLineOf::window_program, usage(), run_window);
 }

@@ -511,15 +511,14 @@ int write_book(const fs::path& directory) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
-      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::book, usage());
-  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
-    return answered->status;
-  }
-  try {
-    return write_book(fs::path(*std::get<tolvane::ProgramOptions>(command_line).operand));
-  } catch (const std::exception& error) {
-    std::cerr << "tolvane-book: " << error.what() << '\n';
-    return 1;
-  }
+  return tolvane::run_command_line({argv, static_cast<std::size_t>(argc)},
+                                   tolvane::CommandLineOf::book, usage(),
+                                   [](const tolvane::ProgramOptions& options) {
+                                     try {
+                                       return write_book(fs::path(*options.operand));
+                                     } catch (const std::exception& error) {
+                                       std::cerr << "tolvane-book: " << error.what() << '\n';
+                                       return 1;
+                                     }
+                                   });
 }

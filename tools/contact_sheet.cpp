@@ -156,12 +156,12 @@ std::string usage_of(const SheetTool& tool) {
 int run_sheet_tool(std::span<char* const> command_line, CommandLineOf sheet,
                    const std::function<bool(const std::filesystem::path&)>& write_sheets) {
   const SheetTool& tool = sheet_tool(sheet);
-  const ToolCommandLine read = read_tool_command_line(command_line, sheet, usage_of(tool));
-  if (const auto* answered = std::get_if<ToolExit>(&read)) return answered->status;
-  const std::optional<std::string>& operand = std::get<ProgramOptions>(read).operand;
-  const std::filesystem::path directory(operand.value_or(std::string(tool.default_directory)));
-  if (!create_output_directory(directory)) return 1;
-  return write_sheets(directory) ? 0 : 1;
+  return run_command_line(command_line, sheet, usage_of(tool), [&](const ProgramOptions& options) {
+    const std::filesystem::path directory(
+        options.operand.value_or(std::string(tool.default_directory)));
+    if (!create_output_directory(directory)) return 1;
+    return write_sheets(directory) ? 0 : 1;
+  });
 }
 
 }  // namespace tolvane::sheet

@@ -77,15 +77,8 @@ int run_script_file(const std::string& path, const tolvane::Program& program) {
       tolvane::run_script(file, tolvane::ScriptSource::whole_file, program, std::cout, std::cerr));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const tolvane::ToolCommandLine command_line = tolvane::read_tool_command_line(
-      {argv, static_cast<std::size_t>(argc)}, tolvane::CommandLineOf::script_runner, usage());
-  if (const auto* answered = std::get_if<tolvane::ToolExit>(&command_line)) {
-    return answered->status;
-  }
-  const auto& options = std::get<tolvane::ProgramOptions>(command_line);
+// Runs the script named, or the one on standard input, under the options.
+int run_with(const tolvane::ProgramOptions& options) {
   const tolvane::Program program = program_for(options);
   const std::string script = options.operand.value_or("-");
   if (script == "-") {
@@ -93,4 +86,11 @@ int main(int argc, char** argv) {
         tolvane::run_script(std::cin, tolvane::ScriptSource::live, program, std::cout, std::cerr));
   }
   return run_script_file(script, program);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return tolvane::run_command_line({argv, static_cast<std::size_t>(argc)},
+                                   tolvane::CommandLineOf::script_runner, usage(), run_with);
 }

@@ -278,27 +278,26 @@ int answer_on_standard_output(std::string_view program_name, std::string_view te
   return 1;
 }
 
-ToolCommandLine read_tool_command_line(std::span<char* const> command_line, CommandLineOf program,
-                                       std::string_view usage) {
+int run_command_line(std::span<char* const> command_line, CommandLineOf program,
+                     std::string_view usage, const std::function<int(const ProgramOptions&)>& run) {
   const std::string_view name = program_row(program).name;
   const ParsedCommandLine parsed =
       parse_command_line(command_line.empty() ? command_line : command_line.subspan(1), program);
   if (const auto* refusal = std::get_if<CommandLineRefusal>(&parsed)) {
     std::fprintf(stderr, "%.*s: %s\n%.*s", static_cast<int>(name.size()), name.data(),
                  refusal->message.c_str(), static_cast<int>(usage.size()), usage.data());
-    return ToolExit{2};
+    return 2;
   }
   const auto& options = std::get<ProgramOptions>(parsed);
   switch (options.request) {
     case Request::run:
-      return options;
+      return run(options);
     case Request::help:
-      return ToolExit{answer_on_standard_output(name, usage)};
+      return answer_on_standard_output(name, usage);
     case Request::version:
-      return ToolExit{
-          answer_on_standard_output(name, std::string(name) + " " + TOLVANE_VERSION + "\n")};
+      return answer_on_standard_output(name, std::string(name) + " " + TOLVANE_VERSION + "\n");
   }
-  return ToolExit{2};
+  return 2;
 }
 
 }  // namespace tolvane

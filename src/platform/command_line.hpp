@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,19 +62,12 @@ std::string_view program_name(CommandLineOf program);
 // after one line on standard error, naming the program, when it could not all be written.
 int answer_on_standard_output(std::string_view program_name, std::string_view text);
 
-// The status a tool exits with when its command line was answered or refused.
-struct ToolExit {
-  int status = 0;
-};
-
-using ToolCommandLine = std::variant<ProgramOptions, ToolExit>;
-
-// Reads a program's or a tool's whole command line, its name first. A refusal is named on standard
-// error in one line, the usage after it, for status 2; --help writes the usage on standard output
-// and
-// --version the tool's name and version. Either way nothing else is done, so a tool writes
-// nothing before its arguments are checked. Otherwise the options come back to run with.
-ToolCommandLine read_tool_command_line(std::span<char* const> command_line, CommandLineOf program,
-                                       std::string_view usage);
+// Reads a program's or a tool's whole command line, its name first, and runs it with the
+// options, returning the status `run` gives. A refusal is named on standard error in one line,
+// the usage after it, for status 2; --help writes the usage on standard output and --version
+// the program's name and version. Either way `run` is not called, so a program writes nothing
+// before its arguments are checked.
+int run_command_line(std::span<char* const> command_line, CommandLineOf program,
+                     std::string_view usage, const std::function<int(const ProgramOptions&)>& run);
 
 }  // namespace tolvane
