@@ -106,7 +106,7 @@ class StillBackend final : public tolvane::Backend {
 // The Look screen of a category after its entry picture and option menu, ready for keys.
 struct LookScreen {
   explicit LookScreen(tolvane::Category category) : services(screen, backend) {
-    services.set_mode();
+    services.screen().set_mode();
     tolvane::draw_look_screen(services);
     const auto table = tolvane::draw_entry_picture(services, category);
     tolvane::option_menu(services, category);

@@ -72,7 +72,7 @@ void Grid::draw_cell(Canvas& canvas, int index, const std::string& label, const 
 }
 
 void set_quiz_palette(Services& services) {
-  services.set_palette(quiz_palette);
+  services.screen().set_palette(quiz_palette);
 }
 
 bool report_written(bool written, const std::filesystem::path& path) {

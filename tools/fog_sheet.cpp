@@ -40,18 +40,18 @@ struct Frame {
 using tolvane::sheet::Crop;
 
 void prepare_picture(Services& services, PlayerVariant variant) {
-  services.set_mode();
+  services.screen().set_mode();
   if (variant == PlayerVariant::quiz) {
     // The colours a quiz puts in force before its fog question.
     tolvane::sheet::set_quiz_palette(services);
-    services.set_window(quiz_window);
-    services.filled_box({15, 90}, {285, 200}, 8);
+    services.screen().set_window(quiz_window);
+    services.screen().filled_box({15, 90}, {285, 200}, 8);
   } else {
-    services.set_window(look_window);
-    services.set_palette(1, 1);
-    services.set_palette(12, 72);
-    services.filled_box({0, 141}, {320, 250}, 1);
-    services.filled_box({0, 141}, {320, 155}, 12);
+    services.screen().set_window(look_window);
+    services.screen().set_palette(1, 1);
+    services.screen().set_palette(12, 72);
+    services.screen().filled_box({0, 141}, {320, 250}, 1);
+    services.screen().filled_box({0, 141}, {320, 155}, 12);
   }
 }
 

@@ -60,12 +60,12 @@ constexpr tolvane::sheet::Grid grid = {
 
 Framebuffer render(Window window, const std::function<void(Services&)>& draw) {
   tolvane::HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     if (window == Window::quiz) {
-      services.set_window(quiz_window);
+      services.screen().set_window(quiz_window);
       tolvane::sheet::set_quiz_palette(services);
     } else {
-      services.set_window(look_window);
+      services.screen().set_window(look_window);
     }
     draw(services);
   });
@@ -128,8 +128,8 @@ Sheet day_scenes_sheet() {
        day("sailing, sails filled white",
            [](Services& services) {
              draw_sailing_outline(services, 0);
-             services.paint({140, 125}, 15, 6);
-             services.paint({175, 125}, 15, 6);
+             services.screen().paint({140, 125}, 15, 6);
+             services.screen().paint({175, 125}, 15, 6);
            }),
        day("sailing, ahead", [](Services& services) { draw_sailing_end_outline(services, 0); }),
        day("low vessel", [](Services& services) { draw_low_outline(services, 0); }),
@@ -192,8 +192,8 @@ Sheet shapes_sheet() {
            day("cone down",
                [](Services& services) {
                  draw_sailing_outline(services, 0);
-                 services.paint({140, 125}, 15, 6);
-                 services.paint({175, 125}, 15, 6);
+                 services.screen().paint({140, 125}, 15, 6);
+                 services.screen().paint({175, 125}, 15, 6);
                  draw_cone_down(services);
                }),
            {"lights, lantern, small lights",
@@ -211,7 +211,7 @@ Sheet shapes_sheet() {
            {"Look: arc and all-round lights",
             [](Services& services) {
               // Look's night sky is attribute 1; its lights keep the usual colours.
-              services.filled_box({7, 90}, {143, 200}, 1);
+              services.screen().filled_box({7, 90}, {143, 200}, 1);
               const std::array look_colours = {4, 2, 14, 15};
               for (std::size_t i = 0; i < look_colours.size(); ++i) {
                 const double x = 20.0 + (15.0 * static_cast<double>(i));
@@ -231,7 +231,7 @@ Sheet light_codes_sheet() {
            lights_then_reveal("hampered tow, quarter", "0000000000131000000006300000", 5),
            {"fog code on a grey panel",
             [](Services& services) {
-              services.filled_box({15, 90}, {285, 200}, 8);
+              services.screen().filled_box({15, 90}, {285, 200}, 8);
               tolvane::draw_light_code(services, "8883188888888888888888888888");
               tolvane::draw_outline(services, 3, 0);
             }},

@@ -41,7 +41,7 @@ bool at_results(const Framebuffer& screen) {
 
 Program quiz_on(int position, QuizLevel level) {
   return [position, level](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     run_quiz(services, single_position(position), level);
   };
 }
@@ -50,10 +50,10 @@ Program quiz_on(int position, QuizLevel level) {
 
 Framebuffer vessel_picture(int entry) {
   HeadlessSession session([entry](Services& services) {
-    services.set_mode();
-    services.clear_screen();
+    services.screen().set_mode();
+    services.screen().clear_screen();
     set_quiz_palette(services);
-    services.set_window(quiz_window);
+    services.screen().set_window(quiz_window);
     draw_vessel_picture(services, entry);
   });
   session.finish();

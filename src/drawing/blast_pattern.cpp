@@ -12,18 +12,19 @@ namespace tolvane {
 namespace {
 
 void draw_horn_symbol(Services& services) {
-  services.filled_box(horn_body_corner_1, horn_body_corner_2, horn_colour);
-  services.line(horn_mouth.front(), horn_mouth[1], horn_colour);
-  for (std::size_t i = 2; i < horn_mouth.size(); ++i) services.line_to(horn_mouth[i], horn_colour);
+  services.screen().filled_box(horn_body_corner_1, horn_body_corner_2, horn_colour);
+  services.screen().line(horn_mouth.front(), horn_mouth[1], horn_colour);
+  for (std::size_t i = 2; i < horn_mouth.size(); ++i)
+    services.screen().line_to(horn_mouth[i], horn_colour);
   for (const Segment& stroke : horn_sound_strokes) {
-    services.line(stroke.from, stroke.to, horn_colour);
+    services.screen().line(stroke.from, stroke.to, horn_colour);
   }
 }
 
 void draw_mark(Services& services, PlayerVariant variant, double left_x, double width) {
   const double bottom_y = marks_bottom_y[variant];
-  services.filled_box({left_x, bottom_y}, {left_x + width, bottom_y + mark_height[variant]},
-                      mark_colour);
+  services.screen().filled_box({left_x, bottom_y},
+                               {left_x + width, bottom_y + mark_height[variant]}, mark_colour);
 }
 
 const CharacterTiming* timing_of(char character) {

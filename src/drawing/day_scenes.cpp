@@ -24,7 +24,7 @@ constexpr int black = 0;
 // boxes give it.
 void draw_day_background(Services& services) {
   const Point sky_bottom_left = {geo::sky.from.x, geo::sea.to.y};
-  services.filled_box(sky_bottom_left, geo::sky.to, geo::sky.colour);
+  services.screen().filled_box(sky_bottom_left, geo::sky.to, geo::sky.colour);
   draw_filled_box(services, geo::sea);
 }
 

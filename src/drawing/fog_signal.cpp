@@ -11,25 +11,26 @@ namespace tolvane {
 namespace {
 
 void write_interval_line(Services& services, int signal) {
-  services.set_colour(interval_label_colour);
-  services.locate(interval_row, interval_column);
-  services.print_text(interval_label);
-  services.set_colour(interval_value_colour);
-  services.print_text(signal < first_one_minute_signal ? interval_two_minutes : interval_one_minute,
-                      Framebuffer::Newline::yes);
+  services.screen().set_colour(interval_label_colour);
+  services.screen().locate(interval_row, interval_column);
+  services.screen().print_text(interval_label);
+  services.screen().set_colour(interval_value_colour);
+  services.screen().print_text(
+      signal < first_one_minute_signal ? interval_two_minutes : interval_one_minute,
+      Framebuffer::Newline::yes);
 }
 
 void set_clappers(Services& services, int left_colour, int right_colour, PlayerVariant variant) {
-  services.set_pixel(left_clapper[variant], left_colour);
-  services.set_pixel(right_clapper[variant], right_colour);
+  services.screen().set_pixel(left_clapper[variant], left_colour);
+  services.screen().set_pixel(right_clapper[variant], right_colour);
 }
 
 void draw_striker_across(Services& services, int colour, PlayerVariant variant) {
-  services.line(striker_pivot[variant], striker_across_end[variant], colour);
+  services.screen().line(striker_pivot[variant], striker_across_end[variant], colour);
 }
 
 void draw_striker_upright(Services& services, int colour, PlayerVariant variant) {
-  services.line(striker_pivot[variant], striker_upright_end[variant], colour);
+  services.screen().line(striker_pivot[variant], striker_upright_end[variant], colour);
 }
 
 void play_part(Services& services, const FogPart& part, int length_class, PlayerVariant variant,
@@ -68,7 +69,7 @@ void play_fog_signal(Services& services, int signal, int length_class, PlayerVar
       play_part(services, part, length_class, variant, flash_step);
     }
   }
-  if (variant == PlayerVariant::look) services.set_palette(night_palette_after_fog);
+  if (variant == PlayerVariant::look) services.screen().set_palette(night_palette_after_fog);
 }
 
 void rapid_ringing(Services& services, RingingKind kind, PlayerVariant variant) {
@@ -111,15 +112,15 @@ void three_strokes(Services& services, PlayerVariant variant) {
 
 void draw_bell(Services& services, int colour, PlayerVariant variant) {
   const BellOutline& outline = bell_outline[variant];
-  services.line(outline[0], outline[1], colour);
-  services.line_to(outline[2], colour);
-  services.line_to(outline[0], colour);
-  services.paint(bell_fill_point[variant], colour, colour);
+  services.screen().line(outline[0], outline[1], colour);
+  services.screen().line_to(outline[2], colour);
+  services.screen().line_to(outline[0], colour);
+  services.screen().paint(bell_fill_point[variant], colour, colour);
 }
 
 void draw_gong(Services& services, int colour, PlayerVariant variant) {
-  services.circle(gong_centre[variant], gong_radius[variant], colour);
-  services.paint(gong_centre[variant], colour, colour);
+  services.screen().circle(gong_centre[variant], gong_radius[variant], colour);
+  services.screen().paint(gong_centre[variant], colour, colour);
 }
 
 void swing_clapper(Services& services, PlayerVariant variant) {
@@ -131,7 +132,7 @@ void swing_clapper(Services& services, PlayerVariant variant) {
 
 void swing_striker(Services& services, PlayerVariant variant) {
   if (variant == PlayerVariant::look) {
-    services.set_palette(striker_palette_attribute, striker_palette_colour);
+    services.screen().set_palette(striker_palette_attribute, striker_palette_colour);
   }
   draw_striker_across(services, striker_first_across_colour, variant);
   draw_striker_upright(services, striker_first_upright_colour, variant);

@@ -40,7 +40,7 @@ WorldPoint offset(WorldPoint p, flag::Offset by) {
 
 void draw_flag_boxes(Services& services, WorldPoint corner, std::span<const flag::FlagBox> boxes) {
   for (const flag::FlagBox& b : boxes) {
-    services.filled_box(offset(corner, b.from), offset(corner, b.to), b.colour);
+    services.screen().filled_box(offset(corner, b.from), offset(corner, b.to), b.colour);
   }
 }
 
@@ -48,31 +48,31 @@ void draw_one_diamond(Services& services, WorldPoint top) {
   WorldPoint from = top;
   for (const Point corner : shape::diamond_corners) {
     const WorldPoint to = offset(top, corner);
-    services.line(from, to, black);
+    services.screen().line(from, to, black);
     from = to;
   }
-  services.line(from, top, black);
-  services.paint(offset(top, shape::diamond_fill), black, black);
+  services.screen().line(from, top, black);
+  services.screen().paint(offset(top, shape::diamond_fill), black, black);
 }
 
 }  // namespace
 
 void draw_light(Services& services, WorldPoint at, int colour) {
-  services.filled_box(at, offset(at, light_width, light_height), colour);
+  services.screen().filled_box(at, offset(at, light_width, light_height), colour);
 }
 
 void draw_small_light(Services& services, WorldPoint at, int colour) {
-  services.filled_box(at, offset(at, small_light_width, small_light_height), colour);
+  services.screen().filled_box(at, offset(at, small_light_width, small_light_height), colour);
 }
 
 void draw_combined_lantern(Services& services, WorldPoint at) {
-  services.filled_box(at, offset(at, lantern_half_width, lantern_height), green);
+  services.screen().filled_box(at, offset(at, lantern_half_width, lantern_height), green);
   const WorldPoint red_half = offset(at, lantern_red_offset, 0);
-  services.filled_box(red_half, offset(red_half, lantern_half_width, lantern_height), red);
+  services.screen().filled_box(red_half, offset(red_half, lantern_half_width, lantern_height), red);
 }
 
 void draw_sectored_light(Services& services, WorldPoint at, int colour) {
-  services.filled_box(at, offset(at, sectored_light_side, sectored_light_side), colour);
+  services.screen().filled_box(at, offset(at, sectored_light_side, sectored_light_side), colour);
 }
 
 void draw_all_round_light(Services& services, WorldPoint centre, int colour) {
@@ -82,8 +82,8 @@ void draw_all_round_light(Services& services, WorldPoint centre, int colour) {
   // the old one, so the light always comes out whole.
   const int other = colour == 0 ? 1 : 0;
   for (const int fill : {other, colour}) {
-    services.circle(centre, all_round_light_radius, fill);
-    services.paint(centre, fill, fill);
+    services.screen().circle(centre, all_round_light_radius, fill);
+    services.screen().paint(centre, fill, fill);
   }
 }
 
@@ -91,8 +91,8 @@ void draw_balls(Services& services, WorldPoint top, int count) {
   for (int i = 0; i < count; ++i) {
     const WorldPoint centre =
         offset(top, 0, -shape::ball_centre_below_top - (i * shape::ball_pitch));
-    services.circle(centre, shape::ball_radius, black);
-    services.paint(centre, black, black);
+    services.screen().circle(centre, shape::ball_radius, black);
+    services.screen().paint(centre, black, black);
   }
 }
 
@@ -118,7 +118,7 @@ void draw_cone_up(Services& services) {
 }
 
 void draw_cylinder(Services& services) {
-  services.filled_box(shape::cylinder.from, shape::cylinder.to, black);
+  services.screen().filled_box(shape::cylinder.from, shape::cylinder.to, black);
 }
 
 void draw_hauling_flag(Services& services, WorldPoint corner) {
@@ -132,11 +132,11 @@ void draw_nets_fast_flag(Services& services, WorldPoint corner) {
 void draw_shooting_flag(Services& services, WorldPoint corner) {
   WorldPoint from = corner;
   for (const flag::Offset to : flag::shooting_flag_lines) {
-    services.line(from, offset(corner, to), black);
+    services.screen().line(from, offset(corner, to), black);
     from = offset(corner, to);
   }
   for (const flag::FlagFill& f : flag::shooting_flag_fills) {
-    services.paint(offset(corner, f.at), f.colour, black);
+    services.screen().paint(offset(corner, f.at), f.colour, black);
   }
 }
 

@@ -13,20 +13,20 @@ namespace tolvane {
 namespace {
 
 void show_in_box(Services& services, const LabelBox& box, std::string_view text) {
-  services.filled_box(box.blanked.from, box.blanked.to, 0);
-  services.locate(box.row, box.column);
-  services.set_colour(label_colour);
-  services.print_text(text);
+  services.screen().filled_box(box.blanked.from, box.blanked.to, 0);
+  services.screen().locate(box.row, box.column);
+  services.screen().set_colour(label_colour);
+  services.screen().print_text(text);
 }
 
 }  // namespace
 
 void show_vessel_name(Services& services, std::string_view line_1, std::string_view line_2) {
-  services.set_colour(label_colour);
-  services.locate(vessel_name_first_row, vessel_name_column);
-  services.print_text(line_1, Framebuffer::Newline::yes);
-  services.locate(vessel_name_second_row, vessel_name_column);
-  services.print_text(line_2, Framebuffer::Newline::yes);
+  services.screen().set_colour(label_colour);
+  services.screen().locate(vessel_name_first_row, vessel_name_column);
+  services.screen().print_text(line_1, Framebuffer::Newline::yes);
+  services.screen().locate(vessel_name_second_row, vessel_name_column);
+  services.screen().print_text(line_2, Framebuffer::Newline::yes);
 }
 
 // A value outside a label table leaves its box blank.

@@ -20,16 +20,16 @@ constexpr int power_driven_code = 2;
 
 void draw_dotted_polyline(Services& services, std::span<const Point> points, int colour) {
   for (std::size_t i = 1; i < points.size(); ++i) {
-    services.line(points[i - 1], points[i], colour, table::dotted_line);
+    services.screen().line(points[i - 1], points[i], colour, table::dotted_line);
   }
 }
 
 void draw_dotted_segment(Services& services, Segment segment, int colour) {
-  services.line(segment.from, segment.to, colour, table::dotted_line);
+  services.screen().line(segment.from, segment.to, colour, table::dotted_line);
 }
 
 void draw_lamp(Services& services, Point centre, int colour) {
-  services.circle(centre, table::deck_lamp_radius, colour);
+  services.screen().circle(centre, table::deck_lamp_radius, colour);
 }
 
 void set_trawler_masthead_light(Services& services, int colour) {
@@ -75,7 +75,8 @@ void set_anchor_lights(Services& services, int code, AnchorLightsShown& shown) {
   draw_all_round_light(services, table::anchor_disc_f_ahead, row->disc_f);
   // An F put out in the sky colour also erased that stretch of the ahead view's mast.
   if (row->disc_f == table::anchor_disc_f_off) {
-    services.line(table::anchor_mast_repair.from, table::anchor_mast_repair.to, table::mast_colour);
+    services.screen().line(table::anchor_mast_repair.from, table::anchor_mast_repair.to,
+                           table::mast_colour);
   }
 }
 

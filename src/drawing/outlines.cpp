@@ -103,7 +103,7 @@ void draw_towed_ship(Services& services, int colour) {
 }
 
 void draw_long_tow(Services& services, int colour) {
-  services.filled_box(geo::long_tow_body.from, geo::long_tow_body.to, colour);
+  services.screen().filled_box(geo::long_tow_body.from, geo::long_tow_body.to, colour);
   draw_segment(services, geo::long_tow_towline, colour);
 }
 

@@ -17,7 +17,7 @@ void draw_closed_polyline(Services& services, WorldPoint origin, std::span<const
                           int colour) {
   draw_polyline(services, origin, points, colour);
   if (points.size() > 1) {
-    services.line(offset(origin, points.back()), offset(origin, points.front()), colour);
+    services.screen().line(offset(origin, points.back()), offset(origin, points.front()), colour);
   }
 }
 
@@ -32,7 +32,7 @@ void draw_closed_polyline(Services& services, std::span<const Point> points, int
 }
 
 void draw_segment(Services& services, Segment segment, int colour) {
-  services.line(segment.from, segment.to, colour);
+  services.screen().line(segment.from, segment.to, colour);
 }
 
 void draw_filled_polygon(Services& services, std::span<const Point> corners, Point fill_at,
@@ -41,7 +41,7 @@ void draw_filled_polygon(Services& services, std::span<const Point> corners, Poi
 }
 
 void draw_filled_box(Services& services, const Box& box, int colour) {
-  services.filled_box(box.from, box.to, colour);
+  services.screen().filled_box(box.from, box.to, colour);
 }
 
 void draw_filled_box(Services& services, const FilledBox& box) {
@@ -51,23 +51,23 @@ void draw_filled_box(Services& services, const FilledBox& box) {
 void draw_polyline(Services& services, WorldPoint origin, std::span<const Point> points, int colour,
                    LineStyle style) {
   for (std::size_t i = 1; i < points.size(); ++i) {
-    services.line(offset(origin, points[i - 1]), offset(origin, points[i]), colour, style);
+    services.screen().line(offset(origin, points[i - 1]), offset(origin, points[i]), colour, style);
   }
 }
 
 void draw_segment(Services& services, WorldPoint origin, Segment segment, int colour,
                   LineStyle style) {
-  services.line(offset(origin, segment.from), offset(origin, segment.to), colour, style);
+  services.screen().line(offset(origin, segment.from), offset(origin, segment.to), colour, style);
 }
 
 void draw_filled_polygon(Services& services, WorldPoint origin, std::span<const Point> corners,
                          Point fill_at, int colour) {
   draw_closed_polyline(services, origin, corners, colour);
-  services.paint(offset(origin, fill_at), colour, colour);
+  services.screen().paint(offset(origin, fill_at), colour, colour);
 }
 
 void draw_filled_box(Services& services, WorldPoint origin, const Box& box, int colour) {
-  services.filled_box(offset(origin, box.from), offset(origin, box.to), colour);
+  services.screen().filled_box(offset(origin, box.from), offset(origin, box.to), colour);
 }
 
 void draw_filled_box(Services& services, WorldPoint origin, const FilledBox& box) {
@@ -75,7 +75,7 @@ void draw_filled_box(Services& services, WorldPoint origin, const FilledBox& box
 }
 
 void fill_black(Services& services, std::span<const Point> points) {
-  for (const Point p : points) services.paint(p, black, black);
+  for (const Point p : points) services.screen().paint(p, black, black);
 }
 
 }  // namespace tolvane

@@ -208,7 +208,7 @@ void redraw_before_speed(Services& services, LookLoopState& state, char key) {
   if (key == 'I') set_fog_palette(services);
   if (state.category == Category::towing && state.hampered)
     draw_ram_lights(services, all_round::ram_column);
-  services.filled_box(fog_line.from, fog_line.to, night_sky);
+  services.screen().filled_box(fog_line.from, fog_line.to, night_sky);
 
   draw_category_lights(services, state);
   if (state.trawler_page_open) return;

@@ -55,8 +55,8 @@ void draw_view(Services& services, std::span<const geometry::SilhouettePart> vie
 }
 
 void draw_divider(Services& services, int x) {
-  services.line(Point{x, geometry::divider_bottom}, Point{x, geometry::divider_top},
-                geometry::frame_colour);
+  services.screen().line(Point{x, geometry::divider_bottom}, Point{x, geometry::divider_top},
+                         geometry::frame_colour);
 }
 
 void print_heading(Services& services, const geometry::BarHeading& heading) {
@@ -65,7 +65,7 @@ void print_heading(Services& services, const geometry::BarHeading& heading) {
 
 void draw_strip_background(Services& services) {
   draw_filled_box(services, geometry::bar_sky, geometry::night_sky_colour);
-  services.set_palette(sea_band_palette.attribute, sea_band_palette.display_colour);
+  services.screen().set_palette(sea_band_palette.attribute, sea_band_palette.display_colour);
   draw_filled_box(services, geometry::sea_band, geometry::sea_colour);
 }
 
@@ -91,8 +91,8 @@ void draw_bar_headings(Services& services, std::string_view label) {
 }  // namespace
 
 void draw_look_screen(Services& services) {
-  services.set_mode();
-  services.set_window(look_window);
+  services.screen().set_mode();
+  services.screen().set_window(look_window);
   set_look_start_palette(services);
   draw_info_bar(services, "Speed");
   draw_three_views(services, SilhouetteStyle::night);
@@ -120,19 +120,19 @@ void draw_picture_background(Services& services, int sky) {
 }
 
 void set_look_start_palette(Services& services) {
-  services.set_palette(look_start_palette);
+  services.screen().set_palette(look_start_palette);
 }
 
 void set_night_palette(Services& services) {
-  services.set_palette(night_palette);
+  services.screen().set_palette(night_palette);
 }
 
 void set_fog_palette(Services& services) {
-  services.set_palette(fog_palette);
+  services.screen().set_palette(fog_palette);
 }
 
 void set_sailing_restore_palette(Services& services) {
-  services.set_palette(sailing_restore_palette);
+  services.screen().set_palette(sailing_restore_palette);
 }
 
 }  // namespace tolvane

@@ -31,8 +31,8 @@ void draw_night_vessel(Services& services, const SailingPicture& picture, bool l
 void wipe_fog_line(Services& services, SailingPageState& state) {
   set_sailing_restore_palette(services);
   state.rule = rule_after_fog;
-  services.filled_box(sailing_fog_line.from, sailing_fog_line.to, table::night_sky);
-  services.filled_box(horn_strokes_area.from, horn_strokes_area.to, table::night_sky);
+  services.screen().filled_box(sailing_fog_line.from, sailing_fog_line.to, table::night_sky);
+  services.screen().filled_box(horn_strokes_area.from, horn_strokes_area.to, table::night_sky);
   state.fog_played = false;
 }
 
@@ -144,7 +144,7 @@ void answer_key(Services& services, SailingPageState& state, char key) {
 }  // namespace
 
 void sailing_menu(Services& services) {
-  services.filled_box(sailing_menu_area.from, sailing_menu_area.to, 0);
+  services.screen().filled_box(sailing_menu_area.from, sailing_menu_area.to, 0);
   print_entries(services, sailing_menu_texts);
 }
 

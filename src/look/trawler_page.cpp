@@ -25,7 +25,7 @@ void close_page(Services& services, LookLoopState& state) {
 }
 
 void open_page(Services& services, LookLoopState& state) {
-  services.filled_box(option_menu_area.from, option_menu_area.to, 0);
+  services.screen().filled_box(option_menu_area.from, option_menu_area.to, 0);
   state.trawler_page_open = true;
 }
 

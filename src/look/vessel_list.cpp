@@ -38,12 +38,12 @@ VesselChoice choose_vessel(Services& services) {
 }
 
 void option_menu(Services& services, Category category) {
-  services.filled_box(option_menu_area.from, option_menu_area.to, 0);
+  services.screen().filled_box(option_menu_area.from, option_menu_area.to, 0);
   const bool aground = category == Category::aground;
-  services.locate(option_menu_first_row, 1);
-  services.set_colour(option_heading_colour);
-  services.print_text(aground ? aground_length_heading : length_and_speed_heading,
-                      Framebuffer::Newline::yes);
+  services.screen().locate(option_menu_first_row, 1);
+  services.screen().set_colour(option_heading_colour);
+  services.screen().print_text(aground ? aground_length_heading : length_and_speed_heading,
+                               Framebuffer::Newline::yes);
   print_lines(services, {option_menu_first_row + 1, 1}, option_entry_colour,
               aground ? aground_length_lines : length_and_speed_lines);
   if (category == Category::towing) {

@@ -28,8 +28,8 @@ void draw_category_light(Services& services, WorldPoint at, int colour) {
   }
   const double from_x = std::max<double>(yard.from.x, at.x - table::yard_mend_half_width);
   const double to_x = std::min<double>(yard.to.x, at.x + table::yard_mend_half_width);
-  services.line({from_x, static_cast<double>(yard.from.y)}, {to_x, static_cast<double>(yard.to.y)},
-                table::black);
+  services.screen().line({from_x, static_cast<double>(yard.from.y)},
+                         {to_x, static_cast<double>(yard.to.y)}, table::black);
 }
 
 void draw_lights(Services& services, const table::ThreeViews& places, int colour) {

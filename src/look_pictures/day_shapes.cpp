@@ -22,7 +22,7 @@ WorldPoint lowered(WorldPoint p, double by) {
 }
 
 void fill(Services& services, WorldPoint at, Point from, int colour) {
-  services.paint(offset(at, from), colour, colour);
+  services.screen().paint(offset(at, from), colour, colour);
 }
 
 void draw_ball(Services& services, WorldPoint at) {
@@ -165,7 +165,7 @@ void draw_flag_shooting(Services& services) {
     }
     for (const table::TriangleFill& triangle : flag.fills) {
       const int colour = view == table::astern ? triangle.astern : triangle.beam_and_ahead;
-      services.paint(offset(corner, triangle.at), colour, flag.line_colour);
+      services.screen().paint(offset(corner, triangle.at), colour, flag.line_colour);
     }
     draw_staff(services, corner, flag.staff, view);
   }

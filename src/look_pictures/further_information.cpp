@@ -27,7 +27,7 @@ void further_information(Services& services, Category category, char mode_key,
   const std::optional<FurtherInformationBlock> block =
       further_information_block(category, mode_key);
   if (!block) return;
-  services.filled_box(further_information_area.from, further_information_area.to, 0);
+  services.screen().filled_box(further_information_area.from, further_information_area.to, 0);
   print_lines(services, {further_information_first_row, block->column}, further_information_colour,
               block->lines);
   const TextEntry& prompt = further_information_prompt;

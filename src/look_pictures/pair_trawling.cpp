@@ -55,8 +55,8 @@ void draw_after_mast(Services& services, Point at) {
 
 void draw_pair_trawling(Services& services, int sky, VesselMotion motion, int length) {
   const bool night = sky == pair::night;
-  services.filled_box(pair::sky.from, pair::sky.to, sky);
-  services.filled_box(pair::sea.from, pair::sea.to, pair::sea.colour);
+  services.screen().filled_box(pair::sky.from, pair::sky.to, sky);
+  services.screen().filled_box(pair::sea.from, pair::sea.to, pair::sea.colour);
   if (night) draw_beam(services, pair::first_beam);
   for (const Point at : pair::trawlers) {
     draw_pair_trawler(services, at.x, at.y, night ? pair::night : pair::day, motion, length);

@@ -56,7 +56,7 @@ void draw_part(Services& services, const table::PaintLine& part, const PaintColo
 
 void draw_part(Services& services, const table::PaintFill& part, const PaintColours& colours) {
   const int colour = colours.of(part.colour);
-  services.paint(part.at, colour, colour);
+  services.screen().paint(part.at, colour, colour);
 }
 
 void draw_parts(Services& services, std::span<const PicturePart> parts,
@@ -88,7 +88,7 @@ bool carries_sail(SailingMode mode) {
 
 void repaint_strip_for_day(Services& services) {
   draw_filled_box(services, table::day_strip, table::day_sky);
-  services.set_palette(sea_band_palette.attribute, sea_band_palette.display_colour);
+  services.screen().set_palette(sea_band_palette.attribute, sea_band_palette.display_colour);
   draw_filled_box(services, table::sea_band, table::sea);
 }
 
@@ -271,7 +271,7 @@ void draw_motor_sailing_cone(Services& services) {
 
 void sailing_wake(Services& services, int colour) {
   for (const Segment& line : table::wake_lines) {
-    services.line(line.from, line.to, colour, look_light_tables::dotted_line);
+    services.screen().line(line.from, line.to, colour, look_light_tables::dotted_line);
   }
 }
 

@@ -342,6 +342,12 @@ void Framebuffer::set_palette(int attribute, int display_colour) {
   touch();
 }
 
+void Framebuffer::set_palette(std::span<const PaletteSetting> settings) {
+  for (const PaletteSetting& setting : settings) {
+    set_palette(setting.attribute, setting.display_colour);
+  }
+}
+
 void Framebuffer::locate(int row, int column) {
   cursor_row_ = row;
   cursor_column_ = column;

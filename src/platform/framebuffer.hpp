@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,8 @@ class Framebuffer {
   // Foreground attribute 0-15; a background sets palette entry 0 to that display colour.
   void set_colour(int foreground, std::optional<int> background = std::nullopt);
   void set_palette(int attribute, int display_colour);
+  // Sets each entry in turn, in the order given.
+  void set_palette(std::span<const PaletteSetting> settings);
 
   // Rows and columns are numbered from 1.
   void locate(int row, int column);

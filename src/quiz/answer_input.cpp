@@ -108,7 +108,7 @@ void show_right_answers(Services& services, std::string_view accepted) {
     return;
   }
   print_entry(services, right_answer_was);
-  services.print_text(accepted);
+  services.screen().print_text(accepted);
 }
 
 // The quiz's very first question has just been counted when max_marks is 2.
@@ -134,7 +134,7 @@ template <std::size_t N>
 QuizStep pause_then_clear(Services& services, const std::array<Box, N>& boxes) {
   const QuizStep step = wait_space_or_quit(services);
   if (step != QuizStep::go_on) return step;
-  for (const Box& box : boxes) services.filled_box(box.from, box.to, 0);
+  for (const Box& box : boxes) services.screen().filled_box(box.from, box.to, 0);
   return QuizStep::go_on;
 }
 
@@ -145,7 +145,7 @@ QuizStep ask_answer(Services& services, QuizCounters& counters, std::string_view
   print_runs(services, {first_attempt_row, answer_text_column}, answer_prompt);
 
   const Key first = take_attempt(services, first_attempt_row, highest_first_answer);
-  services.locate(second_attempt_row, answer_text_column);
+  services.screen().locate(second_attempt_row, answer_text_column);
   if (first == quit_key) return quit_from(counters);
   if (is_accepted(accepted, first)) {
     counters.score += marks_first_attempt;

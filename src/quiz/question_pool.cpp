@@ -32,7 +32,7 @@ consteval std::string_view operator""_lights(const char* digits, std::size_t siz
 
 void draw_deck_lights(Services& services, std::span<const Segment> lines) {
   for (const Segment& line : lines) {
-    services.line(line.from, line.to, deck_light_colour, deck_light_style);
+    services.screen().line(line.from, line.to, deck_light_colour, deck_light_style);
   }
 }
 
@@ -50,7 +50,7 @@ constexpr std::array<Picture, vessel_entry_count> pictures = {
     /*  1 */ [](Services& services) { draw_day_scene(services, starboard); draw_balls(services, {150, 179}, 1); draw_diamonds(services, {150, 170}, 1); draw_balls(services, {150, 160}, 1); draw_balls(services, {135, 152}, 2); draw_diamonds(services, {165, 153}, 2); },
     /*  2 */ [](Services& services) { draw_day_scene(services, port); draw_cylinder(services); },
     // The sails are outlined in attribute 6 and filled white.
-    /*  3 */ [](Services& services) { draw_day_background(services); draw_sailing_outline(services, 0); services.paint({140, 125}, 15, 6); services.paint({175, 125}, 15, 6); draw_cone_down(services); },
+    /*  3 */ [](Services& services) { draw_day_background(services); draw_sailing_outline(services, 0); services.screen().paint({140, 125}, 15, 6); services.screen().paint({175, 125}, 15, 6); draw_cone_down(services); },
     /*  4 */ [](Services& services) { draw_day_scene(services, end_on); draw_balls(services, {150, 125}, 1); },
     /*  5 */ [](Services& services) { draw_day_scene(services, end_on); draw_balls(services, {135, 152}, 2); },
     /*  6 */ [](Services& services) { draw_day_scene(services, starboard); draw_fishing_cones(services); },
@@ -83,7 +83,7 @@ constexpr std::array<Picture, vessel_entry_count> pictures = {
     /* 33 */ [](Services& services) { draw_light_code(services, "0000000000000011000000323000"_lights); },
     /* 34 */ [](Services& services) { draw_light_code(services, "0023000000330000000000000000"_lights); draw_combined_lantern(services, {147, 125}); },
     // A yellow beam: a triangle drawn and filled in 14.
-    /* 35 */ [](Services& services) { draw_light_code(services, "0323000000000000210000000000"_lights); services.line({165, 125}, {275, 100}, 14); services.line_to({225, 100}, 14); services.line_to({165, 125}, 14); services.paint({225, 105}, 14, 14); },
+    /* 35 */ [](Services& services) { draw_light_code(services, "0323000000000000210000000000"_lights); services.screen().line({165, 125}, {275, 100}, 14); services.screen().line_to({225, 100}, 14); services.screen().line_to({165, 125}, 14); services.screen().paint({225, 105}, 14, 14); },
     /* 36 */ [](Services& services) { draw_light_code(services, "0031000000000000010000000000"_lights); },
     /* 37 */ [](Services& services) { draw_light_code(services, "0003100000000000000000000000"_lights); draw_combined_lantern(services, {146, 125}); },
     /* 38 */ [](Services& services) { draw_light_code(services, "0003100000000000000003000300"_lights); },

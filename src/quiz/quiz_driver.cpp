@@ -55,10 +55,10 @@ class Quiz {
 
  private:
   void set_up_screen() {
-    services_.clear_screen();
-    services_.set_mode();
-    services_.set_palette(quiz_palette);
-    services_.set_window(quiz_window);
+    services_.screen().clear_screen();
+    services_.screen().set_mode();
+    services_.screen().set_palette(quiz_palette);
+    services_.screen().set_window(quiz_window);
   }
 
   // A random start number below last_item, then on to the next position not yet asked, going
@@ -187,8 +187,8 @@ class Quiz {
   // answer, whose right letter is the item's own.
   QuizStep put_fog_question(char letter) {
     const FogItem& item = fog_item(letter);
-    services_.set_palette(fog_question_palette);
-    services_.filled_box(picture_area_from, picture_area_to, fog_panel_colour);
+    services_.screen().set_palette(fog_question_palette);
+    services_.screen().filled_box(picture_area_from, picture_area_to, fog_panel_colour);
     show_question_page(services_, QuestionPage::fog_signal);
     play_fog_signal(services_, item.signal_number, item.length_class, PlayerVariant::quiz);
     const QuizStep step = ask_answer(services_, counters_, std::string_view(&item.letter, 1));

@@ -103,16 +103,16 @@ int questions_put(const QuizCounters& counters) {
 void draw_score_box(Services& services, const QuizCounters& counters) {
   if (counters.max_marks == 0) return;
   for (const ScoreBoxPart& part : score_box_parts)
-    services.filled_box(part.from, part.to, part.colour);
-  services.filled_box(bar_foot_left, {bar_right_x, static_cast<double>(score_bar_top(counters))},
-                      bar_colour);
+    services.screen().filled_box(part.from, part.to, part.colour);
+  services.screen().filled_box(
+      bar_foot_left, {bar_right_x, static_cast<double>(score_bar_top(counters))}, bar_colour);
   print_at(services, score_cell, score_colour, padded_score(counters.score));
 }
 
 void show_results(Services& services, const QuizCounters& counters) {
-  services.set_colour(results_colour);
-  services.set_mode();
-  services.clear_screen();
+  services.screen().set_colour(results_colour);
+  services.screen().set_mode();
+  services.screen().clear_screen();
   draw_results_frame(services);
 
   const int percent = score_percent(counters);

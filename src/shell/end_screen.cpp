@@ -9,8 +9,8 @@
 namespace tolvane {
 
 Screen end_screen(Services& services) {
-  services.clear_screen();
-  services.set_mode();
+  services.screen().clear_screen();
+  services.screen().set_mode();
   print_entries(services, end_texts);
   services.delay(end_screen_hold_s);
   return Screen::program_end;

@@ -19,7 +19,7 @@ void draw_light_symbols(Services& services) {
 }
 
 void show_page(Services& services, const GettingStartedPage& page) {
-  services.filled_box(page.cleared.from, page.cleared.to, 0);
+  services.screen().filled_box(page.cleared.from, page.cleared.to, 0);
   // Only the picture matters here: the worked example's Look table is not used.
   if (page.extra == PageExtra::worked_example) {
     static_cast<void>(draw_entry_picture(services, worked_example_category));

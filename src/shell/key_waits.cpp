@@ -12,9 +12,9 @@ namespace tolvane {
 namespace {
 
 void print_marker(Services& services, TextCell cell, int colour) {
-  services.locate(cell.row, cell.column);
-  services.set_colour(colour);
-  services.print_text(">", Framebuffer::Newline::yes);
+  services.screen().locate(cell.row, cell.column);
+  services.screen().set_colour(colour);
+  services.screen().print_text(">", Framebuffer::Newline::yes);
 }
 
 bool is_yes_or_no(std::string_view key) {

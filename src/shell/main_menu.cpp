@@ -62,18 +62,18 @@ constexpr int confirm_colour = entry_colour;
 constexpr int leave_yes_colour = quit_colour;
 
 void show_menu(Services& services) {
-  services.set_mode();
-  services.clear_screen();
+  services.screen().set_mode();
+  services.screen().clear_screen();
   // A quiz maps attribute 3 elsewhere; the menu gives it back its cyan.
-  services.set_palette(3, 3);
-  services.set_window(quiz_window);
+  services.screen().set_palette(3, 3);
+  services.screen().set_window(quiz_window);
   draw_ruled_frame(services, {.bottom = 1, .top = 249, .upper_rule = 220, .lower_rule = 70},
                    frame_colour);
   print_entries(services, menu_texts);
 }
 
 void clear_panel(Services& services) {
-  services.filled_box(panel_from, panel_to, 0);
+  services.screen().filled_box(panel_from, panel_to, 0);
 }
 
 void show_choice_panel(Services& services, std::string_view range_text) {
@@ -103,7 +103,7 @@ void show_confirmation(Services& services, const MenuChoice& choice, std::string
 }
 
 Screen carry_out(Services& services, const MenuChoice& choice) {
-  if (choice.action == Screen::look) services.clear_screen();
+  if (choice.action == Screen::look) services.screen().clear_screen();
   return choice.action;
 }
 
@@ -119,7 +119,7 @@ Screen main_menu(Services& services, const RunState& state) {
     show_confirmation(services, choice, state.range_text);
     const Answer answer = wait_for_yes_no(services, menu_confirm_marker);
     // The time the user took to choose and answer makes each run's quizzes differ.
-    services.seed(static_cast<std::uint64_t>(services.micro_timer()));
+    services.seed(static_cast<std::uint64_t>(services.micro_timer_us()));
     if (answer == Answer::yes) return carry_out(services, choice);
   }
 }

@@ -31,7 +31,7 @@ constexpr WorldPoint answer_rows_from = {2, 16};
 constexpr WorldPoint answer_rows_to = {600, 40};
 
 void show_screen(Services& services, std::string_view present_range) {
-  services.clear_screen();
+  services.screen().clear_screen();
   draw_ruled_frame(services, {.bottom = 15, .top = 245, .upper_rule = 225, .lower_rule = 45},
                    frame_colour);
   print_entry(services, heading);
@@ -58,7 +58,7 @@ Screen range_selection(Services& services, RunState& state) {
                    {{title_colour, "You have selected "}, {chosen_colour, state.range_text}}});
     print_entry(services, confirm_prompt);
     if (wait_for_yes_no(services, range_confirm_marker) == Answer::yes) return Screen::main_menu;
-    services.filled_box(answer_rows_from, answer_rows_to, 0);
+    services.screen().filled_box(answer_rows_from, answer_rows_to, 0);
   }
 }
 

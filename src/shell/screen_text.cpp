@@ -8,18 +8,18 @@
 namespace tolvane {
 
 void print_at(Services& services, TextCell cell, int colour, std::string_view text) {
-  services.locate(cell.row, cell.column);
-  services.set_colour(colour);
-  services.print_text(text);
+  services.screen().locate(cell.row, cell.column);
+  services.screen().set_colour(colour);
+  services.screen().print_text(text);
 }
 
 void print_lines(Services& services, TextCell first, int colour,
                  std::span<const std::string_view> lines) {
-  services.set_colour(colour);
+  services.screen().set_colour(colour);
   int row = first.row;
   for (const std::string_view line : lines) {
-    services.locate(row++, first.column);
-    services.print_text(line, Framebuffer::Newline::yes);
+    services.screen().locate(row++, first.column);
+    services.screen().print_text(line, Framebuffer::Newline::yes);
   }
 }
 
@@ -34,19 +34,19 @@ void print_entries(Services& services, std::span<const TextEntry> entries) {
 void draw_ruled_frame(Services& services, const RuledFrame& frame, int colour) {
   constexpr double left = 1;
   constexpr double right = 635;
-  services.line({left, frame.bottom}, {right, frame.bottom}, colour);
-  services.line_to({right, frame.top}, colour);
-  services.line_to({left, frame.top}, colour);
-  services.line_to({left, frame.bottom}, colour);
-  services.line({left, frame.upper_rule}, {right, frame.upper_rule}, colour);
-  services.line({left, frame.lower_rule}, {right, frame.lower_rule}, colour);
+  services.screen().line({left, frame.bottom}, {right, frame.bottom}, colour);
+  services.screen().line_to({right, frame.top}, colour);
+  services.screen().line_to({left, frame.top}, colour);
+  services.screen().line_to({left, frame.bottom}, colour);
+  services.screen().line({left, frame.upper_rule}, {right, frame.upper_rule}, colour);
+  services.screen().line({left, frame.lower_rule}, {right, frame.lower_rule}, colour);
 }
 
 void print_runs(Services& services, TextCell start, std::span<const ColouredText> pieces) {
-  services.locate(start.row, start.column);
+  services.screen().locate(start.row, start.column);
   for (const ColouredText& piece : pieces) {
-    services.set_colour(piece.colour);
-    services.print_text(piece.text);
+    services.screen().set_colour(piece.colour);
+    services.screen().print_text(piece.text);
   }
 }
 

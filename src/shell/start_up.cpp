@@ -28,37 +28,39 @@ static_assert(space_bar_prompt.text.find("....") + 1 ==
               "the marker sits on the second dot of the four");
 
 void draw_blue_screen(Services& services) {
-  services.set_mode();
-  services.clear_screen();
-  services.set_window(start_up_window);
-  services.filled_box({0, 0}, {320, 250}, 1);
+  services.screen().set_mode();
+  services.screen().clear_screen();
+  services.screen().set_window(start_up_window);
+  services.screen().filled_box({0, 0}, {320, 250}, 1);
 }
 
 // Raised tiles: each tile has a cyan left and bottom edge and a dark blue right and top edge.
 void draw_sky(Services& services) {
-  for (int i = 1; i <= 32; ++i) services.line({10.0 * i + 1, 60}, {10.0 * i + 1, 250}, 3);
-  for (int i = 6; i <= 25; ++i) services.line({0, 10.0 * i + 1}, {320, 10.0 * i + 1}, 3);
-  for (int i = 1; i <= 32; ++i) services.line({10.0 * i, 61}, {10.0 * i, 250}, sea_attribute);
-  for (int i = 6; i <= 25; ++i) services.line({0, 10.0 * i}, {320, 10.0 * i}, sea_attribute);
+  for (int i = 1; i <= 32; ++i) services.screen().line({10.0 * i + 1, 60}, {10.0 * i + 1, 250}, 3);
+  for (int i = 6; i <= 25; ++i) services.screen().line({0, 10.0 * i + 1}, {320, 10.0 * i + 1}, 3);
+  for (int i = 1; i <= 32; ++i)
+    services.screen().line({10.0 * i, 61}, {10.0 * i, 250}, sea_attribute);
+  for (int i = 6; i <= 25; ++i)
+    services.screen().line({0, 10.0 * i}, {320, 10.0 * i}, sea_attribute);
 }
 
 void draw_ship(Services& services) {
-  services.set_pixel(hull_start);
-  for (const Point& point : hull_outline) services.line_to(point, 0);
-  for (const Point& point : hull_fill_points) services.paint(point, 0, 0);
+  services.screen().set_pixel(hull_start);
+  for (const Point& point : hull_outline) services.screen().line_to(point, 0);
+  for (const Point& point : hull_fill_points) services.screen().paint(point, 0, 0);
   for (const Mast& mast : masts) {
-    services.line(mast.foot, mast.top, 0);
-    services.line_to(mast.corner, 0);
-    services.line_to(mast.back, 0);
-    services.paint(mast.fill_point, 0, 0);
+    services.screen().line(mast.foot, mast.top, 0);
+    services.screen().line_to(mast.corner, 0);
+    services.screen().line_to(mast.back, 0);
+    services.screen().paint(mast.fill_point, 0, 0);
   }
-  services.line(yard_from, yard_to, 0);
+  services.screen().line(yard_from, yard_to, 0);
 }
 
 void draw_ship_lights(Services& services) {
   for (const ShipLight& light : ship_lights) {
-    services.circle({light.x, light.y}, 1, light.colour);
-    services.paint({light.x, light.y}, light.colour, light.colour);
+    services.screen().circle({light.x, light.y}, 1, light.colour);
+    services.screen().paint({light.x, light.y}, light.colour, light.colour);
   }
 }
 
@@ -78,30 +80,31 @@ void ask_first_use(Services& services) {
 }  // namespace
 
 void draw_opening_picture(Services& services) {
-  services.set_palette(sea_attribute, sea_display_colour);
-  services.filled_box({0, 0}, {320, 60}, sea_attribute);
+  services.screen().set_palette(sea_attribute, sea_display_colour);
+  services.screen().filled_box({0, 0}, {320, 60}, sea_attribute);
   draw_sky(services);
   draw_ship(services);
   draw_ship_lights(services);
   for (const Segment& line : dotted_lines) {
-    services.line(line.from, line.to, dotted_line_colour, dotted_line);
+    services.screen().line(line.from, line.to, dotted_line_colour, dotted_line);
   }
 }
 
 void show_title_screen(Services& services) {
-  for (const FilledBox& box : title_boxes) services.filled_box(box.from, box.to, box.colour);
+  for (const FilledBox& box : title_boxes)
+    services.screen().filled_box(box.from, box.to, box.colour);
   print_entries(services, title_texts);
   services.delay(title_before_horn_s);
-  services.set_colour(14);
+  services.screen().set_colour(14);
   play_horn_tune(services);
 }
 
 void show_welcome_page(Services& services) {
-  services.clear_screen();
+  services.screen().clear_screen();
   print_entries(services, welcome_texts);
   print_entry(services, space_bar_prompt);
   wait_for_space(services, welcome_marker);
-  services.clear_screen();
+  services.screen().clear_screen();
 }
 
 Screen start_up(Services& services, RunState& state) {
@@ -109,7 +112,7 @@ Screen start_up(Services& services, RunState& state) {
   draw_opening_picture(services);
   show_title_screen(services);
   ask_first_use(services);
-  services.set_colour(15, 0);
+  services.screen().set_colour(15, 0);
   put_range_in_force(state, default_quiz_range);
   return Screen::main_menu;
 }

@@ -245,8 +245,8 @@ TEST(FogSignal, LookEndsInTheNightPalette) {
     Palette after{};
     sound_test::run_player(look, [signal, &after](Services& services) {
       // The fog colours the main loop sets before it plays a signal.
-      services.set_palette(1, 56);
-      services.set_palette(12, 56);
+      services.screen().set_palette(1, 56);
+      services.screen().set_palette(12, 56);
       play_fog_signal(services, signal, 100, look);
       after = services.screen().palette();
     });
@@ -260,9 +260,9 @@ TEST(FogSignal, QuizKeepsItsPaletteAndWritesNoLine) {
   Palette after{};
   const sound_test::PlayerRun run = sound_test::run_player(quiz, [&](Services& services) {
     // The quiz palette entries that Look's player would change.
-    services.set_palette(1, 4);
-    services.set_palette(6, 14);
-    services.set_palette(12, 12);
+    services.screen().set_palette(1, 4);
+    services.screen().set_palette(6, 14);
+    services.screen().set_palette(12, 12);
     before = services.screen().palette();
     play_fog_signal(services, 8, 100, quiz);
     play_fog_signal(services, 1, 100, quiz);
@@ -279,7 +279,7 @@ TEST(FogSignal, QuizKeepsItsPaletteAndWritesNoLine) {
 TEST(FogSignal, LookGongGivesAttributeSixItsOwnColour) {
   Palette after{};
   sound_test::run_player(look, [&after](Services& services) {
-    services.set_palette(6, 14);  // as a quiz leaves it
+    services.screen().set_palette(6, 14);  // as a quiz leaves it
     play_fog_signal(services, 8, 100, look);
     after = services.screen().palette();
   });

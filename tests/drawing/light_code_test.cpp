@@ -38,7 +38,7 @@ PixelRect light_box(const Framebuffer& screen, int x, int y) {
 }
 
 void fill_screen(Services& services, int colour) {
-  services.filled_box({0, 0}, {639, 249}, colour);
+  services.screen().filled_box({0, 0}, {639, 249}, colour);
 }
 
 // The colour every pixel should have: that of the light whose box holds it, else the colour

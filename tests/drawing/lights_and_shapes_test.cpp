@@ -250,7 +250,7 @@ TEST_P(SymbolErasure, RedrawingInTheBackgroundColourErases) {
   const ErasedSymbol& symbol = GetParam();
   const auto scene = [&](int colour, int redraws) {
     return render(symbol.window, [&](Services& services) {
-      services.filled_box({0, 0}, {639, 249}, symbol.background);
+      services.screen().filled_box({0, 0}, {639, 249}, symbol.background);
       if (redraws > 0) symbol.draw(services, symbol.at, colour);
       if (redraws > 1) symbol.draw(services, symbol.at, symbol.background);
     });
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LightSymbols, AllRoundLightRecolouredCoversTheOldDisc) {
   const auto discs = [](std::vector<int> colours) {
     return render(Window::look, [&](Services& services) {
-      services.filled_box({0, 0}, {319, 249}, 1);
+      services.screen().filled_box({0, 0}, {319, 249}, 1);
       for (const int colour : colours) draw_all_round_light(services, {100, 120}, colour);
     });
   };

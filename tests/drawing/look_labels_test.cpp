@@ -25,7 +25,7 @@ constexpr int yellow = 14;
 
 // Paints the bar's value row in a colour no label uses, so blanking shows as 0.
 void paint_value_row(Services& services) {
-  services.filled_box({0, 119}, {319, 131}, 5);
+  services.screen().filled_box({0, 119}, {319, 131}, 5);
 }
 
 struct LabelCase {
@@ -106,13 +106,13 @@ TEST(LookLabels, EachBoxBlanksOnlyItsOwnArea) {
 // them, the descenders of "Length:" and "Speed:" included.
 TEST(LookLabels, BlankingLeavesTheHeadingsAboveWhole) {
   const auto headings = [](Services& services) {
-    services.set_colour(3);
-    services.locate(12, 40);
-    services.print_text("Length:");
-    services.locate(12, 54);
-    services.print_text("Speed:");
-    services.locate(12, 71);
-    services.print_text("Rule:");
+    services.screen().set_colour(3);
+    services.screen().locate(12, 40);
+    services.screen().print_text("Length:");
+    services.screen().locate(12, 54);
+    services.screen().print_text("Speed:");
+    services.screen().locate(12, 71);
+    services.screen().print_text("Rule:");
   };
   const Framebuffer before = render(Window::look, headings);
   const Framebuffer after = render(Window::look, [&](Services& services) {

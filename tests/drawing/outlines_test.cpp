@@ -127,8 +127,8 @@ TEST(Outlines, DaySailsFillWhiteInsideTheirOutlines) {
   const Framebuffer screen = render_quiz([](Services& services) {
     draw_day_background(services);
     draw_sailing_outline(services, black);
-    services.paint({140, 125}, 15, 6);
-    services.paint({175, 125}, 15, 6);
+    services.screen().paint({140, 125}, 15, 6);
+    services.screen().paint({175, 125}, 15, 6);
   });
   EXPECT_EQ(attribute_at(screen, {140, 125}), 15);
   EXPECT_EQ(attribute_at(screen, {175, 125}), 15);

@@ -61,7 +61,7 @@ struct FlashRecorder {
   std::vector<std::int64_t> calls_us;
   FlashStep step_for(Services& services) {
     return [this, &services] {
-      calls_us.push_back(services.micro_timer());
+      calls_us.push_back(services.micro_timer_us());
       services.delay(0.5);
     };
   }
@@ -72,12 +72,12 @@ inline void prepare_picture(Services& services, PlayerVariant variant) {
   test::open_window(services,
                     variant == PlayerVariant::quiz ? test::Window::quiz : test::Window::look);
   if (variant == PlayerVariant::quiz) {
-    services.filled_box({15, 90}, {285, 200}, quiz_grey);
+    services.screen().filled_box({15, 90}, {285, 200}, quiz_grey);
   } else {
-    services.set_palette(1, 1);
-    services.set_palette(12, 72);
-    services.filled_box({0, 141}, {320, 250}, night_sky);
-    services.filled_box({0, 141}, {320, 155}, look_sea);
+    services.screen().set_palette(1, 1);
+    services.screen().set_palette(12, 72);
+    services.screen().filled_box({0, 141}, {320, 250}, night_sky);
+    services.screen().filled_box({0, 141}, {320, 155}, look_sea);
   }
 }
 
@@ -99,7 +99,7 @@ inline std::unique_ptr<HeadlessSession> start_player(PlayerVariant variant, Play
         if (before != nullptr) *before = services.screen();
         services.micro_timer_start();
         player(services);
-        if (duration_us != nullptr) *duration_us = services.micro_timer();
+        if (duration_us != nullptr) *duration_us = services.micro_timer_us();
       });
 }
 

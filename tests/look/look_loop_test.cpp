@@ -290,10 +290,10 @@ TEST_P(EveryState, FogKeySoundsTheStatesSignal) {
   std::vector<ToneRecord> player_tones;
   std::int64_t start_us = 0;
   HeadlessSession player([&](Services& services) {
-    services.set_mode();
-    services.set_window(look_window);
+    services.screen().set_mode();
+    services.screen().set_window(look_window);
     // The loop's keys before "I" took no time: the player starts where it did.
-    start_us = services.micro_timer();
+    start_us = services.micro_timer_us();
     play_fog_signal(services, expected_fog_signal(c), length_of(c.length_key), PlayerVariant::look);
   });
   ASSERT_EQ(player.finish(), HeadlessSession::Stop::ended);

@@ -42,9 +42,9 @@ constexpr int earlier = 5;
 // whole screen in the earlier colour.
 Framebuffer over_earlier_picture(const std::function<void(Services&)>& draw) {
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
-    services.set_window(look_window);
-    services.filled_box({0, 0}, {319, 249}, earlier);
+    services.screen().set_mode();
+    services.screen().set_window(look_window);
+    services.screen().filled_box({0, 0}, {319, 249}, earlier);
     draw(services);
   });
   session.finish();
@@ -263,9 +263,9 @@ TEST(LookPictureBackground, LeavingTheDayViewGivesBackTheNightScreenExactly) {
 // Entries 0 to 15 set to 40 to 55 beforehand, so every entry a state leaves alone shows.
 std::vector<int> palette_after(const std::function<void(Services&)>& set_state) {
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     for (int attribute = 0; attribute < 16; ++attribute) {
-      services.set_palette(attribute, 40 + attribute);
+      services.screen().set_palette(attribute, 40 + attribute);
     }
     set_state(services);
   });
@@ -309,13 +309,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   base_palette_with({{1, 1}, {12, 8}})},
                       PaletteCase{"info_bar",
                                   [](Services& s) {
-                                    s.set_window(look_window);
+                                    s.screen().set_window(look_window);
                                     draw_info_bar(s, "Speed");
                                   },
                                   base_palette_with({{12, 8}})},
                       PaletteCase{"views_and_picture_background",
                                   [](Services& s) {
-                                    s.set_window(look_window);
+                                    s.screen().set_window(look_window);
                                     draw_three_views(s, SilhouetteStyle::day);
                                     draw_picture_background(s, day_sky);
                                   },

@@ -58,7 +58,7 @@ Walk walk(std::string_view keys, const KeyCheck& check = {},
           const std::function<void(Services&)>& before_keys = {}) {
   Walk result;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     draw_look_screen(services);
     result.state = open_sailing_page(services);
     result.opened = services.screen();
@@ -342,8 +342,8 @@ TEST_P(EverySailingState, FogSignalIsThePlayersSignalForTheModeAndLength) {
   EXPECT_TRUE(page.state.fog_played);
 
   HeadlessSession player([&](Services& services) {
-    services.set_mode();
-    services.set_window(look_window);
+    services.screen().set_mode();
+    services.screen().set_window(look_window);
     play_fog_signal(services, signal, player_length, PlayerVariant::look);
   });
   ASSERT_EQ(player.finish(), HeadlessSession::Stop::ended);
@@ -391,7 +391,7 @@ TEST(SailingPageOpening, OpensAsIfCHadBeenPressed) {
 TEST(SailingPageOpening, TheBarsHeadingsStayWholeOverTheValues) {
   Framebuffer bar_alone;
   HeadlessSession bar([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     draw_look_screen(services);
     draw_info_bar(services, "Mode");
     bar_alone = services.screen();
@@ -589,8 +589,8 @@ TEST(SailingFogSignal, TheNextKeyLeavesNothingOfTheSignalAndAllOfTheVessel) {
 TEST(SailingFogSignal, HTwiceSoundsTwoSignalsBothInTheFogColours) {
   const Walk page = walk("MHH");
   HeadlessSession player([](Services& services) {
-    services.set_mode();
-    services.set_window(look_window);
+    services.screen().set_mode();
+    services.screen().set_window(look_window);
     play_fog_signal(services, 7, 49, PlayerVariant::look);
     play_fog_signal(services, 7, 49, PlayerVariant::look);
   });
@@ -600,7 +600,7 @@ TEST(SailingFogSignal, HTwiceSoundsTwoSignalsBothInTheFogColours) {
   // Halfway through each signal of 11.1 s the sky is in the grey of fog; after the second it
   // is night again.
   HeadlessSession session([](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     draw_look_screen(services);
     SailingPageState state = open_sailing_page(services);
     for (const char key : std::string_view("MHH")) act_on_sailing_key(services, state, key);
@@ -697,7 +697,7 @@ TEST(SailingPageKeys, TheSpaceBarShowsTheLastModesFurtherInformation) {
         std::pair{std::string_view("ML"),
                   std::string_view("A sailing vessel with her sails  down")}}) {
     HeadlessSession session([](Services& services) {
-      services.set_mode();
+      services.screen().set_mode();
       static_cast<void>(sailing_page(services));
     });
     session.type(std::string(keys) + " ");
@@ -716,7 +716,7 @@ TEST(SailingPageKeys, TheSpaceBarDrawsTheMenuAgainAndKeepsTheState) {
   EXPECT_EQ(page.state.last_mode_key, 'K');
   // Over a menu area painted over, the menu comes back whole.
   const Walk painted = walk(" ", {}, [](Services& services) {
-    services.filled_box({0, 0}, {320, 114}, 5);
+    services.screen().filled_box({0, 0}, {320, 114}, 5);
   });
   EXPECT_EQ(painted.last.attributes(), painted.opened.attributes());
 }
@@ -728,7 +728,7 @@ TEST(SailingPageKeys, SAndQHandOverWithoutDrawingSRestoresThePalette) {
     const Walk page = walk(
         std::string{'A', 'K', key},
         [&](std::size_t, const Framebuffer& screen) { screens.push_back(screen); },
-        [](Services& services) { services.set_palette(12, 56); });
+        [](Services& services) { services.screen().set_palette(12, 56); });
     EXPECT_EQ(page.results.back(), key == 'S' ? Screen::look : Screen::main_menu);
     EXPECT_EQ(page.results.front(), std::nullopt);
     EXPECT_EQ(screens[2].attributes(), screens[1].attributes());

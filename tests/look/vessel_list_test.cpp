@@ -31,7 +31,7 @@ using Stop = HeadlessSession::Stop;
 
 TEST(VesselList, ShowsTheCategoriesAndWaitsWithTheMarkerOnTheFirstDot) {
   HeadlessSession session([](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     draw_look_screen(services);
     vessel_list(services);
   });
@@ -71,7 +71,7 @@ TEST_P(VesselListKey, TakesTheLettersAToLInEitherCaseTheSpaceBarAndQ) {
   const ListKeyCase& c = GetParam();
   char returned = 0;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     returned = vessel_list(services);
   });
   session.key(c.key);
@@ -104,7 +104,7 @@ TEST(VesselChoice, ALetterChoosesItsCategoryTheSpaceBarAndQTheirScreens) {
   for (const auto& [key, expected] : cases) {
     VesselChoice chosen = Screen::look;
     HeadlessSession session([&](Services& services) {
-      services.set_mode();
+      services.screen().set_mode();
       chosen = choose_vessel(services);
     });
     session.key(key);
@@ -226,7 +226,7 @@ class OptionMenu : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(OptionMenu, PrintsTheCategorysVariantOverTheVesselList) {
   const MenuCase& c = GetParam();
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     draw_look_screen(services);
     // A towing menu first: every variant must wipe what another one leaves.
     option_menu(services, Category::towing);

@@ -265,7 +265,7 @@ TEST(PurseSeineLights, FlashTicksAlternateAndEachTakesHalfASecond) {
     for (int tick = 0; tick < 3; ++tick) {
       services.micro_timer_start();
       flash_purse_seine_lights(services, phase);
-      tick_us.push_back(services.micro_timer());
+      tick_us.push_back(services.micro_timer_us());
       phases.push_back(phase);
     }
   });

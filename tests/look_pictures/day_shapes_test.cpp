@@ -33,7 +33,7 @@ constexpr double edge_tolerance = 1.0;
 
 Framebuffer on_day_sky(const test::Drawing& draw) {
   return test::render(test::Window::look, [&](Services& services) {
-    services.filled_box({0, 0}, {319, 249}, sky);
+    services.screen().filled_box({0, 0}, {319, 249}, sky);
     draw(services);
   });
 }

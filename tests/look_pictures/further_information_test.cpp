@@ -38,7 +38,7 @@ using Stop = HeadlessSession::Stop;
 // The Look screen with the category's entry picture under the fishing vessel's option menu,
 // whose lines reach from row 15 to row 23.
 void draw_under_fishing_menu(Services& services, Category category) {
-  services.set_mode();
+  services.screen().set_mode();
   draw_look_screen(services);
   static_cast<void>(draw_entry_picture(services, category));
   option_menu(services, Category::fishing);
@@ -249,12 +249,12 @@ TEST(FurtherInformationWait, RunsTheStepOnceOnEveryPassAfterTheBlink) {
   int steps = 0;
   std::vector<std::int64_t> step_times_us;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     draw_look_screen(services);
     services.micro_timer_start();
     further_information(services, Category::fishing, ' ', [&] {
       ++steps;
-      step_times_us.push_back(services.micro_timer());
+      step_times_us.push_back(services.micro_timer_us());
       services.delay(0.5);
     });
   });
@@ -300,7 +300,7 @@ TEST(FurtherInformationWait, KeepsThePurseSeineLightsFlashing) {
 TEST(FurtherInformationWait, ALetterWithoutABlockDrawsNothingAndDoesNotWait) {
   std::vector<Attribute> before;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     draw_look_screen(services);
     before = services.screen().attributes();
     // A value past the categories: none has a block.

@@ -118,8 +118,8 @@ TEST(SailingVessel, EachStyleDrawsItsColoursAndSetsOrLowersTheSailsByMode) {
 TEST(SailingVessel, TheDayStyleRepaintsTheWholeStripAndGivesTheSeaItsColour) {
   const SailingPicture picture = picture_of(100, SailingMode::sailing);
   const Framebuffer screen = test::render(test::Window::look, [&](Services& services) {
-    services.set_palette(12, 56);
-    services.filled_box({0, 141}, {320, 250}, 3);
+    services.screen().set_palette(12, 56);
+    services.screen().filled_box({0, 141}, {320, 250}, 3);
     draw_sailing_vessel(services, picture, SailingStyle::large_day);
   });
   EXPECT_EQ(attribute_at(screen, {0, 230}), day_sky);

@@ -36,11 +36,11 @@ TEST(HeadlessClock, DelaysMoveTheClockByTheirRoundedLength) {
   std::vector<std::int64_t> seen;
   HeadlessSession session([&](Services& services) {
     services.delay(0.1234567);  // 123456.7 us rounds up
-    seen.push_back(services.micro_timer());
+    seen.push_back(services.micro_timer_us());
     services.delay(0.0000004);  // rounds to nothing
-    seen.push_back(services.micro_timer());
+    seen.push_back(services.micro_timer_us());
     services.delay(2.5);
-    seen.push_back(services.micro_timer());
+    seen.push_back(services.micro_timer_us());
   });
   EXPECT_EQ(session.finish(), Stop::ended);
   EXPECT_EQ(seen, (std::vector<std::int64_t>{123457, 123457, 2623457}));
@@ -85,7 +85,7 @@ TEST(HeadlessTones, QueueingOnAFullQueueWaitsForTheOldestToneToEnd) {
   HeadlessSession session([&](Services& services) {
     for (int n = 0; n < max_queued_tones + 2; ++n) {
       services.tone(500, 1);
-      clock_after.push_back(services.micro_timer());
+      clock_after.push_back(services.micro_timer_us());
     }
   });
   EXPECT_EQ(session.finish(), Stop::ended);
@@ -101,7 +101,7 @@ TEST(HeadlessPolls, ABusyLoopMovesTheClockOneStepPerPoll) {
   HeadlessSession session([&](Services& services) {
     for (int n = 0; n < 5; ++n) {
       EXPECT_EQ(services.poll_key(), "");
-      clock_after.push_back(services.micro_timer());
+      clock_after.push_back(services.micro_timer_us());
     }
   });
   // Empty polls do not stop a wait.
@@ -115,7 +115,7 @@ TEST(HeadlessPolls, APacedWaitKeepsItsExactTimes) {
   HeadlessSession session([&](Services& services) {
     for (int n = 0; n < 4; ++n) {
       static_cast<void>(services.poll_key());
-      clock_after.push_back(services.micro_timer());
+      clock_after.push_back(services.micro_timer_us());
       services.delay(0.05);
     }
   });
@@ -159,9 +159,9 @@ TEST(HeadlessWait, SplitsADelayAtTheDeadlineAndGoesOnWithTheRest) {
   std::vector<std::int64_t> after_delay;
   HeadlessSession session([&](Services& services) {
     services.delay(1.0);
-    after_delay.push_back(services.micro_timer());
+    after_delay.push_back(services.micro_timer_us());
     services.delay(0.5);
-    after_delay.push_back(services.micro_timer());
+    after_delay.push_back(services.micro_timer_us());
     for (;;) static_cast<void>(services.poll_key());
   });
   EXPECT_EQ(session.wait(0), Stop::time);
@@ -213,7 +213,7 @@ TEST(HeadlessTeardown, StopsARunningProgramWithQuitRequested) {
       } catch (const QuitRequested&) {
         ++quits_seen;
       }
-      EXPECT_THROW(static_cast<void>(services.micro_timer()), QuitRequested);
+      EXPECT_THROW(static_cast<void>(services.micro_timer_us()), QuitRequested);
     });
     EXPECT_EQ(session.wait(5), Stop::time);
     EXPECT_EQ(quits_seen, 0);
@@ -249,7 +249,7 @@ TEST(HeadlessFailure, AnExceptionOutOfTheProgramComesOutOfTheCall) {
 // A program whose pictures and tones depend on the keys and on when they come, through the
 // micro timer and the random generator, as the real program's do.
 void random_boxes(Services& services) {
-  services.set_mode();
+  services.screen().set_mode();
   services.micro_timer_start();
   for (;;) {
     const Key key = services.poll_key();
@@ -258,10 +258,10 @@ void random_boxes(Services& services) {
       services.delay(0.05);
       continue;
     }
-    services.seed(static_cast<std::uint64_t>(services.micro_timer()));
+    services.seed(static_cast<std::uint64_t>(services.micro_timer_us()));
     const double x = services.random() * 600;
     const double y = services.random() * 300;
-    services.filled_box({x, y}, {x + 30, y + 30}, 1 + static_cast<int>(key[0]) % 15);
+    services.screen().filled_box({x, y}, {x + 30, y + 30}, 1 + static_cast<int>(key[0]) % 15);
     services.tone(200 + services.random() * 1000, 1 + services.random() * 10);
     services.delay(0.1);
   }
@@ -299,10 +299,10 @@ TEST(HeadlessReplay, TheSameInputsGiveTheSamePixelsAndTones) {
 
 TEST(HeadlessSessionScreen, ShowsThePictureAsTheProgramLeftItAtThePause) {
   HeadlessSession session([](Services& services) {
-    services.set_mode();
-    services.set_pixel({10, 20}, 4);
+    services.screen().set_mode();
+    services.screen().set_pixel({10, 20}, 4);
     services.delay(1);
-    services.set_pixel({10, 20}, 9);
+    services.screen().set_pixel({10, 20}, 9);
     for (;;) static_cast<void>(services.poll_key());
   });
   EXPECT_EQ(session.wait(0.5), Stop::time);

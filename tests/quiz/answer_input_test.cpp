@@ -242,7 +242,7 @@ QuizCounters answer_with(const AcceptedCase& test, const std::vector<Key>& keys,
   QuizCounters counters;
   HeadlessSession session([&](Services& services) {
     set_up_quiz_screen(services);
-    services.filled_box({0, 0}, {639, 249}, 7);
+    services.screen().filled_box({0, 0}, {639, 249}, 7);
     static_cast<void>(ask_answer(services, counters, answer_block(test.entry).*test.field));
   });
   queue(session, keys);
@@ -367,7 +367,7 @@ QuizStep pause(Services& services, PauseKind kind) {
 Program pause_program(QuizStep& step, PauseKind kind) {
   return [&step, kind](Services& services) {
     set_up_quiz_screen(services);
-    services.filled_box({0, 0}, {639, 249}, 7);
+    services.screen().filled_box({0, 0}, {639, 249}, 7);
     step = pause(services, kind);
   };
 }

@@ -45,7 +45,7 @@ TEST_P(QuestionPages, PrintsTitleLinesAndPromptInTheirCellsAndNothingElse) {
   const PageCase& test = GetParam();
   HeadlessSession session([&](Services& services) {
     set_up_quiz_screen(services);
-    services.filled_box({0, 0}, {639, 249}, 7);
+    services.screen().filled_box({0, 0}, {639, 249}, 7);
     show_question_page(services, test.page);
   });
   session.finish();

@@ -321,7 +321,7 @@ TEST(VesselPictures, OnlyLightCodeEntriesPaintTheSlots) {
   const std::set<int> without_light_code = {23, 24, 44, 45, 46};
   for (int entry = last_day_entry + 1; entry <= vessel_entry_count; ++entry) {
     const Framebuffer screen = render_quiz([entry](Services& services) {
-      services.filled_box({0, 0}, {639, 249}, quiz_grey);
+      services.screen().filled_box({0, 0}, {639, 249}, quiz_grey);
       draw_vessel_picture(services, entry);
     });
     int grey_in_slots = 0;
@@ -433,7 +433,7 @@ TEST(VesselPictures, DeckLightsAreDotted) {
 
 Framebuffer fog_reveal_of(char letter) {
   return render_quiz([letter](Services& services) {
-    services.filled_box({15, 90}, {285, 200}, quiz_grey);
+    services.screen().filled_box({15, 90}, {285, 200}, quiz_grey);
     draw_fog_reveal(services, fog_item(letter));
   });
 }

@@ -19,9 +19,9 @@ namespace tolvane::test {
 
 // The screen a quiz draws on: the display selected, the quiz palette and window.
 inline void set_up_quiz_screen(Services& services) {
-  services.set_mode();
-  services.set_palette(quiz_palette);
-  services.set_window(quiz_window);
+  services.screen().set_mode();
+  services.screen().set_palette(quiz_palette);
+  services.screen().set_window(quiz_window);
 }
 
 using test::pixel_rect;

@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VesselEntry, ShowsTheShipLineOnceTheTypeIsAnswered) {
   HeadlessSession session([](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     run_quiz(services, range_of(1, 26, 26), QuizLevel::one);
   });
   ASSERT_EQ(session.run(), HeadlessSession::Stop::idle);
@@ -237,7 +237,7 @@ TEST(VesselEntry, ShowsTheShipLineOnceTheTypeIsAnswered) {
 
 TEST(VesselEntry, TheFogNoteIsRedOnTheFogPage) {
   HeadlessSession session([](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     run_quiz(services, range_of(1, 39, 39), QuizLevel::two);
   });
   session.type("P C B ");  // type, length, aspect, each followed by its pause

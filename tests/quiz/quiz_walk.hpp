@@ -117,7 +117,7 @@ inline RunState range_of(int group, int first, int last) {
 inline std::vector<QuizStop> walk_quizzes(const QuizPlan& plan, const AnswerPolicy& policy,
                                           int max_stops = 20'000) {
   HeadlessSession session([plan](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     services.seed(plan.seed);
     for (const QuizLevel level : plan.levels) run_quiz(services, plan.range, level);
   });
@@ -156,7 +156,7 @@ inline std::vector<Attribute> reference_fog_picture(char letter, Outline outline
   const FogItem& item = fog_item(letter);
   HeadlessSession session([&](Services& services) {
     set_up_quiz_screen(services);
-    services.filled_box(picture_area_from, picture_area_to, fog_panel_colour);
+    services.screen().filled_box(picture_area_from, picture_area_to, fog_panel_colour);
     play_fog_signal(services, item.signal_number, item.length_class, PlayerVariant::quiz);
     if (outline == Outline::revealed) draw_fog_reveal(services, item);
   });

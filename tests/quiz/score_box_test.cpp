@@ -103,7 +103,7 @@ TEST_P(ResultsPage, SumsUpTheQuizWithTheRemarkOfItsBand) {
   bool returned = false;
   HeadlessSession session([&](Services& services) {
     set_up_quiz_screen(services);
-    services.filled_box({15, 90}, {285, 200}, 8);  // what a quiz leaves on the screen
+    services.screen().filled_box({15, 90}, {285, 200}, 8);  // what a quiz leaves on the screen
     show_results(services, test.counters);
     returned = true;
   });

@@ -113,7 +113,7 @@ void expect_page(const Framebuffer& screen, const std::vector<Piece>& pieces, in
 struct HelpSession {
   HelpSession()
       : session([this](Services& services) {
-          services.set_mode();
+          services.screen().set_mode();
           from_list = look_start(services);
           upper_at_list = test::pixel_rows_down_to(services.screen(), 119);
           next = getting_started(services);
@@ -131,7 +131,7 @@ struct HelpSession {
 std::vector<Attribute> worked_example_above_menu_area() {
   std::vector<Attribute> upper;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     draw_look_screen(services);
     static_cast<void>(draw_entry_picture(services, Category::restricted_in_ability));
     upper = test::pixel_rows_down_to(services.screen(), 119);

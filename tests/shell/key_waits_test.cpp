@@ -40,10 +40,10 @@ void queue(HeadlessSession& session, const std::vector<Key>& keys) {
 TEST(PromptMarker, ShowsAGreenMarkerThenBlanksTheCellAndLeavesForegroundZero) {
   int foreground_after = -1;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
-    services.locate(23, 20);
-    services.set_colour(14);
-    services.print_text("Press the <SPACEBAR> to continue....");
+    services.screen().set_mode();
+    services.screen().locate(23, 20);
+    services.screen().set_colour(14);
+    services.screen().print_text("Press the <SPACEBAR> to continue....");
     prompt_marker(services, marker_cell);
     foreground_after = services.screen().foreground();
   });
@@ -66,7 +66,7 @@ TEST(PromptMarker, ShowsAGreenMarkerThenBlanksTheCellAndLeavesForegroundZero) {
 
 TEST(PromptMarker, BlinksOnAndOffEveryTenthOfASecondWhileAWaitFindsNoKey) {
   HeadlessSession session([](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     wait_for_space(services, marker_cell);
   });
   for (int blink = 0; blink < 20; ++blink) {
@@ -99,7 +99,7 @@ TEST_P(YesNoWait, TakesOneKeyPerBlinkAndAcceptsOnlyYAndNInEitherCase) {
   const YesNoCase& test = GetParam();
   std::optional<Answer> answer;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     answer = wait_for_yes_no(services, marker_cell);
   });
   queue(session, test.keys);
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SpaceWait, DropsEveryOtherKeyOnePerBlink) {
   bool returned = false;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     wait_for_space(services, marker_cell);
     returned = true;
   });
@@ -139,7 +139,7 @@ TEST(SpaceWait, DropsEveryOtherKeyOnePerBlink) {
 
 TEST(KeyWaits, NoKeyIsNeverAcceptedAndAHeldKeyIsWorkedOffOnePerBlink) {
   HeadlessSession session([](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     wait_for_key_in_range(services, marker_cell, "0", "5");
   });
   ASSERT_EQ(session.wait(10), Stop::time);
@@ -176,7 +176,7 @@ TEST_P(RangeWait, AcceptsKeysBetweenTheBoundsComparedAsText) {
   const RangeCase& test = GetParam();
   Key returned;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     returned =
         wait_for_key_in_range(services, marker_cell, test.lowest, test.highest, test.letters);
   });
@@ -218,13 +218,13 @@ TEST(KeyWaits, AKeySetWithAStepOnEveryPassRunsTheStepOncePerKeyFetched) {
   std::vector<std::int64_t> step_times;
   Key returned;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     services.micro_timer_start();
     const KeyWait wait = KeyWait(look_keys)
                              .blinking_at(marker_cell, BlinkOrder::blink_first)
                              .comparing(LetterCase::to_capitals)
                              .stepping([&] {
-                               step_times.push_back(services.micro_timer());
+                               step_times.push_back(services.micro_timer_us());
                                services.delay(0.5);
                              });
     returned = wait_for_key(services, wait);
@@ -245,7 +245,7 @@ TEST(KeyWaits, AKeySetWithAStepOnEveryPassRunsTheStepOncePerKeyFetched) {
 TEST(KeyWaits, AWaitWithoutAMarkerTakesAWaitingKeyAtOnceAndDrawsNothing) {
   Key returned;
   HeadlessSession session([&](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     returned = wait_for_key(services, KeyWait([](std::string_view key) {
                                         return key == "Q";
                                       }).comparing(LetterCase::to_capitals));

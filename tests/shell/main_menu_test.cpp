@@ -51,10 +51,10 @@ Program menu_program(MenuOutcome& outcome) {
 
 TEST(MainMenu, ShowsTheChoicesAndTheRangeInForceAfterAQuizPalette) {
   HeadlessSession session([](Services& services) {
-    services.set_mode();
+    services.screen().set_mode();
     // What a quiz leaves behind: attribute 3 mapped away from cyan, foreground 0.
-    services.set_palette(3, 15);
-    services.set_colour(0);
+    services.screen().set_palette(3, 15);
+    services.screen().set_colour(0);
     RunState state;
     put_range_in_force(state, menu_range);
     main_menu(services, state);

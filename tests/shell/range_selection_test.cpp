@@ -30,8 +30,8 @@ using Stop = HeadlessSession::Stop;
 // The range selection as the main menu hands over to it: its window in force, range 7 chosen.
 Program selection_program(RunState& state, bool& returned) {
   return [&state, &returned](Services& services) {
-    services.set_mode();
-    services.set_window(quiz_window);
+    services.screen().set_mode();
+    services.screen().set_window(quiz_window);
     put_range_in_force(state, quiz_range_for_key('7'));
     returned = range_selection(services, state) == Screen::main_menu;
   };

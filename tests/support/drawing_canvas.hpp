@@ -27,16 +27,16 @@ using Drawing = std::function<void(Services&)>;
 
 // The palette every quiz leaves in force.
 inline void set_quiz_palette(Services& services) {
-  services.set_palette(quiz_palette);
+  services.screen().set_palette(quiz_palette);
 }
 
 // A fresh display with the quiz's or Look's window in force.
 inline void open_window(Services& services, Window window) {
-  services.set_mode();
+  services.screen().set_mode();
   if (window == Window::quiz) {
-    services.set_window(quiz_window);
+    services.screen().set_window(quiz_window);
   } else {
-    services.set_window(look_window);
+    services.screen().set_window(look_window);
   }
 }
 

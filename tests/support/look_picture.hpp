@@ -65,16 +65,16 @@ inline void draw_look_picture(Services& services, LookSky sky) {
   const bool night = sky == LookSky::night;
   const int hull = night ? night_silhouette : day_hull;
   const int superstructure = night ? night_silhouette : day_superstructure;
-  services.set_palette(1, 1);
-  services.set_palette(12, 72);
-  services.filled_box({0, 141}, {320, 250}, night ? night_sky : day_sky);
-  services.filled_box({0, 141}, {320, 155}, look_sea);
+  services.screen().set_palette(1, 1);
+  services.screen().set_palette(12, 72);
+  services.screen().filled_box({0, 141}, {320, 250}, night ? night_sky : day_sky);
+  services.screen().filled_box({0, 141}, {320, 155}, look_sea);
   for (const Block& block : look_silhouette_blocks) {
-    services.filled_box(block.box.from, block.box.to,
-                        block.part == Part::hull ? hull : superstructure);
+    services.screen().filled_box(block.box.from, block.box.to,
+                                 block.part == Part::hull ? hull : superstructure);
   }
   for (const Segment& line : look_silhouette_lines) {
-    services.line(line.from, line.to, superstructure);
+    services.screen().line(line.from, line.to, superstructure);
   }
 }
 

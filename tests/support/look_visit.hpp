@@ -37,7 +37,7 @@ struct VisitEnd {
 // The screen as look_start leaves it for the category of the vessel-list key, and the loop's
 // state at its start; nothing for a key that names no category with an option menu.
 inline std::optional<LookLoopState> enter_category(Services& services, char key) {
-  services.set_mode();
+  services.screen().set_mode();
   draw_look_screen(services);
   const std::optional<Category> category = category_for_key(key);
   if (!category) return std::nullopt;
@@ -73,7 +73,7 @@ inline void loop_keys(Services& services, LookLoopState& state, std::string_view
 struct LookSession {
   LookSession()
       : session([this](Services& services) {
-          services.set_mode();
+          services.screen().set_mode();
           next = look_start(services);
         }) {}
   explicit LookSession(char category) : LookSession() {

@@ -281,14 +281,14 @@ TEST(RunScript, AFileWithABadLineRunsNothingWhileLiveLinesRunUpToIt) {
 TEST(RunScript, CapturesShowTheMomentTheyAreTaken) {
   const TempDir dir;
   const Program program = [](Services& services) {
-    services.set_mode();
-    services.set_colour(14);
-    services.locate(2, 3);
-    services.print_text("FIRST");
+    services.screen().set_mode();
+    services.screen().set_colour(14);
+    services.screen().locate(2, 3);
+    services.screen().print_text("FIRST");
     services.tone(300, 9.10325);
     services.delay(1);
-    services.locate(2, 3);
-    services.print_text("SECOND");
+    services.screen().locate(2, 3);
+    services.screen().print_text("SECOND");
     services.tone(600, 1);
     for (;;) static_cast<void>(services.poll_key());
   };
