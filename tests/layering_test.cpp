@@ -1,21 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which parts of the program may include which: the platform at the bottom, then the tables,
-// the drawing, the shell's helpers, the Look pictures, the two activities and the shell's
-// screens, and the screen loop on top. The script runner and its PNG writer stand beside them
-// over the platform alone: only the tools and the tests use them. Only the platform layer may
-// talk to SDL or emscripten.
+// the drawing, the parts every screen is made of (screen_parts), the Look pictures, the two
+// activities and the shell's screens, and the screen loop on top. The script runner and its PNG
+// writer stand beside them over the platform alone: only the tools and the tests use them. Only
+// the platform layer may talk to SDL or emscripten. Each layer is a folder under src/; the
+// shell's loop (program) is the one file that stands above its folder's screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <regex>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -26,7 +25,7 @@ enum class Layer {
   platform,
   data,
   drawing,
-  shell_helpers,
+  screen_parts,
   look_pictures,
   quiz,
   look,
@@ -34,10 +33,6 @@ enum class Layer {
   screen_loop,
   script,
 };
-
-// The files of shell/ that every layer above the drawing may use.
-constexpr std::array<std::string_view, 4> shell_helper_stems = {"key_waits", "screen_text",
-                                                                "run_state", "screen"};
 
 std::optional<Layer> layer_of(const fs::path& relative_to_src) {
   const std::string folder = relative_to_src.begin()->string();
@@ -49,11 +44,9 @@ std::optional<Layer> layer_of(const fs::path& relative_to_src) {
   if (folder == "quiz") return Layer::quiz;
   if (folder == "look") return Layer::look;
   if (folder == "script") return Layer::script;
-  if (folder == "shell") {
-    if (stem == "program") return Layer::screen_loop;
-    const bool helper = std::ranges::find(shell_helper_stems, stem) != shell_helper_stems.end();
-    return helper ? Layer::shell_helpers : Layer::shell_screens;
-  }
+  if (folder == "screen_parts") return Layer::screen_parts;
+  // The shell is its screens and, on top of them, the loop that hands over between them.
+  if (folder == "shell") return stem == "program" ? Layer::screen_loop : Layer::shell_screens;
   return std::nullopt;
 }
 
@@ -67,16 +60,16 @@ std::set<Layer> allowed_below(Layer layer) {
     case script:
       return {platform};
     case drawing:
-    case shell_helpers:
+    case screen_parts:
       return {platform, data};
     case look_pictures:
-      return {platform, data, drawing, shell_helpers};
+      return {platform, data, drawing, screen_parts};
     case quiz:
     case look:
     case shell_screens:
-      return {platform, data, drawing, shell_helpers, look_pictures};
+      return {platform, data, drawing, screen_parts, look_pictures};
     case screen_loop:
-      return {platform, data, drawing, shell_helpers, look_pictures, quiz, look, shell_screens};
+      return {platform, data, drawing, screen_parts, look_pictures, quiz, look, shell_screens};
   }
   return {};
 }
@@ -153,7 +146,7 @@ TEST(Layering, NamesTheFileAndLineOfEachBreach) {
         "#pragma once\n#include \"platform/framebuffer.hpp\"\n"
         "  #  include \"drawing/polyline.hpp\"\n");
   write("src/quiz/driver.cpp",
-        "#include \"shell/key_waits.hpp\"\n#include \"look/look_loop.hpp\"\n");
+        "#include \"screen_parts/key_waits.hpp\"\n#include \"look/look_loop.hpp\"\n");
   write("src/shell/main_menu.cpp", "#include \"quiz/quiz_driver.hpp\"\n");
   write("src/shell/program.cpp", "#include \"quiz/quiz_driver.hpp\"\n#include \"look/look.hpp\"\n");
   write("src/look/look.cpp", "#include \"extras/thing.hpp\"\n");

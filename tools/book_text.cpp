@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "data/fog_signals.hpp"
-#include "data/look_labels.hpp"
+#include "data/look_label_texts.hpp"
 
 namespace tolvane::book {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "data/further_information.hpp"
+#include "data/further_information_pages.hpp"
 #include "data/look_entries.hpp"
 #include "data/pool_records.hpp"
-#include "data/question_pages.hpp"
+#include "data/question_page_texts.hpp"
 
 namespace tolvane::book {
 

@@ -11,13 +11,13 @@
 #include <string_view>
 
 #include "contact_sheet.hpp"
-#include "data/category_lights.hpp"
+#include "data/category_light_tables.hpp"
 #include "data/look_categories.hpp"
-#include "data/look_labels.hpp"
-#include "data/sailing_page.hpp"
+#include "data/look_label_texts.hpp"
+#include "data/sailing_page_tables.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
-#include "shell/key_waits.hpp"
+#include "screen_parts/key_waits.hpp"
 
 namespace tolvane::sheet {
 

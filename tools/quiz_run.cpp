@@ -11,7 +11,7 @@
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
 #include "quiz/question_pool.hpp"
-#include "shell/run_state.hpp"
+#include "screen_parts/run_state.hpp"
 
 namespace tolvane::sheet {
 

@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <span>
 
-#include "data/category_lights.hpp"
+#include "data/category_light_tables.hpp"
 #include "data/geometry.hpp"
 #include "data/look_colours.hpp"
-#include "data/look_screen.hpp"
+#include "data/look_screen_geometry.hpp"
 
 namespace tolvane::look_day_shape_tables {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "data/look_categories.hpp"
-#include "data/look_labels.hpp"
+#include "data/look_label_texts.hpp"
 #include "data/look_tables.hpp"
 
 namespace tolvane {

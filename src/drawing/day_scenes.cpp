@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/day_scenes.hpp"
 
-#include "data/day_scenes.hpp"
+#include "data/quiz_day_scene.hpp"
 #include "drawing/outlines.hpp"
 #include "drawing/polyline.hpp"
 #include "platform/services.hpp"

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "data/day_shapes.hpp"
+#include "data/quiz_day_shapes.hpp"
 #include "data/signal_flags.hpp"
 #include "drawing/polyline.hpp"
 #include "platform/services.hpp"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "data/look_labels.hpp"
+#include "data/look_label_texts.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "data/look_labels.hpp"
+#include "data/look_label_texts.hpp"
 
 namespace tolvane {
 

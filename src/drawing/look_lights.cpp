@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <span>
 
-#include "data/look_lights.hpp"
+#include "data/look_light_tables.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "drawing/polyline.hpp"
 #include "platform/services.hpp"

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "data/geometry.hpp"
-#include "data/look_lights.hpp"
+#include "data/look_light_tables.hpp"
 
 namespace tolvane {
 

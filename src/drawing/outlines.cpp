@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "data/outlines.hpp"
+#include "data/quiz_outlines.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "drawing/polyline.hpp"
 #include "platform/services.hpp"

@@ -3,10 +3,10 @@
 #include "look/day_view.hpp"
 
 #include "data/look_day_shapes.hpp"
-#include "data/look_labels.hpp"
-#include "data/look_screen.hpp"
+#include "data/look_label_texts.hpp"
+#include "data/look_screen_geometry.hpp"
 #include "data/look_tables.hpp"
-#include "data/trawler_page.hpp"
+#include "data/trawler_page_tables.hpp"
 #include "drawing/look_lights.hpp"
 #include "drawing/polyline.hpp"
 #include "look/look_loop.hpp"

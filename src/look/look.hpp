@@ -4,7 +4,7 @@
 // menu, and its main loop.
 #pragma once
 
-#include "shell/screen.hpp"
+#include "screen_parts/screen.hpp"
 
 namespace tolvane {
 

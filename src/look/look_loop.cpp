@@ -5,13 +5,13 @@
 #include <array>
 #include <string_view>
 
-#include "data/further_information.hpp"
+#include "data/further_information_pages.hpp"
 #include "data/look_entries.hpp"
-#include "data/look_labels.hpp"
+#include "data/look_label_texts.hpp"
 #include "data/look_menus.hpp"
-#include "data/look_screen.hpp"
+#include "data/look_screen_geometry.hpp"
 #include "data/screen_colours.hpp"
-#include "data/trawler_page.hpp"
+#include "data/trawler_page_tables.hpp"
 #include "drawing/fog_signal.hpp"
 #include "drawing/look_labels.hpp"
 #include "drawing/look_lights.hpp"
@@ -26,8 +26,8 @@
 #include "look_pictures/towing_lights.hpp"
 #include "look_pictures/vessel_state.hpp"
 #include "platform/services.hpp"
-#include "shell/key_waits.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/key_waits.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

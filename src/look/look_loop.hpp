@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <optional>
 
-#include "data/category_lights.hpp"
+#include "data/category_light_tables.hpp"
 #include "data/look_categories.hpp"
-#include "data/look_labels.hpp"
-#include "data/look_lights.hpp"
+#include "data/look_label_texts.hpp"
+#include "data/look_light_tables.hpp"
 #include "data/look_tables.hpp"
-#include "data/towing_lights.hpp"
-#include "data/trawler_page.hpp"
+#include "data/towing_light_geometry.hpp"
+#include "data/trawler_page_tables.hpp"
 #include "look_pictures/category_records.hpp"
-#include "shell/screen.hpp"
+#include "screen_parts/screen.hpp"
 
 namespace tolvane {
 

@@ -8,10 +8,10 @@
 #include <variant>
 
 #include "data/geometry.hpp"
-#include "data/look_screen.hpp"
+#include "data/look_screen_geometry.hpp"
 #include "drawing/polyline.hpp"
 #include "platform/services.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "data/sailing_page.hpp"
+#include "data/sailing_page_tables.hpp"
 #include "drawing/fog_signal.hpp"
 #include "drawing/look_labels.hpp"
 #include "look/look_screen.hpp"
 #include "look_pictures/further_information.hpp"
 #include "platform/services.hpp"
-#include "shell/key_waits.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/key_waits.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string_view>
 
-#include "data/sailing_page.hpp"
-#include "data/sailing_pictures.hpp"
+#include "data/sailing_page_tables.hpp"
+#include "data/sailing_picture_tables.hpp"
 #include "look_pictures/sailing_pictures.hpp"
-#include "shell/screen.hpp"
+#include "screen_parts/screen.hpp"
 
 namespace tolvane {
 

@@ -4,7 +4,7 @@
 // lights, after the extra masthead lights and towing light of the tow.
 #pragma once
 
-#include "data/look_labels.hpp"
+#include "data/look_label_texts.hpp"
 
 namespace tolvane {
 

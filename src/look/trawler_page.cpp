@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look/trawler_page.hpp"
 
-#include "data/category_lights.hpp"
+#include "data/category_light_tables.hpp"
 #include "data/look_menus.hpp"
-#include "data/trawler_page.hpp"
+#include "data/trawler_page_tables.hpp"
 #include "look/look_loop.hpp"
 #include "look/vessel_list.hpp"
 #include "look_pictures/category_lights.hpp"
 #include "platform/services.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

@@ -8,8 +8,8 @@
 #include "data/look_menus.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
-#include "shell/key_waits.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/key_waits.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

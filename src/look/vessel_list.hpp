@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "data/look_categories.hpp"
-#include "shell/screen.hpp"
+#include "screen_parts/screen.hpp"
 
 namespace tolvane {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "data/category_lights.hpp"
+#include "data/category_light_tables.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "platform/services.hpp"
 

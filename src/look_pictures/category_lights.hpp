@@ -7,7 +7,7 @@
 // nothing.
 #pragma once
 
-#include "data/category_lights.hpp"
+#include "data/category_light_tables.hpp"
 #include "platform/framebuffer.hpp"
 
 namespace tolvane {

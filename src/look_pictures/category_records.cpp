@@ -5,10 +5,10 @@
 #include <array>
 #include <cstddef>
 
-#include "data/category_lights.hpp"
+#include "data/category_light_tables.hpp"
 #include "data/look_day_shapes.hpp"
 #include "data/look_entries.hpp"
-#include "data/look_labels.hpp"
+#include "data/look_label_texts.hpp"
 #include "drawing/look_lights.hpp"
 #include "look_pictures/category_lights.hpp"
 #include "look_pictures/day_shapes.hpp"

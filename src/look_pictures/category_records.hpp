@@ -7,10 +7,10 @@
 #pragma once
 
 #include "data/look_categories.hpp"
-#include "data/look_labels.hpp"
-#include "data/look_lights.hpp"
+#include "data/look_label_texts.hpp"
+#include "data/look_light_tables.hpp"
 #include "data/look_tables.hpp"
-#include "data/trawler_page.hpp"
+#include "data/trawler_page_tables.hpp"
 
 namespace tolvane {
 

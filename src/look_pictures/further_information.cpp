@@ -6,11 +6,11 @@
 #include <optional>
 #include <string_view>
 
-#include "data/further_information.hpp"
+#include "data/further_information_pages.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
-#include "shell/key_waits.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/key_waits.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

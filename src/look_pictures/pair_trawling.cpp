@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "data/look_tables.hpp"
-#include "data/pair_trawling.hpp"
+#include "data/pair_trawling_geometry.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "drawing/polyline.hpp"
 #include "look_pictures/day_shapes.hpp"

@@ -7,9 +7,9 @@
 #include <span>
 #include <variant>
 
-#include "data/look_lights.hpp"
-#include "data/look_screen.hpp"
-#include "data/sailing_pictures.hpp"
+#include "data/look_light_tables.hpp"
+#include "data/look_screen_geometry.hpp"
+#include "data/sailing_picture_tables.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "drawing/look_lights.hpp"
 #include "drawing/polyline.hpp"

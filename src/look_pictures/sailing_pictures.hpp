@@ -6,7 +6,7 @@
 // read the page's length or mode, or set one of its flags, take the page's picture record.
 #pragma once
 
-#include "data/sailing_pictures.hpp"
+#include "data/sailing_picture_tables.hpp"
 
 namespace tolvane {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "data/towing_lights.hpp"
+#include "data/towing_light_geometry.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "drawing/polyline.hpp"
 #include "look_pictures/day_shapes.hpp"

@@ -4,7 +4,7 @@
 // the Look picture strip, and its diamond by day.
 #pragma once
 
-#include "data/towing_lights.hpp"
+#include "data/towing_light_geometry.hpp"
 
 namespace tolvane {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "data/look_categories.hpp"
-#include "data/look_lights.hpp"
+#include "data/look_light_tables.hpp"
 
 namespace tolvane {
 

@@ -8,15 +8,15 @@
 
 #include "data/answer_prompts.hpp"
 #include "data/geometry.hpp"
-#include "data/question_pages.hpp"
-#include "data/question_pool.hpp"
+#include "data/question_page_texts.hpp"
+#include "data/question_pool_tables.hpp"
 #include "data/screen_colours.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "quiz/quiz_layout.hpp"
 #include "quiz/score_box.hpp"
-#include "shell/key_waits.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/key_waits.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

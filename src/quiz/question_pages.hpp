@@ -3,7 +3,7 @@
 // Printing a question page beside the picture: its title, its choice lines and its prompt.
 #pragma once
 
-#include "data/question_pages.hpp"
+#include "data/question_page_texts.hpp"
 
 namespace tolvane {
 

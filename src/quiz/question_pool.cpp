@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/question_pool.hpp"
+#include "data/question_pool_tables.hpp"
 #include "drawing/day_scenes.hpp"
 #include "drawing/light_code.hpp"
 #include "drawing/lights_and_shapes.hpp"

@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "data/geometry.hpp"
-#include "data/question_pool.hpp"
+#include "data/question_pool_tables.hpp"
 #include "data/quiz_setup.hpp"
 #include "drawing/fog_signal.hpp"
 #include "drawing/outlines.hpp"
@@ -21,8 +21,8 @@
 #include "quiz/quiz_layout.hpp"
 #include "quiz/quiz_state.hpp"
 #include "quiz/score_box.hpp"
-#include "shell/run_state.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/run_state.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "shell/screen.hpp"
+#include "screen_parts/screen.hpp"
 
 namespace tolvane {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/framebuffer.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

@@ -9,8 +9,8 @@
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "quiz/quiz_layout.hpp"
-#include "shell/key_waits.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/key_waits.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

@@ -4,7 +4,7 @@
 
 #include "data/end_screen_lines.hpp"
 #include "platform/services.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

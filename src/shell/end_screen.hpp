@@ -3,7 +3,7 @@
 // The closing screen, held for five seconds before the program ends.
 #pragma once
 
-#include "shell/screen.hpp"
+#include "screen_parts/screen.hpp"
 
 namespace tolvane {
 

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/getting_started.hpp"
 
-#include "data/getting_started.hpp"
+#include "data/getting_started_pages.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "look_pictures/entry_pictures.hpp"
 #include "platform/services.hpp"
-#include "shell/key_waits.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/key_waits.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

@@ -4,7 +4,7 @@
 // turned with the space bar, after which Look starts afresh.
 #pragma once
 
-#include "shell/screen.hpp"
+#include "screen_parts/screen.hpp"
 
 namespace tolvane {
 

@@ -4,9 +4,9 @@
 // confirmed with Y/N. The random generator is seeded from the time the user takes to choose.
 #pragma once
 
-#include "shell/run_state.hpp"
-#include "shell/screen.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/run_state.hpp"
+#include "screen_parts/screen.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

@@ -5,12 +5,12 @@
 #include "look/look.hpp"
 #include "platform/services.hpp"
 #include "quiz/quiz_driver.hpp"
+#include "screen_parts/run_state.hpp"
+#include "screen_parts/screen.hpp"
 #include "shell/end_screen.hpp"
 #include "shell/getting_started.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/range_selection.hpp"
-#include "shell/run_state.hpp"
-#include "shell/screen.hpp"
 #include "shell/start_up.hpp"
 
 namespace tolvane {

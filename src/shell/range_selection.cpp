@@ -9,7 +9,7 @@
 #include "data/screen_colours.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
-#include "shell/key_waits.hpp"
+#include "screen_parts/key_waits.hpp"
 
 namespace tolvane {
 

@@ -11,7 +11,7 @@
 #include "data/welcome_page.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
-#include "shell/key_waits.hpp"
+#include "screen_parts/key_waits.hpp"
 
 namespace tolvane {
 

@@ -5,9 +5,9 @@
 // newcomer, the welcome page. It puts the default quiz range in force.
 #pragma once
 
-#include "shell/run_state.hpp"
-#include "shell/screen.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/run_state.hpp"
+#include "screen_parts/screen.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

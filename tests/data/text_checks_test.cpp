@@ -18,11 +18,11 @@
 #include <utility>
 #include <vector>
 
-#include "data/further_information.hpp"
-#include "data/getting_started.hpp"
+#include "data/further_information_pages.hpp"
+#include "data/getting_started_pages.hpp"
 #include "data/look_entries.hpp"
 #include "data/look_menus.hpp"
-#include "data/question_pages.hpp"
+#include "data/question_page_texts.hpp"
 
 namespace tolvane {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "data/category_lights.hpp"
-#include "data/further_information.hpp"
+#include "data/category_light_tables.hpp"
+#include "data/further_information_pages.hpp"
 #include "look/look_screen.hpp"
 #include "look/vessel_list.hpp"
 #include "look_pictures/category_lights.hpp"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "data/sailing_pictures.hpp"
+#include "data/sailing_picture_tables.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "platform/services.hpp"
 #include "support/colours.hpp"

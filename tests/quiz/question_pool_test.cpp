@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "data/light_slots.hpp"
-#include "data/question_pages.hpp"
+#include "data/question_page_texts.hpp"
 #include "data/quiz_ranges.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"

@@ -12,7 +12,7 @@
 #include "data/quiz_setup.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/screen_text.hpp"
 #include "support/world_pixels.hpp"
 
 namespace tolvane::test {

@@ -22,7 +22,7 @@
 #include "quiz/quiz_checks.hpp"
 #include "quiz/quiz_driver.hpp"
 #include "quiz/quiz_layout.hpp"
-#include "shell/run_state.hpp"
+#include "screen_parts/run_state.hpp"
 #include "support/shell_checks.hpp"
 
 namespace tolvane::test {

@@ -23,7 +23,7 @@
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
-#include "shell/screen.hpp"
+#include "screen_parts/screen.hpp"
 
 namespace tolvane::test {
 

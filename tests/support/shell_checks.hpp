@@ -13,7 +13,7 @@
 
 #include "platform/font.hpp"
 #include "platform/framebuffer.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane::test {
 

@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/further_information.hpp"
+#include "data/further_information_pages.hpp"
 #include "data/look_entries.hpp"
-#include "data/question_pool.hpp"
+#include "data/question_pool_tables.hpp"
 #include "support/tool_run.hpp"
 
 namespace tolvane {

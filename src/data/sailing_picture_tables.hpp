@@ -18,7 +18,7 @@
 
 #include "data/geometry.hpp"
 #include "data/look_colours.hpp"
-#include "data/look_screen.hpp"
+#include "data/look_screen_geometry.hpp"
 
 namespace tolvane {
 

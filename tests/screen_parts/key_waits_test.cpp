@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The blinking prompt marker and the key waits, each run on its own in a small program.
-#include "shell/key_waits.hpp"
+#include "screen_parts/key_waits.hpp"
 
 #include <gtest/gtest.h>
 

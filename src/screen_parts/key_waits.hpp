@@ -13,7 +13,7 @@
 
 #include "platform/backend.hpp"
 #include "platform/flash_step.hpp"
-#include "shell/screen_text.hpp"
+#include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
 

@@ -15,7 +15,7 @@
 #include "data/geometry.hpp"
 #include "data/look_categories.hpp"
 #include "data/look_colours.hpp"
-#include "data/look_screen.hpp"
+#include "data/look_screen_geometry.hpp"
 #include "data/text_layout.hpp"
 #include "platform/framebuffer.hpp"
 

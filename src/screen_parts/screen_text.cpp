@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/screen_text.hpp"
+#include "screen_parts/screen_text.hpp"
 
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"

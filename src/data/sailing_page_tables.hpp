@@ -11,9 +11,9 @@
 
 #include "data/fog_signals.hpp"
 #include "data/geometry.hpp"
-#include "data/look_labels.hpp"
+#include "data/look_label_texts.hpp"
 #include "data/look_menus.hpp"
-#include "data/sailing_pictures.hpp"
+#include "data/sailing_picture_tables.hpp"
 #include "data/text_layout.hpp"
 
 namespace tolvane {

@@ -10,8 +10,8 @@
 #include <variant>
 
 #include "data/geometry.hpp"
-#include "data/look_labels.hpp"
-#include "data/look_screen.hpp"
+#include "data/look_label_texts.hpp"
+#include "data/look_screen_geometry.hpp"
 
 namespace tolvane {
 

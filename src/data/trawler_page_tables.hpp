@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/category_lights.hpp"
+#include "data/category_light_tables.hpp"
 #include "data/screen_colours.hpp"
 #include "data/text_layout.hpp"
 

@@ -10,8 +10,8 @@
 
 #include "data/geometry.hpp"
 #include "data/look_colours.hpp"
-#include "data/look_lights.hpp"
-#include "data/look_screen.hpp"
+#include "data/look_light_tables.hpp"
+#include "data/look_screen_geometry.hpp"
 
 namespace tolvane::pair_trawling_geometry {
 

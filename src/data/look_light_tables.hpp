@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "data/geometry.hpp"
-#include "data/look_labels.hpp"
+#include "data/look_label_texts.hpp"
 #include "platform/framebuffer.hpp"
 
 namespace tolvane {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/key_waits.hpp"
+#include "screen_parts/key_waits.hpp"
 
 #include <utility>
 
