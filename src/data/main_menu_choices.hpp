@@ -46,7 +46,7 @@ static_assert(choice_keys_run_from_0_to_5());
 
 constexpr std::string_view you_have_selected = "You have selected ";
 
-// The question around its "Y", all in the choices' green.
+// The question around its "Y" is green; each choice gives the "Y" its own colour.
 constexpr int confirm_colour = entry_colour;
 constexpr std::string_view confirm_before_yes = "Is this correct ? (";
 constexpr std::string_view confirm_yes = "Y";
