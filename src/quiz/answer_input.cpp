@@ -6,8 +6,10 @@
 #include <array>
 #include <string>
 
+#include "data/answer_keys.hpp"
 #include "data/answer_prompts.hpp"
 #include "data/geometry.hpp"
+#include "data/pause_cleared_boxes.hpp"
 #include "data/question_page_texts.hpp"
 #include "data/question_pool_tables.hpp"
 #include "data/screen_colours.hpp"
@@ -38,10 +40,6 @@ static_assert(correct_first.column == answer_text_column &&
 static_assert(answer_text_column + static_cast<int>(right_answer_was.text.size()) ==
               answer_echo_column);
 
-// Several accepted letters are named as "B or C", or "A, B or C" for three.
-constexpr std::string_view answer_separator = ", ";
-constexpr std::string_view last_answer_separator = " or ";
-
 // The width of the accepted letters as they are named, so that the sentence can be checked to
 // end left of the fog page's choice lines.
 constexpr int shown_width(std::string_view accepted) {
@@ -67,13 +65,6 @@ constexpr bool every_shown_answer_fits() {
   return true;
 }
 static_assert(every_shown_answer_fits());
-
-// The first attempt takes "A" to "R", where "Q" quits and "R" is always wrong; the second
-// takes "A" to "Q", where "Q" is just another letter.
-constexpr std::string_view lowest_answer = "A";
-constexpr std::string_view highest_first_answer = "R";
-constexpr std::string_view highest_second_answer = "Q";
-constexpr std::string_view quit_key = "Q";
 
 Key take_attempt(Services& services, int row, std::string_view highest) {
   Key key = wait_for_key_in_range(services, {row, answer_marker_column}, lowest_answer, highest,
@@ -116,20 +107,6 @@ QuizStep quit_from(const QuizCounters& counters) {
   return counters.max_marks == marks_per_question ? QuizStep::to_main_menu : QuizStep::to_results;
 }
 
-// The cleared regions, in world coordinates of the quiz window.
-// clang-format off
-constexpr std::array<Box, 3> keep_picture_boxes = {{
-    {{0, 0},    {569, 90}},   // answer rows, prompt, note and pause prompt, left of the score box
-    {{285, 36}, {639, 249}},  // choice lines, above the score box
-    {{0, 230},  {639, 249}},  // title
-}};
-
-constexpr std::array<Box, 2> clear_picture_boxes = {{
-    {{0, 0},    {569, 90}},
-    {{0, 36},   {639, 249}},  // everything above the score box
-}};
-// clang-format on
-
 template <std::size_t N>
 QuizStep pause_then_clear(Services& services, const std::array<Box, N>& boxes) {
   const QuizStep step = wait_space_or_quit(services);
@@ -171,7 +148,9 @@ QuizStep ask_answer(Services& services, QuizCounters& counters, std::string_view
 QuizStep wait_space_or_quit(Services& services) {
   print_runs(services, pause_prompt_cell, pause_prompt);
   // No marker blinks here: the pause polls until one of its keys comes.
-  const auto is_pause_key = [](std::string_view key) { return key == " " || key == quit_key; };
+  const auto is_pause_key = [](std::string_view key) {
+    return key == go_on_key || key == quit_key;
+  };
   const Key key = wait_for_key(services, KeyWait(is_pause_key).comparing(LetterCase::to_capitals));
   return key == quit_key ? QuizStep::to_results : QuizStep::go_on;
 }

@@ -44,7 +44,8 @@ using Picture = void (*)(Services&);
 using enum DayView;
 
 // Each vessel entry's picture, in drawing order. Entries 1 to 20 are day pictures, 21 to 53
-// night pictures on the black screen.
+// night pictures on the black screen. Each row is a drawing, so the table stays beside the
+// drawing it calls.
 // clang-format off
 constexpr std::array<Picture, vessel_entry_count> pictures = {
     /*  1 */ [](Services& services) { draw_day_scene(services, starboard); draw_balls(services, {150, 179}, 1); draw_diamonds(services, {150, 170}, 1); draw_balls(services, {150, 160}, 1); draw_balls(services, {135, 152}, 2); draw_diamonds(services, {165, 153}, 2); },

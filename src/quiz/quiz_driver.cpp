@@ -109,6 +109,7 @@ class Quiz {
   QuizStep put_vessel_entry(int entry) {
     draw_vessel_picture(services_, entry);
     const AnswerBlock& answers = answer_block(entry);
+    // The questions in the order they are put: the quiz's own steps, so the table stays here.
     using Question = QuizStep (Quiz::*)(const AnswerBlock&);
     constexpr std::array<Question, 6> questions = {
         &Quiz::type_question,   &Quiz::length_question, &Quiz::occupation_question,

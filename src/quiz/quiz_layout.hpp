@@ -4,6 +4,7 @@
 // pixel across and 1.4 pixels per unit down, and the text cells around the picture.
 #pragma once
 
+#include "data/score_box_parts.hpp"
 #include "platform/framebuffer.hpp"
 #include "screen_parts/screen_text.hpp"
 
@@ -30,8 +31,8 @@ inline constexpr int answer_echo_column = 35;
 inline constexpr TextCell pause_prompt_cell = {23, 20};
 
 // The score box at the lower right, rows 22 to 24, and where its score is printed.
-inline constexpr WorldPoint score_box_from = {570, 10};
-inline constexpr WorldPoint score_box_to = {634, 35};
+inline constexpr WorldPoint score_box_from = score_box_rim.from;
+inline constexpr WorldPoint score_box_to = score_box_rim.to;
 inline constexpr TextCell score_cell = {23, 73};
 
 // The reveal draws the vessel's outline in attribute 11, blue in the quiz palette.

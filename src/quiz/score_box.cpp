@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/score_box.hpp"
 
-#include <array>
-#include <string_view>
+#include <cstddef>
+#include <string>
 
 #include "data/remark_bands.hpp"
+#include "data/results_page_lines.hpp"
+#include "data/score_box_parts.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "quiz/quiz_layout.hpp"
@@ -16,50 +18,21 @@ namespace tolvane {
 
 namespace {
 
-constexpr int rim_colour = 4;
-constexpr int bar_colour = 2;
 constexpr int score_colour = 14;
 // The score is printed padded on the left to this many characters.
 constexpr std::size_t score_width = 4;
 
-// The bar's top rises from y 13 with no marks by up to 21 units with all of them.
-constexpr int bar_top_lowest_y = 13;
-constexpr int bar_top_rise_y = 21;
-
-struct ScoreBoxPart {
-  WorldPoint from;
-  WorldPoint to;
-  int colour = 0;
-};
-
-// clang-format off
-constexpr std::array<ScoreBoxPart, 3> score_box_parts = {{
-    {score_box_from, score_box_to, rim_colour},
-    {{574, 12},      {630, 33},    0},
-    {{624, 12},      {626, 33},    rim_colour},  // the rule left of the bar
-}};
-// clang-format on
-// The green bar, just right of the rule, from its foot up to the bar top.
-constexpr WorldPoint bar_foot_left = {627, 12};
-constexpr double bar_right_x = 629;
-
 constexpr int results_frame_colour = 4;
-constexpr int results_colour = 14;
+// The colour the page is set to before its lines name their own: the heading's yellow.
+constexpr int results_colour = results_heading.colour;
 constexpr int sentence_colour = 2;
 
-constexpr TextEntry results_heading = {2, 25, results_colour, "H O W    Y O U    S C O R E D"};
 constexpr TextCell remark_cell = {8, 10};
 constexpr TextCell marks_cell = {10, 10};
 constexpr TextCell first_try_cell = {12, 10};
 constexpr TextCell second_try_cell = {14, 10};
 constexpr TextCell questions_cell = {16, 10};
 
-// clang-format off
-constexpr std::array<ColouredText, 2> space_prompt = {{
-    {2,  "Press <"},
-    {5,  "SPACEBAR ..."},
-}};
-// clang-format on
 constexpr TextCell space_prompt_cell = {23, 10};
 constexpr TextCell results_marker = {23, 25};
 
@@ -83,11 +56,11 @@ std::string number_text(int value) {
 // Whole-number arithmetic throughout, so that no share is rounded down one short by a binary
 // fraction (0.29 x 100 is 28.999... in floating point).
 int score_bar_top(const QuizCounters& counters) {
-  if (counters.max_marks <= 0) return bar_top_lowest_y;
+  if (counters.max_marks <= 0) return score_bar_lowest_top_y;
   // floor(21 x score / max_marks + 0.5)
   const int rise =
-      ((2 * bar_top_rise_y * counters.score) + counters.max_marks) / (2 * counters.max_marks);
-  return bar_top_lowest_y + rise;
+      ((2 * score_bar_rise_y * counters.score) + counters.max_marks) / (2 * counters.max_marks);
+  return score_bar_lowest_top_y + rise;
 }
 
 int score_percent(const QuizCounters& counters) {
@@ -102,10 +75,10 @@ int questions_put(const QuizCounters& counters) {
 
 void draw_score_box(Services& services, const QuizCounters& counters) {
   if (counters.max_marks == 0) return;
-  for (const ScoreBoxPart& part : score_box_parts)
+  for (const FilledBox& part : score_box_parts)
     services.screen().filled_box(part.from, part.to, part.colour);
-  services.screen().filled_box(
-      bar_foot_left, {bar_right_x, static_cast<double>(score_bar_top(counters))}, bar_colour);
+  services.screen().filled_box(score_bar_foot_left,
+                               Point{score_bar_right_x, score_bar_top(counters)}, score_bar_colour);
   print_at(services, score_cell, score_colour, padded_score(counters.score));
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/quiz_ranges.hpp"
+#include "data/range_selection_lines.hpp"
 #include "data/screen_colours.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
@@ -19,12 +20,9 @@ constexpr int frame_colour = entry_colour;
 constexpr int title_colour = key_prompt_colour;
 constexpr int menu_line_column = 10;
 
-constexpr TextEntry heading = {1, 32, title_colour, "RANGE SELECTION"};
 constexpr TextCell present_range_cell = {2, 2};
-constexpr TextEntry range_prompt = {22, 2, title_colour,
-                                    "Select RANGE (1 to 9)                             "};
-constexpr TextCell selected_cell = {22, 2};
-constexpr TextEntry confirm_prompt = {23, 2, entry_colour, "Is this correct ? (Y/N)"};
+// What was keyed is written over the prompt.
+constexpr TextCell selected_cell = {range_prompt.row, range_prompt.column};
 
 // Rows 22 and 23 inside the frame.
 constexpr WorldPoint answer_rows_from = {2, 16};
@@ -34,10 +32,10 @@ void show_screen(Services& services, std::string_view present_range) {
   services.screen().clear_screen();
   draw_ruled_frame(services, {.bottom = 15, .top = 245, .upper_rule = 225, .lower_rule = 45},
                    frame_colour);
-  print_entry(services, heading);
+  print_entry(services, range_selection_heading);
   print_runs(services, present_range_cell,
              std::array<ColouredText, 2>{
-                 {{entry_colour, "The Present range: "}, {chosen_colour, present_range}}});
+                 {{entry_colour, present_range_label}, {chosen_colour, present_range}}});
   for (const QuizRange& range : quiz_ranges) {
     print_at(services, {range.menu_row, menu_line_column}, entry_colour, range.menu_line);
   }
@@ -55,8 +53,8 @@ Screen range_selection(Services& services, RunState& state) {
     put_range_in_force(state, quiz_range_for_key(key.at(0)));
     print_runs(services, selected_cell,
                std::array<ColouredText, 2>{
-                   {{title_colour, "You have selected "}, {chosen_colour, state.range_text}}});
-    print_entry(services, confirm_prompt);
+                   {{title_colour, range_selected_label}, {chosen_colour, state.range_text}}});
+    print_entry(services, range_confirm_prompt);
     if (wait_for_yes_no(services, range_confirm_marker) == Answer::yes) return Screen::main_menu;
     services.screen().filled_box(answer_rows_from, answer_rows_to, 0);
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/colours.hpp"
 #include "support/drawing_canvas.hpp"
 #include "support/shell_checks.hpp"
 
@@ -21,7 +22,7 @@ using test::render;
 using test::text_at;
 using test::Window;
 
-constexpr int yellow = 14;
+using test::colours::yellow;
 
 // Paints the bar's value row in a colour no label uses, so blanking shows as 0.
 void paint_value_row(Services& services) {

@@ -14,6 +14,7 @@
 #include "platform/services.hpp"
 #include "support/drawing_canvas.hpp"
 #include "support/look_picture.hpp"
+#include "support/world_points.hpp"
 
 namespace tolvane {
 namespace {
@@ -22,6 +23,7 @@ using test::attribute_at;
 using test::count_differences;
 using test::LookSky;
 using test::render;
+using test::square;
 using test::Window;
 
 constexpr int sky = test::night_sky;
@@ -69,11 +71,6 @@ Step mine_clearance(int colour) {
 // The mode by the label table's number, so a test can run through all of them.
 Step wake(int mode) {
   return [mode](Services& services) { draw_wake(services, static_cast<LookMode>(mode)); };
-}
-
-// The middle of a square light, given by its lower left corner.
-WorldPoint square(double x, double y) {
-  return {x + 1.5, y + 1.5};
 }
 
 // A colour expected at a point of the picture.

@@ -27,7 +27,7 @@ using test::colours::quiz_sky;
 using test::attribute_at;
 using test::render_quiz;
 
-constexpr int wake_grey = 8;
+constexpr int wake_grey = test::colours::quiz_grey;
 
 std::set<int> attributes_present(const Framebuffer& screen) {
   return {screen.attributes().begin(), screen.attributes().end()};

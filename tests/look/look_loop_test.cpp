@@ -29,12 +29,14 @@
 #include "support/look_visit.hpp"
 #include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
+#include "support/world_points.hpp"
 
 namespace tolvane {
 namespace {
 
 using test::attribute_at;
 using test::glyph_colour;
+using test::square;
 using test::text_at;
 
 using namespace test::colours;
@@ -70,11 +72,6 @@ Visit visit(char category, std::string_view keys) {
 
 Framebuffer after(char category, std::string_view keys) {
   return visit(category, keys).screens.back();
-}
-
-// Centre of a square light drawn from its lower left corner.
-WorldPoint square(double x, double y) {
-  return {x + 1.5, y + 1.5};
 }
 
 int colour_at(const Framebuffer& screen, WorldPoint p) {

@@ -21,6 +21,7 @@
 #include "platform/headless.hpp"
 #include "platform/keys.hpp"
 #include "platform/services.hpp"
+#include "support/colours.hpp"
 #include "support/look_visit.hpp"
 #include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
@@ -287,8 +288,8 @@ TEST(FurtherInformationWait, KeepsThePurseSeineLightsFlashing) {
     ASSERT_EQ(session.wait(pass == 0 ? 0.71 : 0.7), Stop::time);
     lights.emplace_back(attribute_at(screen, lower_astern), attribute_at(screen, upper_astern));
   }
-  constexpr int yellow = 14;
-  constexpr int sky = 1;
+  using test::colours::yellow;
+  constexpr int sky = test::colours::night_sky;
   EXPECT_EQ(lights, (std::vector<std::pair<int, int>>{
                         {yellow, sky}, {sky, yellow}, {yellow, sky}, {sky, yellow}}));
   // The fifth pass found no key at 2.8 s; the sixth takes the space.

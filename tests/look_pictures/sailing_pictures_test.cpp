@@ -20,12 +20,14 @@
 #include "support/colours.hpp"
 #include "support/drawing_canvas.hpp"
 #include "support/world_pixels.hpp"
+#include "support/world_points.hpp"
 
 namespace tolvane {
 namespace {
 
 using test::attribute_at;
 using test::has_colour_in;
+using test::square;
 
 using namespace test::colours;
 constexpr int sky = night_sky;
@@ -52,11 +54,6 @@ Framebuffer night_after(SailingPicture& picture, const Steps& steps) {
 Framebuffer night_after(int length, SailingMode mode, const Steps& steps) {
   SailingPicture picture = picture_of(length, mode);
   return night_after(picture, steps);
-}
-
-// Centre of a square light drawn from its lower left corner.
-WorldPoint square(double x, double y) {
-  return {x + 1.5, y + 1.5};
 }
 
 // Points inside a sail of either rig in each view, and on the large rig's mainmast above the

@@ -13,6 +13,7 @@
 #include "look/look_screen.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
+#include "support/colours.hpp"
 #include "support/drawing_canvas.hpp"
 #include "support/world_pixels.hpp"
 
@@ -21,10 +22,10 @@ namespace {
 
 using test::attribute_at;
 
-constexpr int shown = 15;
-constexpr int out = 1;  // the night sky
-constexpr int yellow = 14;
-constexpr int black = 0;
+using test::colours::black;
+using test::colours::yellow;
+constexpr int shown = test::colours::white;
+constexpr int out = test::colours::night_sky;
 
 struct Tow {
   TowState state = TowState::up_to_200m;

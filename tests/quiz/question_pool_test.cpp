@@ -401,7 +401,7 @@ TEST(VesselPictures, FlagsHangFromTheYardsEndWithTheHoistThere) {
   }
 }
 
-constexpr int deck_yellow = 14;
+constexpr int deck_yellow = test::colours::yellow;
 
 // How many of the band's pixel columns show some yellow.
 int yellow_columns(const Framebuffer& screen, const PixelRect& band) {
