@@ -383,10 +383,12 @@ inline constexpr Point ahead_lower_masthead = lights::masthead_squares[2];
 inline constexpr Point ahead_upper_masthead = lights::masthead_squares[3];
 
 // The beam view's hull, bow to stern, holds the vessel's length. The shortest vessel of the
-// class (50 m) has the most units to a metre, so 2 m there is 2 m or more for all of it. A unit
-// is shown about as tall as it is wide (2 pixels across, 1.4 down at 4:3), so the same count
-// holds upward.
+// class (50 m) has the most units to a metre, so 2 m there is 2 m or more for all of it. Upward
+// a unit is shown a little shorter than across: the 320 units span 640 pixels, the 250 units
+// 350 rows that the 4:3 display shows 480 tall.
 inline constexpr double shortest_length_m = 50;
+inline constexpr double shown_width_per_unit = 640.0 / 320;
+inline constexpr double shown_height_per_unit = 480.0 / 250;
 constexpr double beam_hull_units() {
   const auto& hull = std::get<Polygon<5, views::Role>>(views::beam_view[0]);
   int low = hull.corners[0].x;
@@ -398,7 +400,8 @@ constexpr double beam_hull_units() {
   return high - low;
 }
 inline constexpr double units_per_metre = beam_hull_units() / shortest_length_m;
-inline constexpr double two_metres = 2 * units_per_metre;
+inline constexpr double two_metres =
+    2 * units_per_metre * shown_width_per_unit / shown_height_per_unit;
 
 constexpr double centre_y(Point square) {
   return square.y + square_half;
