@@ -3,9 +3,10 @@
 // Writes the picture book: one static, printable HTML page with its PNGs beside it. It shows
 // every vessel entry of the question pool with its right answers spelled out, the ten fog
 // items, and every Look category by night and by day at each length and state and with the
-// signals of its own keys, with the category's further information as its rule text. Every picture
-// is drawn by the program's own code on the headless backend; every text comes from the program's
-// tables or from the information bar of the screen it drew.
+// signals of its own keys, with the category's further information as its rule text; and the
+// whistle signals, each with its blast marks, its meaning and the vessel sounding it. Every
+// picture is drawn by the program's own code on the headless backend; every text comes from the
+// program's tables or from the information bar of the screen it drew.
 //
 //   tolvane-book DIR   writes DIR/index.html and its PNGs
 #include <cstddef>
@@ -30,6 +31,7 @@
 #include "data/quiz_setup.hpp"
 #include "data/sailing_page_tables.hpp"
 #include "data/trawler_page_tables.hpp"
+#include "data/whistle_signal_tables.hpp"
 #include "look_visit.hpp"
 #include "platform/command_line.hpp"
 #include "platform/file_output.hpp"
@@ -37,6 +39,7 @@
 #include "platform/framebuffer.hpp"
 #include "quiz/question_pool.hpp"
 #include "quiz_run.hpp"
+#include "whistle_visit.hpp"
 
 namespace {
 
@@ -64,8 +67,8 @@ std::string usage() {
          "Writes the picture book into DIR: index.html, one printable page, and beside it\n"
          "a PNG of every picture it shows. The page holds the 53 quiz pictures with their\n"
          "right answers, the ten fog items, and every Look category by night and by day at\n"
-         "each length and state with its rule text. DIR and its parents are created when\n"
-         "missing.\n"
+         "each length and state with its rule text, and the whistle signals with their blast\n"
+         "marks and meanings. DIR and its parents are created when missing.\n"
          "\n" +
          tolvane::option_lines(tolvane::CommandLineOf::book);
 }
@@ -421,6 +424,61 @@ std::string look_section(PictureWriter& pictures) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The whistle signals.
+
+constexpr int marks_zoom = 2;
+
+std::string whistle_figure(PictureWriter& pictures, const tolvane::WhistleSignal& signal) {
+  const std::string key(1, signal.key);
+  const std::string rule = book::collapse_blanks(signal.rule);
+  const std::string words = tolvane::sheet::pattern_words(signal);
+  const Image marks = pictures.write(
+      tolvane::sheet::after_signal_screen(signal), tolvane::sheet::whistle_marks_crop(), marks_zoom,
+      "whistle-" + key + "-marks.png",
+      joined("The blast marks of ", rule, ", ", words, ", after the horn"));
+  const bool flashes = signal.light == tolvane::LightFlashes::with_each_blast;
+  const Image vessel = pictures.write(
+      tolvane::sheet::mid_last_blast_screen(signal), tolvane::sheet::picture_and_bar_crop(),
+      look_zoom, "whistle-" + key + ".png",
+      joined("A power-driven vessel sounding ", rule, " from astern, abeam and ahead, ",
+             flashes ? "her manoeuvring light lit with the blast" : "her manoeuvring light dark"));
+  const std::string light =
+      flashes ? "The manoeuvring light flashes with each blast." : "Sound alone: no light signal.";
+  const std::string kind = signal.kind == tolvane::SignalKind::distress
+                               ? "<br><b>A distress signal</b> (Rule 37, Annex IV), not a signal "
+                                 "of Rule 34."
+                               : "";
+  return joined(R"(<figure class="whistle" id="whistle-)", key, "\">\n", img(marks, "marks"),
+                img(vessel, "look"), "\n<figcaption><b>", key, ". Rule ", book::escape(rule), ": ",
+                book::escape(words), "</b> <span class=\"keys\">keys ",
+                std::string(1, tolvane::whistle_signals_key), ", ", key, "</span><br>&quot;",
+                book::escape(signal.meaning), "&quot;<br>", book::escape(signal.given_by), "<br>",
+                light, kind, "</figcaption>\n</figure>\n");
+}
+
+std::string whistle_section(PictureWriter& pictures) {
+  std::string html =
+      "<section id=\"whistle\">\n<h2>Whistle signals</h2>\n"
+      "<p>The manoeuvring and warning signals of Rule 34 and the distress signals by sound, as "
+      "Look's whistle-signals page (key M in the vessel list) sounds them on the whistle of a "
+      "power-driven vessel of 50 m to under 100 m fitted with the optional manoeuvring light. "
+      "For each signal: its blast marks as the program draws them beside the horn, and the "
+      "vessel half-way through the signal's last blast, the information bar naming it.</p>\n";
+  for (const tolvane::InformationPage& page : tolvane::whistle_information_pages) {
+    std::string text;
+    for (const std::string_view line : page) {
+      text += ' ';
+      text += line;
+    }
+    html += "<p class=\"rule\">" + book::escape(book::collapse_blanks(text)) + "</p>\n";
+  }
+  for (const tolvane::WhistleSignal& signal : tolvane::whistle_signals) {
+    html += whistle_figure(pictures, signal);
+  }
+  return html + "</section>\n";
+}
+
+// ---------------------------------------------------------------------------------------------
 // The page.
 
 constexpr std::string_view style = R"(
@@ -443,6 +501,7 @@ b.letter { display: inline-block; min-width: 1.2em; }
 .pair { display: flex; gap: 0.5%; }
 .pair img { width: 49.75%; }
 figcaption .keys { color: #555; margin-left: 0.6em; }
+figure.whistle img { display: block; margin-bottom: 0.3em; }
 p.rule { font-style: italic; max-width: 50em; }
 .rule-number { font-weight: normal; color: #555; margin-left: 0.5em; }
 @page { size: A4; margin: 12mm; }
@@ -477,13 +536,14 @@ std::string contents() {
     append(html, "<li><a href=\"#look-", letter, "\">", letter, ". ",
            book::escape(book::look_entry_name(entry)), "</a></li>\n");
   }
-  return html + "</ol>\n</li>\n</ol>\n</nav>\n";
+  return html + "</ol>\n</li>\n<li><a href=\"#whistle\">Whistle signals</a></li>\n</ol>\n</nav>\n";
 }
 
 std::string page(PictureWriter& pictures) {
   std::string body = quiz_section(pictures);
   body += fog_section(pictures);
   body += look_section(pictures);
+  body += whistle_section(pictures);
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          "<title>Tolvane picture book</title>\n<style>" +

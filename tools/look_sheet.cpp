@@ -10,7 +10,8 @@
 // further-information page and the four getting-started pages, and one whole day screen. The
 // sailing vessel's page has sheets of its own in sailing/: every length and mode by night, each
 // of them after every other mode, the day signals, the additional lights and the fog signals,
-// and the whole page.
+// and the whole page. The whistle-signals page has its own in signals/: the page, each signal
+// half-way through its last blast, and the information pages.
 //
 //   tolvane-look-sheet [DIR]   (default docs/screens/look)
 #include <array>
@@ -30,6 +31,7 @@
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
 #include "shell/program.hpp"
+#include "whistle_visit.hpp"
 
 namespace {
 
@@ -356,6 +358,39 @@ bool write_sailing_sheets(const std::filesystem::path& directory) {
   return written;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The whistle-signals page: "M" in the vessel list, then a signal's key.
+
+std::vector<Shot> whistle_mid_blast_shots() {
+  std::vector<Shot> shots;
+  shots.reserve(tolvane::whistle_signals.size());
+  for (const tolvane::WhistleSignal& signal : tolvane::whistle_signals) {
+    shots.push_back({tolvane::sheet::whistle_signal_label(signal) + ", mid-blast",
+                     tolvane::sheet::mid_last_blast_screen(signal)});
+  }
+  return shots;
+}
+
+std::vector<Shot> whistle_information_shots() {
+  std::vector<Shot> shots;
+  int page = 0;
+  for (const Framebuffer& screen : tolvane::sheet::whistle_information_screens()) {
+    shots.push_back({"space: information page " + std::to_string(++page), screen});
+  }
+  return shots;
+}
+
+bool write_whistle_sheets(const std::filesystem::path& directory) {
+  if (!tolvane::sheet::create_output_directory(directory)) return false;
+  bool written = write_sheet(whistle_mid_blast_shots(), 2, directory / "mid-blast.png");
+  written =
+      write_whole_screens(whistle_information_shots(), 2, directory / "information.png") && written;
+  written =
+      tolvane::sheet::write_screen(tolvane::sheet::whistle_page_screen(), directory / "page.png") &&
+      written;
+  return written;
+}
+
 // Writes the sheets into the directory; false when one could not be written.
 bool write_sheets(const std::filesystem::path& directory) {
   bool written = true;
@@ -381,6 +416,7 @@ bool write_sheets(const std::filesystem::path& directory) {
       write_whole_screens(getting_started_shots(), 3, directory / "getting-started.png") && written;
   written = tolvane::sheet::write_screen(whole_day_screen(), directory / "day.png") && written;
   written = write_sailing_sheets(directory / "sailing") && written;
+  written = write_whistle_sheets(directory / "signals") && written;
   return written;
 }
 

@@ -30,17 +30,21 @@ inline constexpr std::array<std::string_view, 7> vessel_list_lines = {
     "  G. Aground.              L. Vessel towing. ",
 };
 
-inline constexpr std::array<TextEntry, 4> vessel_list_texts = {{
+inline constexpr std::array<TextEntry, 5> vessel_list_texts = {{
     // row  column  colour  text
     {16,    60,     4,      "NEED HELP ?"},
     {17,    60,     2,      "Press <SPACEBAR>"},
     {19,    60,     5,      "Q. To Quit."},
+    {20,    60,     3,      "M. Whistle signals."},
     {22,    21,     14,     "Enter letter to LOOK at a vessel....."},
 }};
 // clang-format on
 
 // On the first of the prompt's five dots.
 inline constexpr TextCell vessel_list_marker = {22, 53};
+
+// The list's key for the whistle-signals page, which shows no category of its own.
+inline constexpr char whistle_signals_key = 'M';
 
 // ---------------------------------------------------------------------------------------------
 // The option menu: the menu area cleared, a length column (with speeds beside it for all but

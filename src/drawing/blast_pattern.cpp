@@ -9,8 +9,6 @@
 
 namespace tolvane {
 
-namespace {
-
 void draw_horn_symbol(Services& services) {
   services.screen().filled_box(horn_body_corner_1, horn_body_corner_2, horn_colour);
   services.screen().line(horn_mouth.front(), horn_mouth[1], horn_colour);
@@ -21,11 +19,13 @@ void draw_horn_symbol(Services& services) {
   }
 }
 
-void draw_mark(Services& services, PlayerVariant variant, double left_x, double width) {
+void draw_blast_mark(Services& services, PlayerVariant variant, double left_x, double width) {
   const double bottom_y = marks_bottom_y[variant];
   services.screen().filled_box({left_x, bottom_y},
                                {left_x + width, bottom_y + mark_height[variant]}, mark_colour);
 }
+
+namespace {
 
 const CharacterTiming* timing_of(char character) {
   const auto* found = std::find_if(
@@ -58,10 +58,10 @@ double play_character(Services& services, char character, double x, double pitch
   if (timing == nullptr) return 0;
   double advance = pause_advance[variant];
   if (character == '-') {
-    draw_mark(services, variant, x, prolonged_mark_width[variant]);
+    draw_blast_mark(services, variant, x, prolonged_mark_width[variant]);
     advance = prolonged_mark_advance[variant];
   } else if (character == '.') {
-    draw_mark(services, variant, x, short_mark_width[variant]);
+    draw_blast_mark(services, variant, x, short_mark_width[variant]);
     advance = short_mark_advance[variant];
   }
   if (timing->tone_ticks > 0) services.tone(pitch_hz, timing->tone_ticks);

@@ -17,6 +17,12 @@ class Services;
 // the smallest vessels do.
 [[nodiscard]] double whistle_pitch_hz(int length_class);
 
+// Look's horn symbol, in black at the top of the picture strip.
+void draw_horn_symbol(Services& services);
+
+// One blast's mark on the variant's mark line: a black box from x, as wide as the blast.
+void draw_blast_mark(Services& services, PlayerVariant variant, double left_x, double width);
+
 // Draws the marks and sounds the blasts of the pattern, and returns after the waits of its last
 // character. Look first draws the horn symbol, and runs the flash step between its waits when
 // one is supplied; the quiz never flashes.

@@ -9,6 +9,7 @@
 #include "look/look_screen.hpp"
 #include "look/sailing_page.hpp"
 #include "look/vessel_list.hpp"
+#include "look/whistle_page.hpp"
 #include "look_pictures/entry_pictures.hpp"
 
 namespace tolvane {
@@ -18,6 +19,12 @@ Screen look_start(Services& services) {
   for (;;) {
     const VesselChoice choice = choose_vessel(services);
     if (const Screen* next = std::get_if<Screen>(&choice)) return *next;
+    if (std::holds_alternative<LookPage>(choice)) {
+      if (const std::optional<Screen> next = whistle_signals_page(services)) return *next;
+      // "Q" on the page: the vessel list again, on the Look screen as it starts.
+      draw_look_screen(services);
+      continue;
+    }
     const Category category = std::get<Category>(choice);
     if (category == Category::sailing) return sailing_page(services);
     const std::optional<LookTable> table = draw_entry_picture(services, category);

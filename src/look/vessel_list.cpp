@@ -16,7 +16,8 @@ namespace tolvane {
 namespace {
 
 bool is_vessel_list_key(std::string_view key) {
-  return key_in_range(key, "A", "L") || key == " " || key == "Q";
+  return key_in_range(key, "A", "L") || (key.size() == 1 && key.front() == whistle_signals_key) ||
+         key == " " || key == "Q";
 }
 
 }  // namespace
@@ -34,6 +35,7 @@ char vessel_list(Services& services) {
 VesselChoice choose_vessel(Services& services) {
   const char key = vessel_list(services);
   if (const std::optional<Category> category = category_for_key(key)) return *category;
+  if (key == whistle_signals_key) return LookPage::whistle_signals;
   return key == ' ' ? Screen::getting_started : Screen::main_menu;
 }
 

@@ -4,6 +4,7 @@
 // speeds (or tows), signals and further information for the category chosen.
 #pragma once
 
+#include <cstdint>
 #include <variant>
 
 #include "data/look_categories.hpp"
@@ -13,13 +14,16 @@ namespace tolvane {
 
 class Services;
 
-// Shows the list in the menu area and waits for "A" to "L" (lower case folded), the space bar
-// or "Q"; returns the key's character.
+// Shows the list in the menu area and waits for "A" to "L" or "M" (lower case folded), the
+// space bar or "Q"; returns the key's character.
 char vessel_list(Services& services);
 
-// What the list's key chose: the category of a letter, or the screen to hand over to ("Q" the
-// main menu, the space bar the getting-started pages).
-using VesselChoice = std::variant<Category, Screen>;
+// The list's pages that show no category: "M" the whistle signals.
+enum class LookPage : std::uint8_t { whistle_signals };
+
+// What the list's key chose: the category of a letter, a page, or the screen to hand over to
+// ("Q" the main menu, the space bar the getting-started pages).
+using VesselChoice = std::variant<Category, LookPage, Screen>;
 VesselChoice choose_vessel(Services& services);
 
 // Clears the menu area and prints the option menu of the category: the aground vessel

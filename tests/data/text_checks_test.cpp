@@ -4,7 +4,8 @@
 // page and Look menu table, taken as one paragraph each, has no word doubled within or across
 // its lines, a blank after every comma and none before it, balanced parentheses, and neither
 // Rule 31 (the seaplanes' rule) cited for the vessel aground nor Rule 24(h) for the vessel not
-// normally engaged in towing. The quiz's pages and Look's name lines are checked the same way.
+// normally engaged in towing. The quiz's pages, Look's name lines and the whistle-signals page
+// are checked the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "data/look_entries.hpp"
 #include "data/look_menus.hpp"
 #include "data/question_page_texts.hpp"
+#include "data/whistle_signal_tables.hpp"
 
 namespace tolvane {
 namespace {
@@ -197,6 +199,20 @@ std::vector<Paragraph> look_entry_paragraphs() {
   return paragraphs;
 }
 
+// The whistle-signals page: its menu, each information page, and each signal's words.
+std::vector<Paragraph> whistle_page_paragraphs() {
+  std::vector<Paragraph> paragraphs = {{"whistle menu", joined_entries(whistle_menu_texts)}};
+  for (std::size_t i = 0; i < whistle_information_pages.size(); ++i) {
+    paragraphs.push_back({"whistle information page " + std::to_string(i + 1),
+                          joined(whistle_information_pages[i])});
+  }
+  for (const WhistleSignal& signal : whistle_signals) {
+    paragraphs.push_back({"whistle signal " + std::string(1, signal.key),
+                          joined(std::array{signal.bar_text, signal.meaning, signal.given_by})});
+  }
+  return paragraphs;
+}
+
 void expect_no_faults(const std::vector<Paragraph>& paragraphs) {
   ASSERT_FALSE(paragraphs.empty());
   for (const Paragraph& paragraph : paragraphs) {
@@ -257,6 +273,10 @@ TEST(TextChecks, LookMenusReadCleanly) {
 // The quiz's question pages.
 TEST(TextChecks, QuestionPagesReadCleanly) {
   expect_no_faults(question_page_paragraphs());
+}
+
+TEST(TextChecks, TheWhistleSignalsPageReadsCleanly) {
+  expect_no_faults(whistle_page_paragraphs());
 }
 
 // Look's name lines and rule boxes, the aground rule among them.

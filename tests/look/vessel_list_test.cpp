@@ -47,7 +47,8 @@ TEST(VesselList, ShowsTheCategoriesAndWaitsWithTheMarkerOnTheFirstDot) {
                 padded("  D. Trawler.              J. Restricted in Ability", 80),
                 padded("  E. Mineclearance.           to Manoeuvre. (R.A.M.)", 59) +
                     padded("Q. To Quit.", 21),
-                padded("  F. Pilot Vessel.         K. Not Under Command.", 80),
+                padded("  F. Pilot Vessel.         K. Not Under Command.", 59) +
+                    padded("M. Whistle signals.", 21),
                 padded("  G. Aground.              L. Vessel towing. ", 80),
                 padded("", 20) + padded("Enter letter to LOOK at a vessel>....", 60),
             }));
@@ -55,6 +56,7 @@ TEST(VesselList, ShowsTheCategoriesAndWaitsWithTheMarkerOnTheFirstDot) {
   EXPECT_EQ(glyph_colour(screen, {16, 60}, 11), 4);
   EXPECT_EQ(glyph_colour(screen, {17, 60}, 16), 2);
   EXPECT_EQ(glyph_colour(screen, {19, 60}, 11), 5);
+  EXPECT_EQ(glyph_colour(screen, {20, 60}, 19), 3);
   EXPECT_EQ(glyph_colour(screen, {22, 21}, 32), 14);
 }
 
@@ -67,7 +69,7 @@ struct ListKeyCase {
 
 class VesselListKey : public ::testing::TestWithParam<ListKeyCase> {};
 
-TEST_P(VesselListKey, TakesTheLettersAToLInEitherCaseTheSpaceBarAndQ) {
+TEST_P(VesselListKey, TakesTheLettersAToMInEitherCaseTheSpaceBarAndQ) {
   const ListKeyCase& c = GetParam();
   char returned = 0;
   HeadlessSession session([&](Services& services) {
@@ -86,19 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, VesselListKey,
     ::testing::Values(ListKeyCase{"A", 'A'}, ListKeyCase{"l", 'L'}, ListKeyCase{"L", 'L'},
                       ListKeyCase{"b", 'B'}, ListKeyCase{" ", ' '}, ListKeyCase{"q", 'Q'},
-                      ListKeyCase{"M", std::nullopt}, ListKeyCase{"m", std::nullopt},
-                      ListKeyCase{"0", std::nullopt}, ListKeyCase{"@", std::nullopt},
-                      ListKeyCase{"\r", std::nullopt},
+                      ListKeyCase{"M", 'M'}, ListKeyCase{"m", 'M'}, ListKeyCase{"N", std::nullopt},
+                      ListKeyCase{"n", std::nullopt}, ListKeyCase{"0", std::nullopt},
+                      ListKeyCase{"@", std::nullopt}, ListKeyCase{"\r", std::nullopt},
                       ListKeyCase{extended_key(ExtendedKey::f1), std::nullopt},
                       ListKeyCase{Key{'\0', 'A'}, std::nullopt}));
 
-// The list's key turns into its choice once: a letter into its category, in either case, the
-// space bar and "Q" into the screen they hand over to.
-TEST(VesselChoice, ALetterChoosesItsCategoryTheSpaceBarAndQTheirScreens) {
+// The list's key turns into its choice once: a letter into its category, in either case, "M"
+// into the whistle-signals page, the space bar and "Q" into the screen they hand over to.
+TEST(VesselChoice, ALetterChoosesItsCategoryOrPageTheSpaceBarAndQTheirScreens) {
   const std::vector<std::pair<Key, VesselChoice>> cases = {
-      {"A", Category::power_driven}, {"b", Category::sailing},
-      {"F", Category::pilot},        {"h", Category::constrained_by_draught},
-      {"L", Category::towing},       {" ", Screen::getting_started},
+      {"A", Category::power_driven},    {"b", Category::sailing},
+      {"F", Category::pilot},           {"h", Category::constrained_by_draught},
+      {"L", Category::towing},          {"M", LookPage::whistle_signals},
+      {"m", LookPage::whistle_signals}, {" ", Screen::getting_started},
       {"q", Screen::main_menu},
   };
   for (const auto& [key, expected] : cases) {

@@ -48,7 +48,7 @@ class RandomKeys {
   // A key that Look's screens take, or that leads to Look from the menu, more often than the
   // rest: random keys alone seldom stay in Look long enough to switch its toggles.
   Key next_for_look() {
-    static constexpr std::string_view look_keys = "ABCDEFGHIJKLSQ abcdefghijklsq IJK JK JK 0Yy";
+    static constexpr std::string_view look_keys = "ABCDEFGHIJKLMSQ abcdefghijklmsq IJK JK JK 0Yy";
     if (pick(0, 9) < 2) return next();
     return single(look_keys[static_cast<std::size_t>(pick(0, look_keys.size() - 1))]);
   }
@@ -112,8 +112,9 @@ constexpr std::array<ScreenMark, 11> screen_marks = {{
 
 // Look: the vessel list, every category's name in the bar, the fog signal's line, the fishing
 // vessel's two toggles, the hampered tow switched on, the trawler's page, further information,
-// getting started and the sailing vessel's page.
-constexpr std::array<ScreenMark, 20> look_marks = {{
+// getting started, the sailing vessel's page, and the whistle-signals page with a signal named
+// in the bar and its first information page.
+constexpr std::array<ScreenMark, 23> look_marks = {{
     {22, 21, "Enter letter to LOOK at a vessel"},
     {12, 10, "Power Driven"},
     {12, 10, "FISHING other"},
@@ -134,6 +135,9 @@ constexpr std::array<ScreenMark, 20> look_marks = {{
     {23, 25, "   PRESS <SPACEBAR> TO CONTINUE"},
     {15, 35, "GETTING  STARTED"},
     {23, 50, "Enter your choice", 14},
+    {15, 1, "IN SIGHT, Rule 34(a):"},
+    {13, 10, "34(", 14},
+    {15, 15, "IN SIGHT, Rule 34(a): a power-driven"},
 }};
 
 // The day view shows as the light-blue sky at the top of Look's picture strip.

@@ -22,6 +22,7 @@
 #include "data/further_information_pages.hpp"
 #include "data/look_entries.hpp"
 #include "data/question_pool_tables.hpp"
+#include "data/whistle_signal_tables.hpp"
 #include "support/tool_run.hpp"
 
 namespace tolvane {
@@ -315,7 +316,12 @@ TEST_F(BookTest, EveryPictureIsAPngBesideThePageOfTheSizeItIsShownAt) {
     EXPECT_EQ(std::to_string(size.width), image.at("width")) << file;
     // Shown at 4:3, as the display showed the 640 x 350 screen.
     EXPECT_EQ(std::to_string(((size.height * 480) + 175) / 350), image.at("height")) << file;
-    if (file.starts_with("look-")) {
+    if (file.ends_with("-marks.png")) {
+      // The horn and the mark line at twice their size.
+      EXPECT_TRUE(file.starts_with("whistle-")) << file;
+      EXPECT_EQ(size.width, 618) << file;
+      EXPECT_EQ(size.height, 38) << file;
+    } else if (file.starts_with("look-") || file.starts_with("whistle-")) {
       EXPECT_EQ(size.width, 640) << file;
       look_heights.insert(size.height);
     } else {
@@ -325,9 +331,10 @@ TEST_F(BookTest, EveryPictureIsAPngBesideThePageOfTheSizeItIsShownAt) {
     }
   }
   EXPECT_EQ(look_heights.size(), 1U);
-  // 53 entries, 10 fog items, and by night and by day the states of the 11 categories, their
-  // additional signals and the sailing vessel's states.
-  EXPECT_EQ(images.size(), 53U + 10U + (2U * ((10U * 12U) + 4U + 7U + 24U)));
+  // 53 entries, 10 fog items, by night and by day the states of the 11 categories, their
+  // additional signals and the sailing vessel's states, and the 10 whistle signals' marks and
+  // vessel.
+  EXPECT_EQ(images.size(), 53U + 10U + (2U * ((10U * 12U) + 4U + 7U + 24U)) + (2U * 10U));
   std::size_t pngs = 0;
   for (const auto& file : fs::directory_iterator(book())) {
     if (file.path().extension() == ".png") ++pngs;
@@ -363,6 +370,103 @@ TEST_F(BookTest, ThePurseSeinerShowsOneYellowLightOfEachPairAndSaysTheyFlash) {
   EXPECT_EQ(count_of(html_, "flash alternately"), 1U);
 }
 
+// The PNG's pixels, RGB, row by row.
+struct Rgb {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+  [[nodiscard]] bool is_black(int x, int y) const {
+    const std::size_t at = ((static_cast<std::size_t>(y) * width) + x) * 3;
+    return pixels.at(at) == 0 && pixels.at(at + 1) == 0 && pixels.at(at + 2) == 0;
+  }
+};
+
+Rgb read_rgb(const fs::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  Rgb rgb;
+  if (png_image_begin_read_from_file(&image, path.string().c_str()) == 0) return rgb;
+  image.format = PNG_FORMAT_RGB;
+  rgb.pixels.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, rgb.pixels.data(), 0, nullptr) != 0) {
+    rgb.width = static_cast<int>(image.width);
+    rgb.height = static_cast<int>(image.height);
+  }
+  png_image_free(&image);
+  return rgb;
+}
+
+// The black runs across the mark line, right of the horn: their widths in pixels.
+std::vector<int> mark_widths(const Rgb& marks) {
+  // A row through the marks. The crop starts two units left of the horn (x 165 of the Look
+  // window), so the first mark (x 190) starts 100 pixels in at twice the size, and the horn's
+  // sound strokes end at x 187, 88 pixels in.
+  const int y = marks.height / 2 + 4;
+  std::vector<int> widths;
+  int run = 0;
+  for (int x = 94; x < marks.width; ++x) {
+    if (marks.is_black(x, y)) {
+      ++run;
+    } else if (run > 0) {
+      widths.push_back(run);
+      run = 0;
+    }
+  }
+  if (run > 0) widths.push_back(run);
+  return widths;
+}
+
+// Each whistle signal: its marks as drawn, one for each blast and as long as the blast's kind,
+// its meaning in its own words and who gives it, and the distress signals marked as not Rule 34's.
+TEST_F(BookTest, EveryWhistleSignalHasItsBlastMarksAndMeaning) {
+  const std::string section = element_with_id(html_, "whistle", "section");
+  ASSERT_FALSE(section.empty());
+  struct Case {
+    char key;
+    std::string words;
+    std::string blasts;  // s short, p prolonged, d Morse dash, c continuous
+  };
+  const std::vector<Case> cases = {
+      {'A', "Rule 34(a): one short", "s"},
+      {'B', "Rule 34(a): two short", "ss"},
+      {'C', "Rule 34(a): three short", "sss"},
+      {'D', "Rule 34(c): two prolonged, one short", "pps"},
+      {'E', "Rule 34(c): two prolonged, two short", "ppss"},
+      {'F', "Rule 34(c): prolonged, short, prolonged, short", "psps"},
+      {'G', "Rule 34(d): five short", "sssss"},
+      {'H', "Rule 34(e): one prolonged", "p"},
+      {'I', "Rule 37: continuous sounding", "c"},
+      {'J', "Rule 37: SOS in Morse, ... --- ..., sent as one group", "sssdddsss"},
+  };
+  // Mark widths at twice the size: 5 units of Look's window, two pixels each, drawn with both
+  // ends, for a short blast; 15 for a prolonged blast and a dash; 60 for a continuous sounding.
+  const std::map<char, int> width_of = {{'s', 22}, {'p', 62}, {'d', 62}, {'c', 242}};
+  for (const Case& c : cases) {
+    const std::string key(1, c.key);
+    const std::string figure = element_with_id(section, "whistle-" + key, "figure");
+    ASSERT_FALSE(figure.empty()) << key;
+    EXPECT_NE(figure.find("<b>" + key + ". " + as_on_page(c.words) + "</b>"), std::string::npos)
+        << figure;
+    const WhistleSignal* signal = whistle_signal_for(c.key);
+    ASSERT_NE(signal, nullptr);
+    EXPECT_NE(figure.find("&quot;" + as_on_page(signal->meaning) + "&quot;"), std::string::npos)
+        << figure;
+    EXPECT_NE(figure.find(as_on_page(signal->given_by)), std::string::npos) << figure;
+    EXPECT_EQ(figure.find("A distress signal") != std::string::npos, c.key == 'I' || c.key == 'J')
+        << figure;
+    EXPECT_EQ(count_of(figure, "<img "), 2U) << key;
+
+    const Rgb marks = read_rgb(book() / ("whistle-" + key + "-marks.png"));
+    ASSERT_GT(marks.width, 0) << key;
+    std::vector<int> expected;
+    for (const char blast : c.blasts) expected.push_back(width_of.at(blast));
+    EXPECT_EQ(mark_widths(marks), expected) << key;
+  }
+  // The examination question, in the program's words.
+  EXPECT_NE(section.find("two prolonged and one short (on your starboard side)"),
+            std::string::npos);
+}
+
 TEST_F(BookTest, IsOneSelfContainedPrintablePage) {
   EXPECT_TRUE(html_.starts_with("<!DOCTYPE html>\n<html lang=\"en\">"));
   EXPECT_NE(html_.find("<meta charset=\"utf-8\">"), std::string::npos);
@@ -383,7 +487,7 @@ TEST_F(BookTest, IsOneSelfContainedPrintablePage) {
     ++links;
     EXPECT_EQ(count_of(html_, "id=\"" + (*l)[1].str() + "\""), 1U) << (*l)[1];
   }
-  EXPECT_EQ(links, 3U + 53U + 10U + 12U);
+  EXPECT_EQ(links, 4U + 53U + 10U + 12U);
 }
 
 TEST(BookTool, RefusesAFolderItCannotWriteAndBadArguments) {

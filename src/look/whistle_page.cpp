@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "look/whistle_page.hpp"
+
+#include <span>
+
+#include "data/further_information_pages.hpp"
+#include "data/look_label_texts.hpp"
+#include "drawing/look_labels.hpp"
+#include "look/look_screen.hpp"
+#include "look_pictures/whistle_signal_player.hpp"
+#include "platform/services.hpp"
+#include "screen_parts/key_waits.hpp"
+#include "screen_parts/screen_text.hpp"
+
+namespace tolvane {
+
+namespace {
+
+bool is_space(std::string_view key) {
+  return key == " ";
+}
+
+void show_bar_texts(Services& services, std::string_view name_line_2, std::string_view rule) {
+  services.screen().filled_box(whistle_vessel_box.from, whistle_vessel_box.to, 0);
+  show_vessel_name(services, whistle_vessel_name, name_line_2);
+  show_length_label(services, whistle_signal_length_class);
+  show_mode_label(services, LookMode::making_way);
+  show_rule_label(services, rule);
+}
+
+void sound_signal(Services& services, const WhistleSignal& signal) {
+  show_bar_texts(services, signal.bar_text, signal.rule);
+  play_whistle_signal(services, signal);
+}
+
+void show_information_page(Services& services, const InformationPage& page) {
+  services.screen().filled_box(further_information_area.from, further_information_area.to, 0);
+  print_lines(services, {further_information_first_row, whistle_information_column},
+              further_information_colour, page);
+  const TextEntry& prompt = further_information_prompt;
+  print_lines(services, {prompt.row, prompt.column}, prompt.colour, std::array{prompt.text});
+  wait_for_key(services, KeyWait(is_space).blinking_at(further_information_marker));
+}
+
+}  // namespace
+
+void whistle_menu(Services& services) {
+  services.screen().filled_box(whistle_menu_area.from, whistle_menu_area.to, 0);
+  print_entries(services, whistle_menu_texts);
+}
+
+void open_whistle_page(Services& services) {
+  draw_info_bar(services, whistle_info_bar_label);
+  set_night_palette(services);
+  draw_three_views(services, SilhouetteStyle::night);
+  draw_whistle_vessel_lights(services);
+  whistle_menu(services);
+  show_bar_texts(services, whistle_vessel_name_2, whistle_page_rule);
+}
+
+bool whistle_page_accepts(std::string_view key) {
+  return key.size() == 1 &&
+         (whistle_signal_for(key.front()) != nullptr || key == " " || key == "S" || key == "Q");
+}
+
+WhistlePageStep act_on_whistle_key(Services& services, char key) {
+  if (key == 'S') return WhistlePageStep::look_afresh;
+  if (key == 'Q') return WhistlePageStep::vessel_list;
+  if (key == ' ') {
+    show_whistle_information(services);
+  } else if (const WhistleSignal* signal = whistle_signal_for(key)) {
+    sound_signal(services, *signal);
+  }
+  return WhistlePageStep::stay;
+}
+
+void show_whistle_information(Services& services) {
+  for (const InformationPage& page : whistle_information_pages) {
+    show_information_page(services, page);
+  }
+  whistle_menu(services);
+}
+
+std::optional<Screen> whistle_signals_page(Services& services) {
+  open_whistle_page(services);
+  for (;;) {
+    const Key key = wait_for_key(services, KeyWait(whistle_page_accepts)
+                                               .blinking_at(whistle_menu_marker)
+                                               .comparing(LetterCase::to_capitals));
+    switch (act_on_whistle_key(services, key.front())) {
+      case WhistlePageStep::stay:
+        break;
+      case WhistlePageStep::vessel_list:
+        return std::nullopt;
+      case WhistlePageStep::look_afresh:
+        return Screen::look;
+    }
+  }
+}
+
+}  // namespace tolvane
