@@ -36,7 +36,6 @@ namespace {
 constexpr TrawlerSignal pair_trawling = TrawlerSignal::pair_trawling;
 
 namespace sets = look_light_tables;
-namespace all_round = category_light_tables;
 
 // A tow of any length sounds signal 6, a vessel alongside or pushing signal 3.
 constexpr int towing_fog_signal = 6;
@@ -92,20 +91,22 @@ int toggle_line_colour(bool on) {
 void toggle_purse_seining(Services& services, LookLoopState& state) {
   const bool on = state.purse_seining == PurseSeining::off;
   state.purse_seining = on ? PurseSeining::on : PurseSeining::off;
-  if (!on) draw_purse_seine_lights(services, all_round::lights_out);
+  if (!on) draw_purse_seine_lights(services, category_light_tables::lights_out);
   print_at(services, purse_seining_cell, toggle_line_colour(on), purse_seining_text);
 }
 
 void toggle_gear(Services& services, LookLoopState& state) {
   state.gear_shown = !state.gear_shown;
-  draw_gear_light(services, state.gear_shown ? all_round::white : all_round::lights_out);
+  draw_gear_light(services, state.gear_shown ? category_light_tables::white
+                                             : category_light_tables::lights_out);
   print_at(services, outlying_gear_cell, toggle_line_colour(state.gear_shown), outlying_gear_text);
 }
 
 void toggle_hampered(Services& services, LookLoopState& state) {
   state.hampered = !state.hampered;
   print_at(services, hampered_tow_cell, toggle_line_colour(state.hampered), hampered_tow_text);
-  draw_ram_lights(services, state.hampered ? all_round::ram_column : all_round::column_out);
+  draw_ram_lights(services, state.hampered ? category_light_tables::ram_column
+                                           : category_light_tables::column_out);
 }
 
 // The lights of the categories that show them whatever the length and speed.
@@ -139,7 +140,7 @@ void show_state_rule(Services& services, const LookLoopState& state) {
 // at anchor with the anchor code alone; the fog code and the rule follow the state.
 void draw_speed_state(Services& services, LookLoopState& state) {
   const LightCodes& codes = state.codes;
-  VesselState vessel{.length_class = state.length, .extra = all_round::state_shown};
+  VesselState vessel{.length_class = state.length, .extra = category_light_tables::state_shown};
   switch (state.motion) {
     case VesselMotion::making_way:
       vessel.masthead_code = codes.masthead_under_way;
@@ -155,7 +156,7 @@ void draw_speed_state(Services& services, LookLoopState& state) {
       break;
     case VesselMotion::at_anchor:
       vessel.mode = LookMode::at_anchor;
-      vessel.extra = all_round::state_out;
+      vessel.extra = category_light_tables::state_out;
       vessel.anchor_code = codes.anchor;
       state.fog_code = state.fog_codes.at_anchor;
       break;
@@ -167,7 +168,7 @@ void draw_speed_state(Services& services, LookLoopState& state) {
 }
 
 void draw_aground(Services& services, LookLoopState& state) {
-  draw_nuc_lights(services, all_round::state_shown);
+  draw_nuc_lights(services, category_light_tables::state_shown);
   show_length_label(services, state.length);
   set_anchor_lights(services, state.codes.anchor, state.anchor_lights_shown);
   state.fog_code = state.fog_codes.making_way;
@@ -207,7 +208,7 @@ void redraw_before_speed(Services& services, LookLoopState& state, char key) {
   }
   if (key == 'I') set_fog_palette(services);
   if (state.category == Category::towing && state.hampered)
-    draw_ram_lights(services, all_round::ram_column);
+    draw_ram_lights(services, category_light_tables::ram_column);
   services.screen().filled_box(fog_line.from, fog_line.to, night_sky);
 
   draw_category_lights(services, state);

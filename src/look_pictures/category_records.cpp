@@ -19,7 +19,6 @@ namespace tolvane {
 namespace {
 
 namespace sets = look_light_tables;
-namespace all_round = category_light_tables;
 namespace shapes = look_day_shape_tables;
 
 constexpr int black_balls = 0;
@@ -34,31 +33,31 @@ void power_driven_entry(Services& services) {
 
 void fishing_entry(Services& services) {
   draw_wake(services, LookMode::making_way);
-  draw_fishing_lights(services, all_round::red_over_white);
+  draw_fishing_lights(services, category_light_tables::red_over_white);
   set_side_lights(services, sets::separate_sidelights);
 }
 
 void trawler_entry(Services& services) {
   draw_wake(services, LookMode::making_way);
-  draw_fishing_lights(services, all_round::green_over_white);
+  draw_fishing_lights(services, category_light_tables::green_over_white);
   set_side_lights(services, sets::separate_sidelights);
   set_masthead_lights(services, sets::trawler_masthead_on);
 }
 
 void mine_clearance_entry(Services& services) {
   draw_wake(services, LookMode::making_way);
-  draw_mine_clearance_discs(services, all_round::green);
+  draw_mine_clearance_discs(services, category_light_tables::green);
   show_power_driven_lights(services);
 }
 
 void pilot_entry(Services& services) {
   draw_wake(services, LookMode::making_way);
-  draw_pilot_lights(services, all_round::white_over_red);
+  draw_pilot_lights(services, category_light_tables::white_over_red);
   set_side_lights(services, sets::separate_sidelights);
 }
 
 void aground_entry(Services& services) {
-  draw_nuc_lights(services, all_round::state_shown);
+  draw_nuc_lights(services, category_light_tables::state_shown);
   // The main loop starts with the flag cleared, whatever the entry drew.
   AnchorLightsShown shown = AnchorLightsShown::no;
   set_anchor_lights(services, sets::forward_and_after_anchor, shown);
@@ -67,7 +66,7 @@ void aground_entry(Services& services) {
 void draught_entry(Services& services) {
   set_side_lights(services, sets::separate_sidelights);
   set_masthead_lights(services, sets::forward_and_after_masthead);
-  draw_draught_lights(services, all_round::state_shown);
+  draw_draught_lights(services, category_light_tables::state_shown);
   draw_wake(services, LookMode::making_way);
 }
 
@@ -79,12 +78,12 @@ void dredging_entry(Services& services) {
 
 void restricted_entry(Services& services) {
   draw_wake(services, LookMode::making_way);
-  draw_ram_lights(services, all_round::ram_column);
+  draw_ram_lights(services, category_light_tables::ram_column);
   show_power_driven_lights(services);
 }
 
 void not_under_command_entry(Services& services) {
-  draw_nuc_lights(services, all_round::state_shown);
+  draw_nuc_lights(services, category_light_tables::state_shown);
   set_side_lights(services, sets::separate_sidelights);
   draw_wake(services, LookMode::making_way);
 }
@@ -194,25 +193,25 @@ void towing_day(Services& services, const CategorySignals& signals, AnchorLights
 // The lights shown whatever the length and speed.
 
 void fishing_constant(Services& services, const CategorySignals& signals) {
-  draw_fishing_lights(services, all_round::red_over_white);
-  if (signals.gear_shown) draw_gear_light(services, all_round::white);
+  draw_fishing_lights(services, category_light_tables::red_over_white);
+  if (signals.gear_shown) draw_gear_light(services, category_light_tables::white);
 }
 
 void trawler_constant(Services& services, const CategorySignals& signals) {
   if (signals.trawler_signal != TrawlerSignal::pair_trawling)
-    draw_fishing_lights(services, all_round::green_over_white);
+    draw_fishing_lights(services, category_light_tables::green_over_white);
 }
 
 void mine_clearance_constant(Services& services, const CategorySignals& /*signals*/) {
-  draw_mine_clearance_discs(services, all_round::green);
+  draw_mine_clearance_discs(services, category_light_tables::green);
 }
 
 void pilot_constant(Services& services, const CategorySignals& /*signals*/) {
-  draw_pilot_lights(services, all_round::white_over_red);
+  draw_pilot_lights(services, category_light_tables::white_over_red);
 }
 
 void restricted_constant(Services& services, const CategorySignals& /*signals*/) {
-  draw_ram_lights(services, all_round::ram_column);
+  draw_ram_lights(services, category_light_tables::ram_column);
 }
 
 // The lights that follow the vessel's state.
