@@ -56,16 +56,15 @@ void select_length(LookLoopState& state, char key) {
   state.fog_codes = state.table.fog_numbers.at(index);
 }
 
-// The speed keys: what the vessel is doing, or for the towing vessel, which always makes way,
-// her tow.
-struct SpeedKey {
+// The speed keys: what the vessel is doing, or her tow, as her entry's speed keys say.
+struct SpeedKeyChoice {
   char key;
   VesselMotion motion;
   TowState tow;
 };
 
 // clang-format off
-constexpr std::array<SpeedKey, 3> speed_keys = {{
+constexpr std::array<SpeedKeyChoice, 3> speed_key_choices = {{
     // key  vessel                      tow
     {'E',   VesselMotion::making_way,   TowState::up_to_200m},
     {'F',   VesselMotion::stopped,      TowState::over_200m},
@@ -73,13 +72,24 @@ constexpr std::array<SpeedKey, 3> speed_keys = {{
 }};
 // clang-format on
 
+SpeedKeys speed_keys_of(const LookLoopState& state) {
+  const std::optional<LookEntry> entry = look_entry_for(state.category);
+  return entry ? entry->speed_keys : SpeedKeys::motion;
+}
+
 void select_speed(LookLoopState& state, char key) {
-  for (const SpeedKey& speed : speed_keys) {
+  const SpeedKeys chosen = speed_keys_of(state);
+  for (const SpeedKeyChoice& speed : speed_key_choices) {
     if (speed.key != key) continue;
-    if (state.category == Category::towing) {
-      state.tow = speed.tow;
-    } else {
-      state.motion = speed.motion;
+    switch (chosen) {
+      case SpeedKeys::motion:
+        state.motion = speed.motion;
+        break;
+      case SpeedKeys::tow:
+        state.tow = speed.tow;
+        break;
+      case SpeedKeys::none:
+        break;
     }
   }
 }
@@ -136,8 +146,17 @@ void show_state_rule(Services& services, const LookLoopState& state) {
   }
 }
 
+void draw_aground(Services& services, LookLoopState& state) {
+  draw_nuc_lights(services, category_light_tables::state_shown);
+  show_length_label(services, state.length);
+  set_anchor_lights(services, state.codes.anchor, state.anchor_lights_shown);
+  state.fog_code = state.fog_codes.making_way;
+  show_state_rule(services, state);
+}
+
 // The vessel for what she is doing: making way and stopped with the table's codes for each,
-// at anchor with the anchor code alone; the fog code and the rule follow the state.
+// at anchor with the anchor code alone, aground with her two reds; the fog code and the rule
+// follow the state.
 void draw_speed_state(Services& services, LookLoopState& state) {
   const LightCodes& codes = state.codes;
   VesselState vessel{.length_class = state.length, .extra = category_light_tables::state_shown};
@@ -161,17 +180,10 @@ void draw_speed_state(Services& services, LookLoopState& state) {
       state.fog_code = state.fog_codes.at_anchor;
       break;
     case VesselMotion::aground:
+      draw_aground(services, state);
       return;
   }
   show_vessel_state(services, state.category, vessel, state.anchor_lights_shown);
-  show_state_rule(services, state);
-}
-
-void draw_aground(Services& services, LookLoopState& state) {
-  draw_nuc_lights(services, category_light_tables::state_shown);
-  show_length_label(services, state.length);
-  set_anchor_lights(services, state.codes.anchor, state.anchor_lights_shown);
-  state.fog_code = state.fog_codes.making_way;
   show_state_rule(services, state);
 }
 
@@ -234,9 +246,9 @@ LookLoopState start_look_loop(Category category, const LookTable& table) {
   state.table = table;
   select_length(state, 'B');
   state.fog_code = state.fog_codes.making_way;
-  // The vessel aground is aground from her entry picture on, not only from her first redraw:
-  // a day view as her first key shows no wake.
-  if (category == Category::aground) state.motion = VesselMotion::aground;
+  // She is doing what her entry picture shows from then on, not only from her first redraw: a
+  // day view as the first key of the vessel aground shows no wake.
+  if (const std::optional<LookEntry> entry = look_entry_for(category)) state.motion = entry->motion;
   return state;
 }
 
@@ -283,15 +295,13 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
   if (trawler && (state.trawler_page_open || key == 'K')) {
     trawler_signals_page(services, state, key);
   }
-  if (state.category == Category::aground) state.motion = VesselMotion::aground;
   if (trawler && state.trawler_signal != pair_trawling) {
     set_masthead_lights(services,
                         state.length > 49 ? sets::trawler_masthead_on : sets::trawler_masthead_off);
   }
   if (trawler && state.trawler_signal == pair_trawling) return std::nullopt;
 
-  if (state.motion == VesselMotion::aground) draw_aground(services, state);
-  if (state.category == Category::towing) {
+  if (speed_keys_of(state) == SpeedKeys::tow) {
     draw_towing(services, state);
   } else {
     draw_speed_state(services, state);

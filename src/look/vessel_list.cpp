@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/look_entries.hpp"
 #include "data/look_menus.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
@@ -38,28 +39,17 @@ VesselChoice choose_vessel(Services& services) {
 }
 
 void option_menu(Services& services, Category category) {
+  const std::optional<LookEntry> entry = look_entry_for(category);
+  const OptionMenuColumns& columns =
+      option_menu_columns_for(entry ? entry->speed_keys : SpeedKeys::motion);
   services.screen().filled_box(option_menu_area.from, option_menu_area.to, 0);
-  const bool aground = category == Category::aground;
   services.screen().locate(option_menu_first_row, 1);
   services.screen().set_colour(option_heading_colour);
-  services.screen().print_text(aground ? aground_length_heading : length_and_speed_heading,
-                               Framebuffer::Newline::yes);
-  print_lines(services, {option_menu_first_row + 1, 1}, option_entry_colour,
-              aground ? aground_length_lines : length_and_speed_lines);
-  if (category == Category::towing) {
-    print_entries(services, towing_menu_texts);
-  } else {
-    print_entry(services, speed_bar_heading);
-  }
-  if (category == Category::trawler) print_entry(services, trawler_menu_text);
+  services.screen().print_text(columns.heading, Framebuffer::Newline::yes);
+  print_lines(services, {option_menu_first_row + 1, 1}, option_entry_colour, columns.lines);
+  print_entries(services, columns.texts);
   print_entries(services, common_menu_texts);
-  if (category == Category::fishing || category == Category::towing)
-    print_entry(services, additional_signals_heading);
-  if (category == Category::towing) print_entry(services, hampered_tow_line);
-  if (category == Category::fishing) {
-    print_entry(services, purse_seining_line);
-    print_entry(services, outlying_gear_line);
-  }
+  if (entry) print_entries(services, entry->menu_extras);
 }
 
 }  // namespace tolvane

@@ -22,9 +22,10 @@ char vessel_list(Services& services);
 using VesselChoice = std::variant<Category, Screen>;
 VesselChoice choose_vessel(Services& services);
 
-// Clears the menu area and prints the option menu of the category: the aground vessel
-// without speeds, the towing vessel with its tows and hampered tow, the trawler with its
-// additional signals, the fishing vessel with purse seining and outlying gear.
+// Clears the menu area and prints the option menu of the category: the lengths with what its
+// speed keys choose beside them (the speeds, the tows, or nothing for the vessel aground), the
+// common lines, then the lines of its own signals (the towing vessel's hampered tow, the
+// trawler's additional signals, the fishing vessel's purse seining and outlying gear).
 void option_menu(Services& services, Category category);
 
 }  // namespace tolvane
