@@ -10,6 +10,7 @@
 #include "look/sailing_page.hpp"
 #include "look/vessel_list.hpp"
 #include "look_pictures/entry_pictures.hpp"
+#include "look_pictures/option_menu.hpp"
 
 namespace tolvane {
 

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Look's menus: the lettered list of vessel categories, and the option menu of lengths,
-// speeds (or tows), signals and further information for the category chosen.
+// Look's vessel list: the lettered list of vessel categories, which leads to the option menu
+// of the category chosen.
 #pragma once
 
 #include <variant>
 
 #include "data/look_categories.hpp"
+// The option menu the list leads to.
+#include "look_pictures/option_menu.hpp"
 #include "screen_parts/screen.hpp"
 
 namespace tolvane {
@@ -21,11 +23,5 @@ char vessel_list(Services& services);
 // main menu, the space bar the getting-started pages).
 using VesselChoice = std::variant<Category, Screen>;
 VesselChoice choose_vessel(Services& services);
-
-// Clears the menu area and prints the option menu of the category: the lengths with what its
-// speed keys choose beside them (the speeds, the tows, or nothing for the vessel aground), the
-// common lines, then the lines of its own signals (the towing vessel's hampered tow, the
-// trawler's additional signals, the fishing vessel's purse seining and outlying gear).
-void option_menu(Services& services, Category category);
 
 }  // namespace tolvane
