@@ -18,12 +18,11 @@
 #include "look/day_view.hpp"
 #include "look/look_screen.hpp"
 #include "look/towing_signals.hpp"
-#include "look/vessel_list.hpp"
 #include "look_pictures/category_lights.hpp"
 #include "look_pictures/further_information.hpp"
+#include "look_pictures/option_menu.hpp"
 #include "look_pictures/pair_trawling.hpp"
 #include "look_pictures/towing_lights.hpp"
-#include "look_pictures/trawler_page.hpp"
 #include "look_pictures/vessel_state.hpp"
 #include "platform/services.hpp"
 #include "screen_parts/key_waits.hpp"
@@ -34,8 +33,6 @@ namespace tolvane {
 namespace {
 
 constexpr TrawlerSignal pair_trawling = TrawlerSignal::pair_trawling;
-
-namespace sets = look_light_tables;
 
 // A tow of any length sounds signal 6, a vessel alongside or pushing signal 3.
 constexpr int towing_fog_signal = 6;
@@ -94,36 +91,19 @@ void select_speed(LookLoopState& state, char key) {
   }
 }
 
-int toggle_line_colour(bool on) {
-  return on ? chosen_colour : entry_colour;
-}
-
-void toggle_purse_seining(Services& services, LookLoopState& state) {
-  const bool on = state.purse_seining == PurseSeining::off;
-  state.purse_seining = on ? PurseSeining::on : PurseSeining::off;
-  if (!on) draw_purse_seine_lights(services, category_light_tables::lights_out);
-  print_at(services, purse_seining_cell, toggle_line_colour(on), purse_seining_text);
-}
-
-void toggle_gear(Services& services, LookLoopState& state) {
-  state.gear_shown = !state.gear_shown;
-  draw_gear_light(services, state.gear_shown ? category_light_tables::white
-                                             : category_light_tables::lights_out);
-  print_at(services, outlying_gear_cell, toggle_line_colour(state.gear_shown), outlying_gear_text);
-}
-
-void toggle_hampered(Services& services, LookLoopState& state) {
-  state.hampered = !state.hampered;
-  print_at(services, hampered_tow_cell, toggle_line_colour(state.hampered), hampered_tow_text);
-  draw_ram_lights(services, state.hampered ? category_light_tables::ram_column
-                                           : category_light_tables::column_out);
-}
-
 // The lights of the categories that show them whatever the length and speed.
 void draw_category_lights(Services& services, const LookLoopState& state) {
   const CategoryRecord* record = category_record(state.category);
   if (record == nullptr || record->draw_constant_lights == nullptr) return;
   record->draw_constant_lights(services, category_signals(state));
+}
+
+// The keys of the category's own signals, and then the lights that follow her length.
+void act_on_category_key(Services& services, LookLoopState& state, char key) {
+  const CategoryRecord* record = category_record(state.category);
+  if (record == nullptr) return;
+  if (record->act_on_extra_key != nullptr) record->act_on_extra_key(services, state, key);
+  if (record->draw_length_lights != nullptr) record->draw_length_lights(services, state);
 }
 
 FlashStep purse_seine_flash(Services& services, LookLoopState& state) {
@@ -210,8 +190,8 @@ void show_further_information(Services& services, LookLoopState& state) {
 }
 
 // What every redraw does before the speed: the night picture back after the day view, the fog
-// colours for "I", the hampered tow's lights, the fog line cleared, the category's lights, and
-// the length and fishing toggles (which the trawler's open page takes for its own keys).
+// colours for "I", the fog line cleared, the category's lights, and the length (which the
+// trawler's open page takes for its own keys).
 void redraw_before_speed(Services& services, LookLoopState& state, char key) {
   state.tow_mode = LookMode::none;
   if (state.day_view_shown) {
@@ -219,15 +199,11 @@ void redraw_before_speed(Services& services, LookLoopState& state, char key) {
     state.day_view_shown = false;
   }
   if (key == 'I') set_fog_palette(services);
-  if (state.category == Category::towing && state.hampered)
-    draw_ram_lights(services, category_light_tables::ram_column);
   services.screen().filled_box(fog_line.from, fog_line.to, night_sky);
 
   draw_category_lights(services, state);
   if (state.trawler_page_open) return;
   if (is_length_key(key)) select_length(state, key);
-  if (state.category == Category::fishing && key == 'J') toggle_purse_seining(services, state);
-  if (state.category == Category::fishing && key == 'K') toggle_gear(services, state);
 }
 
 }  // namespace
@@ -253,7 +229,7 @@ LookLoopState start_look_loop(Category category, const LookTable& table) {
 }
 
 bool look_loop_accepts(const LookLoopState& state, char key) {
-  if (state.category == Category::trawler && state.trawler_page_open) {
+  if (state.trawler_page_open) {
     return is_length_key(key) || key == 'H' || key == 'K';
   }
   return (key >= 'A' && key <= 'K') || key == ' ' || key == 'S' || key == 'Q';
@@ -276,14 +252,14 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
     return std::nullopt;
   }
 
-  const bool trawler = state.category == Category::trawler;
-  // The pair-trawling picture replaces the whole strip: "D" on the page draws it, and a
-  // signal key or "K" leaves it for the night picture again.
+  // The pair-trawling picture, which only the trawler's page chooses, replaces the whole
+  // strip: "D" on the page draws it, and a signal key or "K" leaves it for the night picture
+  // again.
   bool pair_trawling_drawn = false;
-  if (trawler && state.trawler_page_open && key == 'D') {
+  if (state.trawler_page_open && key == 'D') {
     draw_pair_trawling(services, night_sky, state.motion, state.length);
     pair_trawling_drawn = true;
-  } else if (trawler && state.trawler_signal == pair_trawling) {
+  } else if (state.trawler_signal == pair_trawling) {
     draw_picture_background(services, night_sky);
     state.day_view_shown = false;
     state.trawler_signal = TrawlerSignal::none;
@@ -291,15 +267,8 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
 
   if (!pair_trawling_drawn) redraw_before_speed(services, state, key);
   select_speed(state, key);
-  if (state.category == Category::towing && key == 'K') toggle_hampered(services, state);
-  if (trawler && (state.trawler_page_open || key == 'K')) {
-    trawler_signals_page(services, state, key);
-  }
-  if (trawler && state.trawler_signal != pair_trawling) {
-    set_masthead_lights(services,
-                        state.length > 49 ? sets::trawler_masthead_on : sets::trawler_masthead_off);
-  }
-  if (trawler && state.trawler_signal == pair_trawling) return std::nullopt;
+  act_on_category_key(services, state, key);
+  if (state.trawler_signal == pair_trawling) return std::nullopt;
 
   if (speed_keys_of(state) == SpeedKeys::tow) {
     draw_towing(services, state);

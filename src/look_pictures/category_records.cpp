@@ -10,9 +10,12 @@
 #include "data/look_entries.hpp"
 #include "data/look_label_texts.hpp"
 #include "drawing/look_lights.hpp"
+#include "look_pictures/category_keys.hpp"
 #include "look_pictures/category_lights.hpp"
 #include "look_pictures/day_shapes.hpp"
+#include "look_pictures/look_loop_state.hpp"
 #include "look_pictures/towing_lights.hpp"
+#include "look_pictures/trawler_page.hpp"
 
 namespace tolvane {
 
@@ -214,6 +217,20 @@ void restricted_constant(Services& services, const CategorySignals& /*signals*/)
   draw_ram_lights(services, category_light_tables::ram_column);
 }
 
+// Hampered by her tow, she shows red-white-red beside each mast until "K" puts it out.
+void towing_constant(Services& services, const CategorySignals& signals) {
+  if (signals.hampered) draw_ram_lights(services, category_light_tables::ram_column);
+}
+
+// The lights that follow the length.
+
+// The trawler's after masthead light, for 50 m or more; the pair-trawling picture has none.
+void trawler_length(Services& services, const LookLoopState& state) {
+  if (state.trawler_signal == TrawlerSignal::pair_trawling) return;
+  set_masthead_lights(services,
+                      state.length > 49 ? sets::trawler_masthead_on : sets::trawler_masthead_off);
+}
+
 // The lights that follow the vessel's state.
 
 void dredging_state(Services& services, int /*state*/) {
@@ -222,18 +239,18 @@ void dredging_state(Services& services, int /*state*/) {
 
 // clang-format off
 constexpr std::array<CategoryRecord, 11> category_records = {{
-    // category                         entry lights              day shapes              constant lights           state lights
-    {Category::power_driven,            power_driven_entry,       power_driven_day,       nullptr,                  nullptr},
-    {Category::fishing,                 fishing_entry,            fishing_day,            fishing_constant,         nullptr},
-    {Category::trawler,                 trawler_entry,            trawler_day,            trawler_constant,         nullptr},
-    {Category::mine_clearance,          mine_clearance_entry,     mine_clearance_day,     mine_clearance_constant,  nullptr},
-    {Category::pilot,                   pilot_entry,              pilot_day,              pilot_constant,           nullptr},
-    {Category::aground,                 aground_entry,            aground_day,            nullptr,                  nullptr},
-    {Category::constrained_by_draught,  draught_entry,            draught_day,            nullptr,                  draw_draught_lights},
-    {Category::dredging,                dredging_entry,           dredging_day,           nullptr,                  dredging_state},
-    {Category::restricted_in_ability,   restricted_entry,         restricted_day,         restricted_constant,      nullptr},
-    {Category::not_under_command,       not_under_command_entry,  not_under_command_day,  nullptr,                  draw_nuc_lights},
-    {Category::towing,                  towing_entry,             towing_day,             nullptr,                  nullptr},
+    // category                         entry lights              day shapes              constant lights           own keys                length lights    state lights
+    {Category::power_driven,            power_driven_entry,       power_driven_day,       nullptr,                  nullptr,                nullptr,         nullptr},
+    {Category::fishing,                 fishing_entry,            fishing_day,            fishing_constant,         fishing_keys,           nullptr,         nullptr},
+    {Category::trawler,                 trawler_entry,            trawler_day,            trawler_constant,         trawler_signals_page,   trawler_length,  nullptr},
+    {Category::mine_clearance,          mine_clearance_entry,     mine_clearance_day,     mine_clearance_constant,  nullptr,                nullptr,         nullptr},
+    {Category::pilot,                   pilot_entry,              pilot_day,              pilot_constant,           nullptr,                nullptr,         nullptr},
+    {Category::aground,                 aground_entry,            aground_day,            nullptr,                  nullptr,                nullptr,         nullptr},
+    {Category::constrained_by_draught,  draught_entry,            draught_day,            nullptr,                  nullptr,                nullptr,         draw_draught_lights},
+    {Category::dredging,                dredging_entry,           dredging_day,           nullptr,                  nullptr,                nullptr,         dredging_state},
+    {Category::restricted_in_ability,   restricted_entry,         restricted_day,         restricted_constant,      nullptr,                nullptr,         nullptr},
+    {Category::not_under_command,       not_under_command_entry,  not_under_command_day,  nullptr,                  nullptr,                nullptr,         draw_nuc_lights},
+    {Category::towing,                  towing_entry,             towing_day,             towing_constant,          towing_keys,            nullptr,         nullptr},
 }};
 // clang-format on
 
@@ -247,8 +264,19 @@ constexpr bool records_follow_the_entries() {
   return true;
 }
 
+// A category takes keys of its own exactly when its option menu offers lines of its own.
+constexpr bool own_keys_follow_the_menu() {
+  for (std::size_t i = 0; i < category_records.size(); ++i) {
+    const bool has_keys = category_records.at(i).act_on_extra_key != nullptr;
+    if (has_keys == look_entries.at(i).menu_extras.empty()) return false;
+  }
+  return true;
+}
+
 static_assert(records_follow_the_entries(),
               "one record per entry, in the same order, each with entry lights and day shapes");
+static_assert(own_keys_follow_the_menu(),
+              "a category has keys of its own when, and only when, its menu names them");
 
 }  // namespace
 
