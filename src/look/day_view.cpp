@@ -24,7 +24,7 @@ constexpr int day_sky = look_screen_geometry::day_sky_colour;
 
 void draw_category_shapes(Services& services, LookLoopState& state) {
   if (const CategoryRecord* record = category_record(state.category))
-    record->draw_day_shapes(services, category_signals(state), state.anchor_lights_shown);
+    record->draw_day_shapes(services, state);
 }
 
 void draw_anchor_cables(Services& services) {

@@ -19,6 +19,7 @@
 #include "look/look_screen.hpp"
 #include "look/towing_signals.hpp"
 #include "look_pictures/category_lights.hpp"
+#include "look_pictures/category_records.hpp"
 #include "look_pictures/further_information.hpp"
 #include "look_pictures/option_menu.hpp"
 #include "look_pictures/pair_trawling.hpp"
@@ -95,7 +96,7 @@ void select_speed(LookLoopState& state, char key) {
 void draw_category_lights(Services& services, const LookLoopState& state) {
   const CategoryRecord* record = category_record(state.category);
   if (record == nullptr || record->draw_constant_lights == nullptr) return;
-  record->draw_constant_lights(services, category_signals(state));
+  record->draw_constant_lights(services, state);
 }
 
 // The keys of the category's own signals, and then the lights that follow her length.
@@ -207,14 +208,6 @@ void redraw_before_speed(Services& services, LookLoopState& state, char key) {
 }
 
 }  // namespace
-
-CategorySignals category_signals(const LookLoopState& state) {
-  return {.motion = state.motion,
-          .gear_shown = state.gear_shown,
-          .trawler_signal = state.trawler_signal,
-          .tow_mode = state.tow_mode,
-          .hampered = state.hampered};
-}
 
 LookLoopState start_look_loop(Category category, const LookTable& table) {
   LookLoopState state;

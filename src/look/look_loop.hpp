@@ -9,7 +9,6 @@
 
 #include "data/look_categories.hpp"
 #include "data/look_tables.hpp"
-#include "look_pictures/category_records.hpp"
 #include "look_pictures/look_loop_state.hpp"
 #include "screen_parts/screen.hpp"
 
@@ -17,10 +16,8 @@ namespace tolvane {
 
 class Services;
 
-// What the category's day shapes and constant lights read from the state.
-[[nodiscard]] CategorySignals category_signals(const LookLoopState& state);
-
-// The state a visit starts in: 50 m or more, making way, the table's rows for that length.
+// The state a visit starts in: 50 m or more, doing what the entry says (making way, or aground),
+// the table's rows for that length.
 [[nodiscard]] LookLoopState start_look_loop(Category category, const LookTable& table);
 
 // Whether the loop takes the key (already in capitals) in this state: "A" to "K", the space

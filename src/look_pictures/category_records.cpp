@@ -127,99 +127,93 @@ void draw_trawler_flag(Services& services, TrawlerSignal signal) {
   }
 }
 
-void power_driven_day(Services& services, const CategorySignals& /*signals*/,
-                      AnchorLightsShown& shown) {
-  draw_anchor_ball_if_anchored(services, shown);
+void power_driven_day(Services& services, LookLoopState& state) {
+  draw_anchor_ball_if_anchored(services, state.anchor_lights_shown);
 }
 
-void fishing_day(Services& services, const CategorySignals& signals, AnchorLightsShown& /*shown*/) {
+void fishing_day(Services& services, LookLoopState& state) {
   draw_fishing_shapes(services, shapes::black);
-  if (signals.gear_shown) draw_gear_cone(services);
+  if (state.gear_shown) draw_gear_cone(services);
 }
 
-void trawler_day(Services& services, const CategorySignals& signals, AnchorLightsShown& /*shown*/) {
+void trawler_day(Services& services, LookLoopState& state) {
   draw_fishing_shapes(services, shapes::black);
-  draw_trawler_flag(services, signals.trawler_signal);
+  draw_trawler_flag(services, state.trawler_signal);
 }
 
-void mine_clearance_day(Services& services, const CategorySignals& /*signals*/,
-                        AnchorLightsShown& shown) {
-  draw_anchor_ball_if_anchored(services, shown);
+void mine_clearance_day(Services& services, LookLoopState& state) {
+  draw_anchor_ball_if_anchored(services, state.anchor_lights_shown);
   draw_mine_clearance_discs(services, black_balls);
 }
 
-void pilot_day(Services& services, const CategorySignals& /*signals*/, AnchorLightsShown& shown) {
+void pilot_day(Services& services, LookLoopState& state) {
   draw_pilot_flags(services);
-  draw_anchor_ball_if_anchored(services, shown);
+  draw_anchor_ball_if_anchored(services, state.anchor_lights_shown);
 }
 
-void aground_day(Services& services, const CategorySignals& /*signals*/,
-                 AnchorLightsShown& /*shown*/) {
+void aground_day(Services& services, LookLoopState& /*state*/) {
   draw_aground_shapes(services);
 }
 
-void draught_day(Services& services, const CategorySignals& /*signals*/, AnchorLightsShown& shown) {
-  if (shown == AnchorLightsShown::yes) {
-    draw_anchor_ball(services, shown);
+void draught_day(Services& services, LookLoopState& state) {
+  if (state.anchor_lights_shown == AnchorLightsShown::yes) {
+    draw_anchor_ball(services, state.anchor_lights_shown);
   } else {
     draw_draught_shape(services);
   }
 }
 
-void dredging_day(Services& services, const CategorySignals& /*signals*/,
-                  AnchorLightsShown& /*shown*/) {
+void dredging_day(Services& services, LookLoopState& /*state*/) {
   draw_dredger_shapes(services);
 }
 
-void restricted_day(Services& services, const CategorySignals& /*signals*/,
-                    AnchorLightsShown& shown) {
-  draw_anchor_ball_if_anchored(services, shown);
+void restricted_day(Services& services, LookLoopState& state) {
+  draw_anchor_ball_if_anchored(services, state.anchor_lights_shown);
   draw_ram_shapes(services);
 }
 
-void not_under_command_day(Services& services, const CategorySignals& signals,
-                           AnchorLightsShown& shown) {
+void not_under_command_day(Services& services, LookLoopState& state) {
   // At anchor she shows the anchor ball and no longer her two balls.
-  if (signals.motion == VesselMotion::at_anchor) {
-    draw_anchor_ball(services, shown);
+  if (state.motion == VesselMotion::at_anchor) {
+    draw_anchor_ball(services, state.anchor_lights_shown);
     return;
   }
-  draw_anchor_ball_if_anchored(services, shown);
+  draw_anchor_ball_if_anchored(services, state.anchor_lights_shown);
   draw_nuc_shapes(services);
 }
 
-void towing_day(Services& services, const CategorySignals& signals, AnchorLightsShown& /*shown*/) {
-  if (signals.tow_mode == LookMode::tow_over_200m) towing_diamonds(services);
-  if (signals.hampered) draw_ram_shapes(services);
+void towing_day(Services& services, LookLoopState& state) {
+  if (state.tow_mode == LookMode::tow_over_200m) towing_diamonds(services);
+  if (state.hampered) draw_ram_shapes(services);
 }
 
 // The lights shown whatever the length and speed.
 
-void fishing_constant(Services& services, const CategorySignals& signals) {
+void fishing_constant(Services& services, const LookLoopState& state) {
   draw_fishing_lights(services, category_light_tables::red_over_white);
-  if (signals.gear_shown) draw_gear_light(services, category_light_tables::white);
+  if (state.gear_shown) draw_gear_light(services, category_light_tables::white);
 }
 
-void trawler_constant(Services& services, const CategorySignals& signals) {
-  if (signals.trawler_signal != TrawlerSignal::pair_trawling)
+void trawler_constant(Services& services, const LookLoopState& state) {
+  if (state.trawler_signal != TrawlerSignal::pair_trawling)
     draw_fishing_lights(services, category_light_tables::green_over_white);
 }
 
-void mine_clearance_constant(Services& services, const CategorySignals& /*signals*/) {
+void mine_clearance_constant(Services& services, const LookLoopState& /*state*/) {
   draw_mine_clearance_discs(services, category_light_tables::green);
 }
 
-void pilot_constant(Services& services, const CategorySignals& /*signals*/) {
+void pilot_constant(Services& services, const LookLoopState& /*state*/) {
   draw_pilot_lights(services, category_light_tables::white_over_red);
 }
 
-void restricted_constant(Services& services, const CategorySignals& /*signals*/) {
+void restricted_constant(Services& services, const LookLoopState& /*state*/) {
   draw_ram_lights(services, category_light_tables::ram_column);
 }
 
 // Hampered by her tow, she shows red-white-red beside each mast until "K" puts it out.
-void towing_constant(Services& services, const CategorySignals& signals) {
-  if (signals.hampered) draw_ram_lights(services, category_light_tables::ram_column);
+void towing_constant(Services& services, const LookLoopState& state) {
+  if (state.hampered) draw_ram_lights(services, category_light_tables::ram_column);
 }
 
 // The lights that follow the length.

@@ -8,33 +8,18 @@
 #pragma once
 
 #include "data/look_categories.hpp"
-#include "data/look_label_texts.hpp"
-#include "data/look_light_tables.hpp"
-#include "data/look_tables.hpp"
-#include "data/trawler_page_tables.hpp"
 
 namespace tolvane {
 
 class Services;
 struct LookLoopState;
 
-// What a category's day shapes and constant lights depend on, besides the category.
-struct CategorySignals {
-  VesselMotion motion = VesselMotion::making_way;
-  bool gear_shown = false;
-  TrawlerSignal trawler_signal = TrawlerSignal::none;
-  // The tow label the last night picture showed.
-  LookMode tow_mode = LookMode::none;
-  bool hampered = false;
-};
-
 // The entry picture's lights, after its labels.
 using EntryLightsHook = void (*)(Services& services);
 // The day shapes and flags; the anchor ball sets or keeps the anchor-lights-shown flag.
-using DayShapesHook = void (*)(Services& services, const CategorySignals& signals,
-                               AnchorLightsShown& anchor_lights_shown);
+using DayShapesHook = void (*)(Services& services, LookLoopState& state);
 // The lights each redraw shows whatever the length and speed.
-using ConstantLightsHook = void (*)(Services& services, const CategorySignals& signals);
+using ConstantLightsHook = void (*)(Services& services, const LookLoopState& state);
 // A key of the category's own signals, after the length and speed keys have had it; any key
 // the category does not take does nothing.
 using ExtraKeyHook = void (*)(Services& services, LookLoopState& state, char key);
