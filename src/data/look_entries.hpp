@@ -1,19 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each Look category's entry picture writes into the information bar: the vessel's two
-// name lines, the mode label and the rule; and the Look table its main loop reads. The entry
-// picture shows a vessel of 50 m or more making way (aground, for "G"), the state Look's main
-// loop starts from.
+// name lines, the mode label and the rule; the Look table its main loop reads; what the vessel
+// is doing and what her speed keys choose; and the option menu's lines of her own signals. The
+// entry picture shows a vessel of 50 m or more making way (aground, for "G"), the state Look's
+// main loop starts from.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "data/look_categories.hpp"
 #include "data/look_label_texts.hpp"
+#include "data/look_menus.hpp"
 #include "data/look_tables.hpp"
+#include "data/text_layout.hpp"
 
 namespace tolvane {
 
@@ -32,6 +36,13 @@ struct LookEntry {
   std::string_view rule_at_anchor;
   // The name of its row in look_tables.
   std::string_view table;
+  // What she is doing from her entry picture on; only speed keys that choose her motion change
+  // it.
+  VesselMotion motion = VesselMotion::making_way;
+  // What "E", "F" and "G" choose, and so what the option menu offers beside the lengths.
+  SpeedKeys speed_keys = SpeedKeys::motion;
+  // The option menu's lines for her own signals, printed after the common ones.
+  std::span<const TextEntry> menu_extras;
 };
 
 // clang-format off
@@ -40,20 +51,21 @@ struct LookEntry {
 // (29), the mine clearance vessel (27f), the dredger and the vessel restricted in her ability
 // (27) show their own signals with or instead of those, and the fishing vessel and the trawler
 // are shown still fishing at anchor, with their fishing lights and shapes and no anchor lights
-// (26). The vessel aground and the towing vessel never lie at anchor.
+// (26). The vessel aground and the towing vessel never lie at anchor: the one lies aground
+// whatever key is pressed, the other's speed keys choose her tow.
 inline constexpr std::array<LookEntry, 11> look_entries = {{
-    // category                         name line 1                     name line 2              mode                          rule     at anchor  table
-    {Category::power_driven,            "Power Driven",                 "",                      LookMode::making_way,         " 23",   " 30",     "power-driven"},
-    {Category::fishing,                 "FISHING other",                "than trawling",         LookMode::making_way,         " 26c",  " 26c",    "fishing"},
-    {Category::trawler,                 "  TRAWLER",                    "",                      LookMode::making_way,         " 26b",  " 26b",    "trawler"},
-    {Category::mine_clearance,          "Engaged in",                   "MINECLEARANCE",         LookMode::making_way,         "27f",   "27f",     "mine-clearance"},
-    {Category::pilot,                   "Engaged on",                   "PILOTAGE duty.",        LookMode::making_way,         " 29",   " 29",     "pilot"},
-    {Category::aground,                 " Vessel Aground",              "",                      LookMode::none,               " 30d",  " 30d",    "aground"},
-    {Category::constrained_by_draught,  " Constrained by",              " Draught",              LookMode::making_way,         " 28",   " 30",     "constrained by draught"},
-    {Category::dredging,                "Engaged in Dredging",          "or Underwater Ops.",    LookMode::making_way,         " 27",   " 27",     "dredging"},
-    {Category::restricted_in_ability,   " Restricted in her Ability",   " to Manoeuvre.",        LookMode::making_way,         "   27", "   27",   "restricted in ability to manoeuvre"},
-    {Category::not_under_command,       "Not Under Command",            "",                      LookMode::making_way,         "   27", " 30",     "not under command"},
-    {Category::towing,                  "Vessel engaged  in",           "Towing (or Pushing)",   LookMode::tow_200m_or_less,   "   24", "   24",   "power-driven"},
+    // category                         name line 1                     name line 2              mode                          rule     at anchor  table                                 motion                      speed keys          menu extras
+    {Category::power_driven,            "Power Driven",                 "",                      LookMode::making_way,         " 23",   " 30",     "power-driven",                       VesselMotion::making_way,   SpeedKeys::motion,  {}},
+    {Category::fishing,                 "FISHING other",                "than trawling",         LookMode::making_way,         " 26c",  " 26c",    "fishing",                            VesselMotion::making_way,   SpeedKeys::motion,  fishing_menu_extras},
+    {Category::trawler,                 "  TRAWLER",                    "",                      LookMode::making_way,         " 26b",  " 26b",    "trawler",                            VesselMotion::making_way,   SpeedKeys::motion,  trawler_menu_extras},
+    {Category::mine_clearance,          "Engaged in",                   "MINECLEARANCE",         LookMode::making_way,         "27f",   "27f",     "mine-clearance",                     VesselMotion::making_way,   SpeedKeys::motion,  {}},
+    {Category::pilot,                   "Engaged on",                   "PILOTAGE duty.",        LookMode::making_way,         " 29",   " 29",     "pilot",                              VesselMotion::making_way,   SpeedKeys::motion,  {}},
+    {Category::aground,                 " Vessel Aground",              "",                      LookMode::none,               " 30d",  " 30d",    "aground",                            VesselMotion::aground,      SpeedKeys::none,    {}},
+    {Category::constrained_by_draught,  " Constrained by",              " Draught",              LookMode::making_way,         " 28",   " 30",     "constrained by draught",             VesselMotion::making_way,   SpeedKeys::motion,  {}},
+    {Category::dredging,                "Engaged in Dredging",          "or Underwater Ops.",    LookMode::making_way,         " 27",   " 27",     "dredging",                           VesselMotion::making_way,   SpeedKeys::motion,  {}},
+    {Category::restricted_in_ability,   " Restricted in her Ability",   " to Manoeuvre.",        LookMode::making_way,         "   27", "   27",   "restricted in ability to manoeuvre", VesselMotion::making_way,   SpeedKeys::motion,  {}},
+    {Category::not_under_command,       "Not Under Command",            "",                      LookMode::making_way,         "   27", " 30",     "not under command",                  VesselMotion::making_way,   SpeedKeys::motion,  {}},
+    {Category::towing,                  "Vessel engaged  in",           "Towing (or Pushing)",   LookMode::tow_200m_or_less,   "   24", "   24",   "power-driven",                       VesselMotion::making_way,   SpeedKeys::tow,     towing_menu_extras},
 }};
 // clang-format on
 
@@ -113,11 +125,27 @@ constexpr bool each_entry_names_a_table() {
   return true;
 }
 
+// Each vessel starts as her entry picture shows her, making way or aground; no speed key moves
+// a vessel aground, and a vessel whose keys choose her tow makes way throughout.
+constexpr bool motions_suit_the_speed_keys() {
+  for (const LookEntry& entry : look_entries) {
+    if (entry.motion != VesselMotion::making_way && entry.motion != VesselMotion::aground) {
+      return false;
+    }
+    if (entry.motion == VesselMotion::aground && entry.speed_keys != SpeedKeys::none) return false;
+    if (entry.speed_keys == SpeedKeys::tow && entry.motion != VesselMotion::making_way) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace look_entry_checks
 
 static_assert(look_entry_checks::categories_in_list_order());
 static_assert(look_entry_checks::texts_fit_their_boxes());
 static_assert(look_entry_checks::each_entry_names_a_table());
+static_assert(look_entry_checks::motions_suit_the_speed_keys());
 static_assert(!look_entry_for(Category::sailing).has_value());
 static_assert(!look_table_for(Category::sailing).has_value());
 static_assert(look_table_for(Category::towing) == look_table_for(Category::power_driven),

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "data/geometry.hpp"
@@ -47,14 +49,31 @@ inline constexpr TextCell vessel_list_marker = {22, 53};
 inline constexpr char whistle_signals_key = 'M';
 
 // ---------------------------------------------------------------------------------------------
-// The option menu: the menu area cleared, a length column (with speeds beside it for all but
-// the vessel aground), the towing vessel's tow lines over the speeds, the signals, further
-// information and the ways out.
+// The option menu: the menu area cleared, a length column with the speeds, the tows or nothing
+// beside it, as the category's speed keys choose, the signals, further information and the ways
+// out, and the lines of the category's own signals.
 
 inline constexpr Box option_menu_area = {{0, 0}, {320, 114}};
 inline constexpr int option_menu_first_row = 15;
 inline constexpr int option_heading_colour = heading_colour;
 inline constexpr int option_entry_colour = entry_colour;
+
+// What the speed keys "E", "F" and "G" choose, and so what the option menu offers beside the
+// lengths.
+enum class SpeedKeys : std::uint8_t {
+  motion,  // making way, stopped or at anchor
+  tow,     // the tow: 200 m or less, over 200 m, alongside or pushing
+  none,    // nothing: the menu offers the lengths alone
+};
+
+// The length column as the speed keys ask for it: its heading, the lines under it, and the
+// texts printed over them, which end with the information bar's heading.
+struct OptionMenuColumns {
+  SpeedKeys speed_keys = SpeedKeys::motion;
+  std::string_view heading;
+  std::span<const std::string_view> lines;
+  std::span<const TextEntry> texts;
+};
 
 // clang-format off
 inline constexpr std::string_view aground_length_heading = "LENGTH:";
@@ -86,6 +105,14 @@ inline constexpr std::array<TextEntry, 5> towing_menu_texts = {{
 
 // Every other category, the vessel aground included.
 inline constexpr TextEntry speed_bar_heading = {12, 54, 3, "Speed:"};
+inline constexpr std::array<TextEntry, 1> speed_bar_texts = {speed_bar_heading};
+
+inline constexpr std::array<OptionMenuColumns, 3> option_menu_columns = {{
+    // speed keys         heading                    lines                    over them
+    {SpeedKeys::motion,   length_and_speed_heading,  length_and_speed_lines,  speed_bar_texts},
+    {SpeedKeys::tow,      length_and_speed_heading,  length_and_speed_lines,  towing_menu_texts},
+    {SpeedKeys::none,     aground_length_heading,    aground_length_lines,    speed_bar_texts},
+}};
 
 inline constexpr TextEntry trawler_menu_text = {22, 28, 2, "K. Additional Signals."};
 
@@ -106,6 +133,11 @@ inline constexpr TextEntry hampered_tow_line = {21, 1, 2, " K. Hampered by Tow."
 inline constexpr TextEntry purse_seining_line = {21, 1, 2, " J. Purse Seining."};
 inline constexpr TextEntry outlying_gear_line = {22, 1, 2, " K. Gear extending more than 150m."};
 
+// The lines of a category's own signals, which its entry names; printed after the common ones.
+inline constexpr std::array<TextEntry, 1> trawler_menu_extras = {trawler_menu_text};
+inline constexpr std::array<TextEntry, 3> fishing_menu_extras = {additional_signals_heading, purse_seining_line, outlying_gear_line};
+inline constexpr std::array<TextEntry, 2> towing_menu_extras  = {additional_signals_heading, hampered_tow_line};
+
 // The toggle lines as the main loop re-prints them when they change.
 inline constexpr TextCell purse_seining_cell = {21, 1};
 inline constexpr std::string_view purse_seining_text = " J. Purse Seining.";
@@ -114,6 +146,24 @@ inline constexpr std::string_view outlying_gear_text = " K. Gear extending MORE 
 inline constexpr TextCell hampered_tow_cell = {21, 2};
 inline constexpr std::string_view hampered_tow_text = "K. Hampered by Tow.";
 // clang-format on
+
+[[nodiscard]] constexpr const OptionMenuColumns& option_menu_columns_for(SpeedKeys keys) {
+  for (const OptionMenuColumns& columns : option_menu_columns) {
+    if (columns.speed_keys == keys) return columns;
+  }
+  return option_menu_columns.front();
+}
+
+// Each kind of speed keys has its own row, and each row's texts end with the bar's heading.
+static_assert([] {
+  for (const SpeedKeys keys : {SpeedKeys::motion, SpeedKeys::tow, SpeedKeys::none}) {
+    const OptionMenuColumns& columns = option_menu_columns_for(keys);
+    if (columns.speed_keys != keys || columns.texts.empty()) return false;
+    const TextEntry& bar = columns.texts.back();
+    if (bar.row != speed_bar_heading.row || bar.column != speed_bar_heading.column) return false;
+  }
+  return true;
+}());
 
 // On the first dot of "Press key to select your option...".
 inline constexpr TextCell option_menu_marker = {23, 51};

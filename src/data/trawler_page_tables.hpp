@@ -84,10 +84,9 @@ inline constexpr auto page_texts = std::to_array<TextEntry>({
 
 namespace checks {
 
-namespace lights = category_light_tables;
-
 constexpr bool column_is(int code, int top, int middle, int bottom) {
-  const lights::LightColumn& column = lights::light_columns.at(static_cast<std::size_t>(code));
+  const category_light_tables::LightColumn& column =
+      category_light_tables::light_columns.at(static_cast<std::size_t>(code));
   return column.top == top && column.middle == middle && column.bottom == bottom;
 }
 
@@ -99,14 +98,14 @@ constexpr int column_of(TrawlerSignal signal) {
 }
 
 // Each signal lights the column the regulations give it, with the lowest light put out.
-static_assert(column_is(column_of(TrawlerSignal::shooting_nets), lights::white, lights::white,
-                        lights::lights_out));
-static_assert(column_is(column_of(TrawlerSignal::hauling_nets), lights::white, lights::red,
-                        lights::lights_out));
-static_assert(column_is(column_of(TrawlerSignal::nets_fast), lights::red, lights::red,
-                        lights::lights_out));
-static_assert(column_of(TrawlerSignal::pair_trawling) == lights::column_out &&
-              column_of(TrawlerSignal::none) == lights::column_out);
+static_assert(column_is(column_of(TrawlerSignal::shooting_nets), category_light_tables::white,
+                        category_light_tables::white, category_light_tables::lights_out));
+static_assert(column_is(column_of(TrawlerSignal::hauling_nets), category_light_tables::white,
+                        category_light_tables::red, category_light_tables::lights_out));
+static_assert(column_is(column_of(TrawlerSignal::nets_fast), category_light_tables::red,
+                        category_light_tables::red, category_light_tables::lights_out));
+static_assert(column_of(TrawlerSignal::pair_trawling) == category_light_tables::column_out &&
+              column_of(TrawlerSignal::none) == category_light_tables::column_out);
 
 // Every signal key but "K" has its own line on the page.
 static_assert([] {

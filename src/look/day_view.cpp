@@ -24,12 +24,7 @@ constexpr int day_sky = look_screen_geometry::day_sky_colour;
 
 void draw_category_shapes(Services& services, LookLoopState& state) {
   if (const CategoryRecord* record = category_record(state.category))
-    record->draw_day_shapes(services, category_signals(state), state.anchor_lights_shown);
-}
-
-// The towing vessel always makes way: her speed keys choose her tow.
-bool shows_wake(const LookLoopState& state) {
-  return state.category == Category::towing || state.motion == VesselMotion::making_way;
+    record->draw_day_shapes(services, state);
 }
 
 void draw_anchor_cables(Services& services) {
@@ -41,15 +36,16 @@ void draw_anchor_cables(Services& services) {
 }  // namespace
 
 void day_view(Services& services, LookLoopState& state) {
-  if (state.category == Category::trawler && state.trawler_signal == TrawlerSignal::pair_trawling) {
+  // Only the trawler's page chooses pair trawling.
+  if (state.trawler_signal == TrawlerSignal::pair_trawling) {
     draw_pair_trawling(services, day_sky, state.motion, state.length);
     return;
   }
   draw_picture_background(services, day_sky);
   draw_category_shapes(services, state);
-  if (shows_wake(state)) draw_wake(services, LookMode::making_way);
-  if (state.motion == VesselMotion::at_anchor && state.category != Category::towing)
-    draw_anchor_cables(services);
+  // The towing vessel always makes way, whatever her tow: her speed keys choose the tow.
+  if (state.motion == VesselMotion::making_way) draw_wake(services, LookMode::making_way);
+  if (state.motion == VesselMotion::at_anchor) draw_anchor_cables(services);
 }
 
 }  // namespace tolvane

@@ -11,6 +11,7 @@
 #include "look/vessel_list.hpp"
 #include "look/whistle_page.hpp"
 #include "look_pictures/entry_pictures.hpp"
+#include "look_pictures/option_menu.hpp"
 
 namespace tolvane {
 

@@ -18,10 +18,10 @@
 #include "look/day_view.hpp"
 #include "look/look_screen.hpp"
 #include "look/towing_signals.hpp"
-#include "look/trawler_page.hpp"
-#include "look/vessel_list.hpp"
 #include "look_pictures/category_lights.hpp"
+#include "look_pictures/category_records.hpp"
 #include "look_pictures/further_information.hpp"
+#include "look_pictures/option_menu.hpp"
 #include "look_pictures/pair_trawling.hpp"
 #include "look_pictures/towing_lights.hpp"
 #include "look_pictures/vessel_state.hpp"
@@ -34,9 +34,6 @@ namespace tolvane {
 namespace {
 
 constexpr TrawlerSignal pair_trawling = TrawlerSignal::pair_trawling;
-
-namespace sets = look_light_tables;
-namespace all_round = category_light_tables;
 
 // A tow of any length sounds signal 6, a vessel alongside or pushing signal 3.
 constexpr int towing_fog_signal = 6;
@@ -57,16 +54,15 @@ void select_length(LookLoopState& state, char key) {
   state.fog_codes = state.table.fog_numbers.at(index);
 }
 
-// The speed keys: what the vessel is doing, or for the towing vessel, which always makes way,
-// her tow.
-struct SpeedKey {
+// The speed keys: what the vessel is doing, or her tow, as her entry's speed keys say.
+struct SpeedKeyChoice {
   char key;
   VesselMotion motion;
   TowState tow;
 };
 
 // clang-format off
-constexpr std::array<SpeedKey, 3> speed_keys = {{
+constexpr std::array<SpeedKeyChoice, 3> speed_key_choices = {{
     // key  vessel                      tow
     {'E',   VesselMotion::making_way,   TowState::up_to_200m},
     {'F',   VesselMotion::stopped,      TowState::over_200m},
@@ -74,45 +70,41 @@ constexpr std::array<SpeedKey, 3> speed_keys = {{
 }};
 // clang-format on
 
+SpeedKeys speed_keys_of(const LookLoopState& state) {
+  const std::optional<LookEntry> entry = look_entry_for(state.category);
+  return entry ? entry->speed_keys : SpeedKeys::motion;
+}
+
 void select_speed(LookLoopState& state, char key) {
-  for (const SpeedKey& speed : speed_keys) {
+  const SpeedKeys chosen = speed_keys_of(state);
+  for (const SpeedKeyChoice& speed : speed_key_choices) {
     if (speed.key != key) continue;
-    if (state.category == Category::towing) {
-      state.tow = speed.tow;
-    } else {
-      state.motion = speed.motion;
+    switch (chosen) {
+      case SpeedKeys::motion:
+        state.motion = speed.motion;
+        break;
+      case SpeedKeys::tow:
+        state.tow = speed.tow;
+        break;
+      case SpeedKeys::none:
+        break;
     }
   }
-}
-
-int toggle_line_colour(bool on) {
-  return on ? chosen_colour : entry_colour;
-}
-
-void toggle_purse_seining(Services& services, LookLoopState& state) {
-  const bool on = state.purse_seining == PurseSeining::off;
-  state.purse_seining = on ? PurseSeining::on : PurseSeining::off;
-  if (!on) draw_purse_seine_lights(services, all_round::lights_out);
-  print_at(services, purse_seining_cell, toggle_line_colour(on), purse_seining_text);
-}
-
-void toggle_gear(Services& services, LookLoopState& state) {
-  state.gear_shown = !state.gear_shown;
-  draw_gear_light(services, state.gear_shown ? all_round::white : all_round::lights_out);
-  print_at(services, outlying_gear_cell, toggle_line_colour(state.gear_shown), outlying_gear_text);
-}
-
-void toggle_hampered(Services& services, LookLoopState& state) {
-  state.hampered = !state.hampered;
-  print_at(services, hampered_tow_cell, toggle_line_colour(state.hampered), hampered_tow_text);
-  draw_ram_lights(services, state.hampered ? all_round::ram_column : all_round::column_out);
 }
 
 // The lights of the categories that show them whatever the length and speed.
 void draw_category_lights(Services& services, const LookLoopState& state) {
   const CategoryRecord* record = category_record(state.category);
   if (record == nullptr || record->draw_constant_lights == nullptr) return;
-  record->draw_constant_lights(services, category_signals(state));
+  record->draw_constant_lights(services, state);
+}
+
+// The keys of the category's own signals, and then the lights that follow her length.
+void act_on_category_key(Services& services, LookLoopState& state, char key) {
+  const CategoryRecord* record = category_record(state.category);
+  if (record == nullptr) return;
+  if (record->act_on_extra_key != nullptr) record->act_on_extra_key(services, state, key);
+  if (record->draw_length_lights != nullptr) record->draw_length_lights(services, state);
 }
 
 FlashStep purse_seine_flash(Services& services, LookLoopState& state) {
@@ -135,11 +127,20 @@ void show_state_rule(Services& services, const LookLoopState& state) {
   }
 }
 
+void draw_aground(Services& services, LookLoopState& state) {
+  draw_nuc_lights(services, category_light_tables::state_shown);
+  show_length_label(services, state.length);
+  set_anchor_lights(services, state.codes.anchor, state.anchor_lights_shown);
+  state.fog_code = state.fog_codes.making_way;
+  show_state_rule(services, state);
+}
+
 // The vessel for what she is doing: making way and stopped with the table's codes for each,
-// at anchor with the anchor code alone; the fog code and the rule follow the state.
+// at anchor with the anchor code alone, aground with her two reds; the fog code and the rule
+// follow the state.
 void draw_speed_state(Services& services, LookLoopState& state) {
   const LightCodes& codes = state.codes;
-  VesselState vessel{.length_class = state.length, .extra = all_round::state_shown};
+  VesselState vessel{.length_class = state.length, .extra = category_light_tables::state_shown};
   switch (state.motion) {
     case VesselMotion::making_way:
       vessel.masthead_code = codes.masthead_under_way;
@@ -155,22 +156,15 @@ void draw_speed_state(Services& services, LookLoopState& state) {
       break;
     case VesselMotion::at_anchor:
       vessel.mode = LookMode::at_anchor;
-      vessel.extra = all_round::state_out;
+      vessel.extra = category_light_tables::state_out;
       vessel.anchor_code = codes.anchor;
       state.fog_code = state.fog_codes.at_anchor;
       break;
     case VesselMotion::aground:
+      draw_aground(services, state);
       return;
   }
   show_vessel_state(services, state.category, vessel, state.anchor_lights_shown);
-  show_state_rule(services, state);
-}
-
-void draw_aground(Services& services, LookLoopState& state) {
-  draw_nuc_lights(services, all_round::state_shown);
-  show_length_label(services, state.length);
-  set_anchor_lights(services, state.codes.anchor, state.anchor_lights_shown);
-  state.fog_code = state.fog_codes.making_way;
   show_state_rule(services, state);
 }
 
@@ -197,8 +191,8 @@ void show_further_information(Services& services, LookLoopState& state) {
 }
 
 // What every redraw does before the speed: the night picture back after the day view, the fog
-// colours for "I", the hampered tow's lights, the fog line cleared, the category's lights, and
-// the length and fishing toggles (which the trawler's open page takes for its own keys).
+// colours for "I", the fog line cleared, the category's lights, and the length (which the
+// trawler's open page takes for its own keys).
 void redraw_before_speed(Services& services, LookLoopState& state, char key) {
   state.tow_mode = LookMode::none;
   if (state.day_view_shown) {
@@ -206,26 +200,14 @@ void redraw_before_speed(Services& services, LookLoopState& state, char key) {
     state.day_view_shown = false;
   }
   if (key == 'I') set_fog_palette(services);
-  if (state.category == Category::towing && state.hampered)
-    draw_ram_lights(services, all_round::ram_column);
   services.screen().filled_box(fog_line.from, fog_line.to, night_sky);
 
   draw_category_lights(services, state);
   if (state.trawler_page_open) return;
   if (is_length_key(key)) select_length(state, key);
-  if (state.category == Category::fishing && key == 'J') toggle_purse_seining(services, state);
-  if (state.category == Category::fishing && key == 'K') toggle_gear(services, state);
 }
 
 }  // namespace
-
-CategorySignals category_signals(const LookLoopState& state) {
-  return {.motion = state.motion,
-          .gear_shown = state.gear_shown,
-          .trawler_signal = state.trawler_signal,
-          .tow_mode = state.tow_mode,
-          .hampered = state.hampered};
-}
 
 LookLoopState start_look_loop(Category category, const LookTable& table) {
   LookLoopState state;
@@ -233,14 +215,14 @@ LookLoopState start_look_loop(Category category, const LookTable& table) {
   state.table = table;
   select_length(state, 'B');
   state.fog_code = state.fog_codes.making_way;
-  // The vessel aground is aground from her entry picture on, not only from her first redraw:
-  // a day view as her first key shows no wake.
-  if (category == Category::aground) state.motion = VesselMotion::aground;
+  // She is doing what her entry picture shows from then on, not only from her first redraw: a
+  // day view as the first key of the vessel aground shows no wake.
+  if (const std::optional<LookEntry> entry = look_entry_for(category)) state.motion = entry->motion;
   return state;
 }
 
 bool look_loop_accepts(const LookLoopState& state, char key) {
-  if (state.category == Category::trawler && state.trawler_page_open) {
+  if (state.trawler_page_open) {
     return is_length_key(key) || key == 'H' || key == 'K';
   }
   return (key >= 'A' && key <= 'K') || key == ' ' || key == 'S' || key == 'Q';
@@ -263,14 +245,14 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
     return std::nullopt;
   }
 
-  const bool trawler = state.category == Category::trawler;
-  // The pair-trawling picture replaces the whole strip: "D" on the page draws it, and a
-  // signal key or "K" leaves it for the night picture again.
+  // The pair-trawling picture, which only the trawler's page chooses, replaces the whole
+  // strip: "D" on the page draws it, and a signal key or "K" leaves it for the night picture
+  // again.
   bool pair_trawling_drawn = false;
-  if (trawler && state.trawler_page_open && key == 'D') {
+  if (state.trawler_page_open && key == 'D') {
     draw_pair_trawling(services, night_sky, state.motion, state.length);
     pair_trawling_drawn = true;
-  } else if (trawler && state.trawler_signal == pair_trawling) {
+  } else if (state.trawler_signal == pair_trawling) {
     draw_picture_background(services, night_sky);
     state.day_view_shown = false;
     state.trawler_signal = TrawlerSignal::none;
@@ -278,19 +260,10 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
 
   if (!pair_trawling_drawn) redraw_before_speed(services, state, key);
   select_speed(state, key);
-  if (state.category == Category::towing && key == 'K') toggle_hampered(services, state);
-  if (trawler && (state.trawler_page_open || key == 'K')) {
-    trawler_signals_page(services, state, key);
-  }
-  if (state.category == Category::aground) state.motion = VesselMotion::aground;
-  if (trawler && state.trawler_signal != pair_trawling) {
-    set_masthead_lights(services,
-                        state.length > 49 ? sets::trawler_masthead_on : sets::trawler_masthead_off);
-  }
-  if (trawler && state.trawler_signal == pair_trawling) return std::nullopt;
+  act_on_category_key(services, state, key);
+  if (state.trawler_signal == pair_trawling) return std::nullopt;
 
-  if (state.motion == VesselMotion::aground) draw_aground(services, state);
-  if (state.category == Category::towing) {
+  if (speed_keys_of(state) == SpeedKeys::tow) {
     draw_towing(services, state);
   } else {
     draw_speed_state(services, state);

@@ -39,29 +39,4 @@ VesselChoice choose_vessel(Services& services) {
   return key == ' ' ? Screen::getting_started : Screen::main_menu;
 }
 
-void option_menu(Services& services, Category category) {
-  services.screen().filled_box(option_menu_area.from, option_menu_area.to, 0);
-  const bool aground = category == Category::aground;
-  services.screen().locate(option_menu_first_row, 1);
-  services.screen().set_colour(option_heading_colour);
-  services.screen().print_text(aground ? aground_length_heading : length_and_speed_heading,
-                               Framebuffer::Newline::yes);
-  print_lines(services, {option_menu_first_row + 1, 1}, option_entry_colour,
-              aground ? aground_length_lines : length_and_speed_lines);
-  if (category == Category::towing) {
-    print_entries(services, towing_menu_texts);
-  } else {
-    print_entry(services, speed_bar_heading);
-  }
-  if (category == Category::trawler) print_entry(services, trawler_menu_text);
-  print_entries(services, common_menu_texts);
-  if (category == Category::fishing || category == Category::towing)
-    print_entry(services, additional_signals_heading);
-  if (category == Category::towing) print_entry(services, hampered_tow_line);
-  if (category == Category::fishing) {
-    print_entry(services, purse_seining_line);
-    print_entry(services, outlying_gear_line);
-  }
-}
-
 }  // namespace tolvane

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Look's menus: the lettered list of vessel categories, and the option menu of lengths,
-// speeds (or tows), signals and further information for the category chosen.
+// Look's vessel list: the lettered list of vessel categories, which leads to the option menu
+// of the category chosen.
 #pragma once
 
 #include <cstdint>
 #include <variant>
 
 #include "data/look_categories.hpp"
+// The option menu the list leads to.
+#include "look_pictures/option_menu.hpp"
 #include "screen_parts/screen.hpp"
 
 namespace tolvane {
@@ -25,10 +27,5 @@ enum class LookPage : std::uint8_t { whistle_signals };
 // ("Q" the main menu, the space bar the getting-started pages).
 using VesselChoice = std::variant<Category, LookPage, Screen>;
 VesselChoice choose_vessel(Services& services);
-
-// Clears the menu area and prints the option menu of the category: the aground vessel
-// without speeds, the towing vessel with its tows and hampered tow, the trawler with its
-// additional signals, the fishing vessel with purse seining and outlying gear.
-void option_menu(Services& services, Category category);
 
 }  // namespace tolvane

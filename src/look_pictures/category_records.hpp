@@ -1,38 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawing of each Look category in one record: its entry picture's lights, its day shapes,
-// the lights it shows whatever it is doing and the lights that follow what it is doing. The
-// rows follow look_entries, whose names, mode and rules they draw beside; a category without
-// one of these holds nullptr there, and the caller skips it.
+// What each Look category draws and does, in one record: its entry picture's lights, its day
+// shapes, the lights it shows whatever it is doing, the keys of its own signals, the lights that
+// follow its length and those that follow what it is doing. The rows follow look_entries, whose
+// names, mode, rules, speed keys and menu lines they act beside; a category without one of
+// these holds nullptr there, and the caller skips it.
 #pragma once
 
 #include "data/look_categories.hpp"
-#include "data/look_label_texts.hpp"
-#include "data/look_light_tables.hpp"
-#include "data/look_tables.hpp"
-#include "data/trawler_page_tables.hpp"
 
 namespace tolvane {
 
 class Services;
-
-// What a category's day shapes and constant lights depend on, besides the category.
-struct CategorySignals {
-  VesselMotion motion = VesselMotion::making_way;
-  bool gear_shown = false;
-  TrawlerSignal trawler_signal = TrawlerSignal::none;
-  // The tow label the last night picture showed.
-  LookMode tow_mode = LookMode::none;
-  bool hampered = false;
-};
+struct LookLoopState;
 
 // The entry picture's lights, after its labels.
 using EntryLightsHook = void (*)(Services& services);
 // The day shapes and flags; the anchor ball sets or keeps the anchor-lights-shown flag.
-using DayShapesHook = void (*)(Services& services, const CategorySignals& signals,
-                               AnchorLightsShown& anchor_lights_shown);
+using DayShapesHook = void (*)(Services& services, LookLoopState& state);
 // The lights each redraw shows whatever the length and speed.
-using ConstantLightsHook = void (*)(Services& services, const CategorySignals& signals);
+using ConstantLightsHook = void (*)(Services& services, const LookLoopState& state);
+// A key of the category's own signals, after the length and speed keys have had it; any key
+// the category does not take does nothing.
+using ExtraKeyHook = void (*)(Services& services, LookLoopState& state, char key);
+// The lights that follow the vessel's length, after the category's keys and before her state.
+using LengthLightsHook = void (*)(Services& services, const LookLoopState& state);
 // The category's own lights after the vessel's state: shown (2) or put out (1).
 using StateLightsHook = void (*)(Services& services, int state);
 
@@ -41,6 +33,8 @@ struct CategoryRecord {
   EntryLightsHook draw_entry_lights = nullptr;
   DayShapesHook draw_day_shapes = nullptr;
   ConstantLightsHook draw_constant_lights = nullptr;
+  ExtraKeyHook act_on_extra_key = nullptr;
+  LengthLightsHook draw_length_lights = nullptr;
   StateLightsHook draw_state_lights = nullptr;
 };
 

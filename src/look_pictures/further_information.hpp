@@ -17,9 +17,8 @@ class Services;
 // every pass of the wait (the purse-seine lights go on flashing).
 //
 // The page leaves the menu area as it is when the wait ends: the caller draws its own menu
-// back (the option menu, or the sailing page's menu), since those menus belong to Look's
-// screens, which this layer does not reach. A category with no block draws nothing and does
-// not wait.
+// back, the option menu or the sailing page's menu. A category with no block draws nothing and
+// does not wait.
 void further_information(Services& services, Category category, char mode_key,
                          const FlashStep& each_pass);
 

@@ -17,7 +17,7 @@
 
 #include "look/look_loop.hpp"
 #include "look/look_screen.hpp"
-#include "look/trawler_page.hpp"
+#include "look_pictures/trawler_page.hpp"
 #include "platform/font.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"

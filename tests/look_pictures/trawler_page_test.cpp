@@ -3,7 +3,7 @@
 // The trawler's additional-signals page: opening it over the option menu, each signal's line
 // colours and column lights, the pair-trawling signal drawing no column, "K" closing it with
 // the lights out and the option menu back, and keys the page does not know.
-#include "look/trawler_page.hpp"
+#include "look_pictures/trawler_page.hpp"
 
 #include <gtest/gtest.h>
 

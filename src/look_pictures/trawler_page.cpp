@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "look/trawler_page.hpp"
+#include "look_pictures/trawler_page.hpp"
 
 #include "data/category_light_tables.hpp"
 #include "data/look_menus.hpp"
 #include "data/trawler_page_tables.hpp"
-#include "look/look_loop.hpp"
-#include "look/vessel_list.hpp"
 #include "look_pictures/category_lights.hpp"
+#include "look_pictures/look_loop_state.hpp"
+#include "look_pictures/option_menu.hpp"
 #include "platform/services.hpp"
 #include "screen_parts/screen_text.hpp"
 
@@ -21,7 +21,7 @@ void close_page(Services& services, LookLoopState& state) {
   draw_ram_lights(services, category_light_tables::column_out);
   state.trawler_page_open = false;
   state.trawler_signal = TrawlerSignal::none;
-  option_menu(services, Category::trawler);
+  option_menu(services, state.category);
 }
 
 void open_page(Services& services, LookLoopState& state) {

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The category records beside the entries they follow: every key that a category's own option
+// menu lines offer is a key its record acts on.
+#include "look_pictures/category_records.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/look_entries.hpp"
+#include "data/text_layout.hpp"
+#include "look/look_loop.hpp"
+#include "platform/framebuffer.hpp"
+#include "platform/services.hpp"
+#include "support/look_visit.hpp"
+#include "support/shell_checks.hpp"
+
+namespace tolvane {
+namespace {
+
+// The key a menu line offers, as its "K." after any leading blanks; nothing for a heading.
+std::optional<char> key_offered(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos || first + 1 >= line.size()) return std::nullopt;
+  const char key = line[first];
+  if (key < 'A' || key > 'Z' || line[first + 1] != '.') return std::nullopt;
+  return key;
+}
+
+// Each of those keys, pressed first thing after the entry, changes its line: a toggle
+// re-colours it, the trawler's page takes its place.
+TEST(CategoryRecords, EveryKeyACategorysOwnMenuLinesOfferChangesItsLine) {
+  std::vector<std::pair<Category, char>> offered;
+  for (const LookEntry& entry : look_entries) {
+    for (const TextEntry& line : entry.menu_extras) {
+      const std::optional<char> key = key_offered(line.text);
+      if (!key) continue;
+      offered.emplace_back(entry.category, *key);
+      Framebuffer before;
+      const test::VisitEnd end = test::look_visit(
+          category_key(entry.category), [&](Services& services, LookLoopState& state) {
+            before = services.screen();
+            test::loop_keys(services, state, std::string(1, *key));
+          });
+      const TextCell cell = {line.row, line.column};
+      const std::size_t length = line.text.size();
+      const std::string label = std::string{category_key(entry.category), ' ', *key};
+      EXPECT_EQ(test::text_at(before, cell, length), line.text) << label;
+      EXPECT_TRUE(test::text_at(end.screen, cell, length) != line.text ||
+                  test::colours_in(end.screen, cell, length) !=
+                      test::colours_in(before, cell, length))
+          << label;
+    }
+  }
+  EXPECT_EQ(offered, (std::vector<std::pair<Category, char>>{{Category::fishing, 'J'},
+                                                             {Category::fishing, 'K'},
+                                                             {Category::trawler, 'K'},
+                                                             {Category::towing, 'K'}}));
+}
+
+}  // namespace
+}  // namespace tolvane
