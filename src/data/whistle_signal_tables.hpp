@@ -69,16 +69,18 @@ inline constexpr auto blast_kinds = std::to_array<BlastKind>({
 });
 // clang-format on
 
-[[nodiscard]] constexpr const BlastKind* blast_kind(char character) {
+// The blast a pattern's character stands for, or nothing for a character that is no blast.
+[[nodiscard]] constexpr std::optional<BlastKind> blast_kind(char character) {
   const auto* found =
       std::find_if(blast_kinds.begin(), blast_kinds.end(),
                    [character](const BlastKind& kind) { return kind.character == character; });
-  return found == blast_kinds.end() ? nullptr : found;
+  if (found == blast_kinds.end()) return std::nullopt;
+  return *found;
 }
 
 [[nodiscard]] constexpr double blast_length_s(char character) {
-  const BlastKind* kind = blast_kind(character);
-  return kind == nullptr ? 0 : kind->tone_ticks / ticks_per_second;
+  const std::optional<BlastKind> kind = blast_kind(character);
+  return kind ? kind->tone_ticks / ticks_per_second : 0;
 }
 
 // The silence between two blasts of a signal: about a second. The rules fix no such pause for
@@ -308,7 +310,7 @@ constexpr bool patterns_are_blasts() {
   for (const WhistleSignal& signal : whistle_signals) {
     if (signal.pattern.empty()) return false;
     for (const char c : signal.pattern) {
-      if (blast_kind(c) == nullptr) return false;
+      if (!blast_kind(c)) return false;
     }
   }
   return true;

@@ -253,24 +253,14 @@ constexpr bool records_follow_the_entries() {
   for (std::size_t i = 0; i < category_records.size(); ++i) {
     const CategoryRecord& record = category_records.at(i);
     if (record.category != look_entries.at(i).category) return false;
-    if (record.draw_entry_lights == nullptr || record.draw_day_shapes == nullptr) return false;
   }
   return true;
 }
 
-// A category takes keys of its own exactly when its option menu offers lines of its own.
-constexpr bool own_keys_follow_the_menu() {
-  for (std::size_t i = 0; i < category_records.size(); ++i) {
-    const bool has_keys = category_records.at(i).act_on_extra_key != nullptr;
-    if (has_keys == look_entries.at(i).menu_extras.empty()) return false;
-  }
-  return true;
-}
-
-static_assert(records_follow_the_entries(),
-              "one record per entry, in the same order, each with entry lights and day shapes");
-static_assert(own_keys_follow_the_menu(),
-              "a category has keys of its own when, and only when, its menu names them");
+static_assert(records_follow_the_entries(), "one record per entry, in the same order");
+// That every record draws entry lights and day shapes, and has keys of its own exactly when its
+// menu names them, is checked by the records' tests: a compiler that instruments pointers
+// cannot compare a function's address with nullptr at compile time.
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "look_pictures/whistle_signal_player.hpp"
 
 #include <cstddef>
+#include <optional>
 
 #include "drawing/blast_pattern.hpp"
 #include "drawing/lights_and_shapes.hpp"
@@ -49,8 +50,8 @@ void play_whistle_signal(Services& services, const WhistleSignal& signal) {
   const double pitch_hz = whistle_pitch_hz(whistle_signal_length_class);
   double x = first_mark_left_x.look;
   for (std::size_t i = 0; i < signal.pattern.size(); ++i) {
-    const BlastKind* blast = blast_kind(signal.pattern[i]);
-    if (blast == nullptr) continue;
+    const std::optional<BlastKind> blast = blast_kind(signal.pattern[i]);
+    if (!blast) continue;
     if (i > 0) services.delay(between_blasts_s);
     draw_blast_mark(services, PlayerVariant::look, x, blast->mark_width);
     sound_blast(services, *blast, pitch_hz, signal.light);

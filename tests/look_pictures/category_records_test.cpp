@@ -32,6 +32,18 @@ std::optional<char> key_offered(std::string_view line) {
   return key;
 }
 
+// Every record draws its entry lights and day shapes, and has keys of its own exactly when its
+// option menu has lines of its own.
+TEST(CategoryRecords, EachDrawsItsEntryAndDayAndHasKeysWithItsOwnMenuLines) {
+  for (const LookEntry& entry : look_entries) {
+    const CategoryRecord* record = category_record(entry.category);
+    ASSERT_NE(record, nullptr) << entry.name_line_1;
+    EXPECT_NE(record->draw_entry_lights, nullptr) << entry.name_line_1;
+    EXPECT_NE(record->draw_day_shapes, nullptr) << entry.name_line_1;
+    EXPECT_EQ(record->act_on_extra_key != nullptr, !entry.menu_extras.empty()) << entry.name_line_1;
+  }
+}
+
 // Each of those keys, pressed first thing after the entry, changes its line: a toggle
 // re-colours it, the trawler's page takes its place.
 TEST(CategoryRecords, EveryKeyACategorysOwnMenuLinesOfferChangesItsLine) {
