@@ -204,13 +204,14 @@ class WebBackend::Impl {
   }
 
   // Reads the screen's text now and then while the picture changes, and gives it to the page
-  // once it has stayed the same for a while; the marker's blinking does not count as a change.
+  // once it has stayed the same for a while. A frame that changed the marker's cell alone does
+  // not count, so a prompt that only blinks costs no reading.
   void check_screen_text() {
     const double now_ms = tolvane_web_now_ms();
     if (now_ms - last_text_check_ms_ < text_check_interval_ms) return;
     last_text_check_ms_ = now_ms;
-    if (screen_.generation() != text_generation_) {
-      text_generation_ = screen_.generation();
+    if (text_changed_) {
+      text_changed_ = false;
       std::vector<std::string> lines =
           screen_reader_lines(read_text_grid(screen_), awaited_.marker);
       if (lines != candidate_lines_) {
@@ -286,6 +287,14 @@ class WebBackend::Impl {
            static_cast<double>(stream_samples_) / static_cast<double>(synth_->sample_rate_hz());
   }
 
+  [[nodiscard]] bool within_marker_cell(const PictureArea& area) const {
+    if (!awaited_.marker) return false;
+    const int left = (awaited_.marker->column - 1) * Framebuffer::cell_width;
+    const int top = (awaited_.marker->row - 1) * Framebuffer::cell_height;
+    return area.from.x >= left && area.to.x <= left + Framebuffer::cell_width &&
+           area.from.y >= top && area.to.y <= top + Framebuffer::cell_height;
+  }
+
   [[nodiscard]] bool frame_waiting() const { return screen_.generation() != shown_generation_; }
   [[nodiscard]] double next_frame_ms() const { return last_present_ms_ + frame_interval_ms; }
 
@@ -302,6 +311,7 @@ class WebBackend::Impl {
     shown_ = pixels;
     shown_palette_ = screen_.palette();
     if (changed.empty()) return;
+    if (!within_marker_cell(changed)) text_changed_ = true;
     std::array<std::uint32_t, 16> colours{};
     for (std::size_t attribute = 0; attribute < colours.size(); ++attribute) {
       colours.at(attribute) = rgba_of(display_rgb(shown_palette_.at(attribute)));
@@ -332,7 +342,7 @@ class WebBackend::Impl {
   std::uint64_t shown_generation_ = 0;
   AwaitedKeys awaited_;
   double last_text_check_ms_ = -text_check_interval_ms;
-  std::uint64_t text_generation_ = 0;
+  bool text_changed_ = false;
   std::vector<std::string> candidate_lines_;
   std::vector<std::string> published_lines_;
   int same_text_checks_ = 0;

@@ -449,6 +449,19 @@ test('on a phone, taps on the on-screen keys alone go from the title to a quiz a
                   'the verdict on "A"');
     assert.equal(await evaluate('window.tolvane.keyEvents'), 0, 'no key events at all');
   });
+
+  await t.test('"Sound" turns the program\'s sound off and on again', async () => {
+    const pressed = () => evaluate('document.getElementById("sound-toggle").getAttribute("aria-pressed")');
+    assert.equal(await evaluate('window.tolvane.muted'), false);
+    assert.equal(await pressed(), 'true');
+    for (const muted of [true, false]) {
+      const { x, y } = await centreOf('#sound-toggle');
+      await client.Input.dispatchTouchEvent({ type: 'touchStart', touchPoints: [{ x, y }] });
+      await client.Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
+      await waitFor(`window.tolvane.muted === ${muted}`, 2000, `the sound ${muted ? 'off' : 'on'}`);
+      assert.equal(await pressed(), String(!muted));
+    }
+  });
 });
 
 test('at each of four sizes nothing scrolls, nothing covers the picture and every button takes a finger', async () => {
