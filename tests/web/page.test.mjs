@@ -360,6 +360,56 @@ async function namesOfRole(role) {
   return nodes.filter((node) => node.role?.value === role).map((node) => node.name?.value ?? '');
 }
 
+// At each of the four sizes nothing scrolls, nothing covers the picture, and every button is
+// inside the page and large enough for a finger; portrait puts the keys under the picture,
+// landscape beside it. Ends at the phone's size.
+async function checkLayoutAtEverySize() {
+  const keyCount = (await offered()).length;
+  for (const size of sizes) {
+    const touch = size.width < 1000;
+    await emulate(size, touch);
+    await evaluate('new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))');
+    const layout = await evaluate(`(() => {
+      const box = (element) => element.getBoundingClientRect().toJSON();
+      const screen = box(document.getElementById('screen'));
+      const shown = [...document.querySelectorAll('button, #caption')].filter((e) => e.getClientRects().length);
+      return {
+        scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
+        viewport: [innerWidth, innerHeight],
+        screen,
+        keys: box(document.getElementById('keys')),
+        items: shown.map((e) => ({name: e.id || e.textContent, tag: e.tagName, ...box(e)})),
+      };
+    })()`);
+    const what = `at ${size.width} x ${size.height}`;
+    assert.deepEqual(layout.scroll, layout.viewport, `nothing scrolls ${what}`);
+    assert.equal(layout.items.filter((item) => item.tag === 'BUTTON').length, keyCount + 4,
+                 `every key and control shown ${what}`);
+    for (const item of layout.items) {
+      const inside = item.left >= 0 && item.top >= 0 && item.right <= size.width && item.bottom <= size.height;
+      assert.ok(inside, `"${item.name}" lies inside the page ${what}`);
+      if (item.tag === 'BUTTON') {
+        assert.ok(item.width >= 44 && item.height >= 44, `"${item.name}" is ${item.width} x ${item.height} ${what}`);
+      }
+      const overlaps = item.left < layout.screen.right && layout.screen.left < item.right &&
+                       item.top < layout.screen.bottom && layout.screen.top < item.bottom;
+      assert.ok(!overlaps, `"${item.name}" stays off the picture ${what}`);
+    }
+    const { screen, keys } = layout;
+    assert.ok(Math.abs(screen.width / screen.height - 4 / 3) < 0.01, `the picture at 4:3 ${what}`);
+    if (size.height > size.width) {
+      // Portrait: the picture across the full width at the top, the keys below it.
+      assert.ok(screen.top < 10 && screen.width >= size.width - 10, `the picture across the top ${what}`);
+      assert.ok(keys.top >= screen.bottom, `the keys below the picture ${what}`);
+    } else {
+      // Landscape: the picture as large as the height allows beside the keys.
+      assert.ok(keys.left >= screen.right, `the keys beside the picture ${what}`);
+      assert.ok(screen.height >= Math.min(size.height - 60, ((size.width - 250) * 3) / 4), `the picture's height ${what}`);
+    }
+  }
+  await emulate(phone, true);
+}
+
 test('on a phone, taps on the on-screen keys alone go from the title to a quiz answer', async (t) => {
   await emulate(phone, true);
   await client.Emulation.setFocusEmulationEnabled({ enabled: true });
@@ -370,8 +420,9 @@ test('on a phone, taps on the on-screen keys alone go from the title to a quiz a
     assert.equal(await evaluate('matchMedia("(pointer: coarse)").matches'), true);
     assert.equal(await evaluate('document.getElementById("keys").hidden'), false);
     assert.equal(await evaluate('document.activeElement.id'), 'stage');
-    assert.equal(await evaluate('getComputedStyle(document.activeElement).outlineStyle'), 'solid');
-    assert.notEqual(await evaluate('getComputedStyle(document.activeElement).outlineColor'), 'rgba(0, 0, 0, 0)');
+    // The focus ring, a yellow band round the picture.
+    assert.match(await evaluate('getComputedStyle(document.activeElement).boxShadow'),
+                 /rgb\(255, 255, 85\) 0px 0px 0px 3px inset/);
   });
 
   await t.test('the title says its horn tune in words while it plays', async () => {
@@ -437,13 +488,16 @@ test('on a phone, taps on the on-screen keys alone go from the title to a quiz a
     await waitForText('M E N U', 10000, 'the main menu after "Q"');
   });
 
-  await t.test('a level 1 quiz question is answered by a tap', async () => {
+  await t.test('a level 1 quiz question is answered by a tap', async (question) => {
     await tap('1');
     await waitForText('Is this correct ? (Y/N)', 5000);
     await tap('Y');
     await waitForText('What type of vessel is it ?', 15000, 'the first question');
     await waitFor('window.tolvane.keysOffered.includes("R")', 5000, 'the answer keys');
     assert.deepEqual(await offered(), [...'ABCDEFGHIJKLMNOPQR']);
+    // The most keys any screen offers: the eighteen answers of a first attempt.
+    await question.test('at each of four sizes nothing scrolls, nothing covers the picture and every button takes a finger',
+                        checkLayoutAtEverySize);
     await tap('A');
     await waitFor('/CORRECT - 2 points|INCORRECT - Have another LOOK!/.test(window.tolvane.screenText())', 5000,
                   'the verdict on "A"');
@@ -462,56 +516,6 @@ test('on a phone, taps on the on-screen keys alone go from the title to a quiz a
       assert.equal(await pressed(), String(!muted));
     }
   });
-});
-
-test('at each of four sizes nothing scrolls, nothing covers the picture and every button takes a finger', async () => {
-  // The quiz's answer keys are on show: the next question's eighteen, or the second attempt's
-  // seventeen.
-  await waitFor('window.tolvane.keysOffered.length >= 17', 10000, 'the answer keys');
-  const keyCount = (await offered()).length;
-  for (const size of sizes) {
-    const touch = size.width < 1000;
-    await emulate(size, touch);
-    await evaluate('new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))');
-    const layout = await evaluate(`(() => {
-      const box = (element) => element.getBoundingClientRect().toJSON();
-      const screen = box(document.getElementById('screen'));
-      const shown = [...document.querySelectorAll('button, #caption')].filter((e) => e.getClientRects().length);
-      return {
-        scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
-        viewport: [innerWidth, innerHeight],
-        screen,
-        keys: box(document.getElementById('keys')),
-        items: shown.map((e) => ({name: e.id || e.textContent, tag: e.tagName, ...box(e)})),
-      };
-    })()`);
-    const what = `at ${size.width} x ${size.height}`;
-    assert.deepEqual(layout.scroll, layout.viewport, `nothing scrolls ${what}`);
-    assert.equal(layout.items.filter((item) => item.tag === 'BUTTON').length, keyCount + 4,
-                 `every key and control shown ${what}`);
-    for (const item of layout.items) {
-      const inside = item.left >= 0 && item.top >= 0 && item.right <= size.width && item.bottom <= size.height;
-      assert.ok(inside, `"${item.name}" lies inside the page ${what}`);
-      if (item.tag === 'BUTTON') {
-        assert.ok(item.width >= 44 && item.height >= 44, `"${item.name}" is ${item.width} x ${item.height} ${what}`);
-      }
-      const overlaps = item.left < layout.screen.right && layout.screen.left < item.right &&
-                       item.top < layout.screen.bottom && layout.screen.top < item.bottom;
-      assert.ok(!overlaps, `"${item.name}" stays off the picture ${what}`);
-    }
-    const { screen, keys } = layout;
-    assert.ok(Math.abs(screen.width / screen.height - 4 / 3) < 0.01, `the picture at 4:3 ${what}`);
-    if (size.height > size.width) {
-      // Portrait: the picture across the full width at the top, the keys below it.
-      assert.ok(screen.top < 10 && screen.width >= size.width - 10, `the picture across the top ${what}`);
-      assert.ok(keys.top >= screen.bottom, `the keys below the picture ${what}`);
-    } else {
-      // Landscape: the picture as large as the height allows beside the keys.
-      assert.ok(keys.left >= screen.right, `the keys beside the picture ${what}`);
-      assert.ok(screen.height >= Math.min(size.height - 60, ((size.width - 250) * 3) / 4), `the picture's height ${what}`);
-    }
-  }
-  await emulate(phone, true);
 });
 
 test('the service worker keeps the page: with the server stopped a reload reaches the title', async () => {
