@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by web.sh and test.sh: build the browser version. Sourced after scripts/setup.sh.
 
-TOLVANE_WEB_BUILD_PACKAGES=(emscripten node-acorn cmake ninja-build)
+# librsvg2-bin: rsvg-convert renders the page's icons from the program's SVG icon.
+TOLVANE_WEB_BUILD_PACKAGES=(emscripten node-acorn cmake ninja-build librsvg2-bin)
 
 # Configures the browser build directory once with emscripten, which the build directory then
 # remembers, and builds it incrementally. emcc finds its JavaScript helpers (acorn) through

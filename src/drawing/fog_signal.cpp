@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "drawing/sound_captions.hpp"
 #include "platform/services.hpp"
 
 namespace tolvane {
@@ -65,9 +66,11 @@ void play_fog_signal(Services& services, int signal, int length_class, PlayerVar
                      const FlashStep& flash_step) {
   if (variant == PlayerVariant::look) write_interval_line(services, signal);
   if (const FogSignal* found = fog_signal_numbered(signal)) {
+    services.sound_caption(fog_signal_caption(signal, length_class, variant));
     for (const FogPart& part : found->parts) {
       play_part(services, part, length_class, variant, flash_step);
     }
+    services.sound_caption({});
   }
   if (variant == PlayerVariant::look) services.screen().set_palette(night_palette_after_fog);
 }

@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program needs of the machine: a place to show the picture, keys, tones and time.
-// Two backends implement it: the SDL2 window and the headless twin for tests and scripts.
+// Three backends implement it: the SDL2 window, the browser page and the headless twin for tests
+// and scripts. The browser page also hears which keys a screen waits for and what sounds, so
+// that it can offer those keys as buttons and say the sounds in words.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tolvane {
 
@@ -30,6 +35,21 @@ class QuitRequested : public std::runtime_error {
   int signal_number_;
 };
 
+// A cell of the 80 x 25 text grid, rows and columns numbered from 1.
+struct GridCell {
+  int row = 1;
+  int column = 1;
+  friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+// What a screen waits for: every key its accept test lets through, and the cell where its
+// marker blinks, if it has one.
+struct AwaitedKeys {
+  std::vector<Key> keys;
+  std::optional<GridCell> marker;
+  friend bool operator==(const AwaitedKeys&, const AwaitedKeys&) = default;
+};
+
 inline constexpr double ticks_per_second = 18.2065;
 inline constexpr int max_queued_tones = 1000;
 
@@ -50,6 +70,12 @@ class Backend {
   virtual void tone(double frequency_hz, double duration_ticks) = 0;
   // A monotonic count of microseconds.
   virtual std::int64_t micros_us() = 0;
+
+  // Told each time a screen starts to wait for keys. Only a backend that offers the keys itself
+  // needs it.
+  virtual void keys_awaited(const AwaitedKeys& /*awaited*/) {}
+  // Told the words of a sound sequence as it starts, and "" once it has finished.
+  virtual void sound_caption(std::string_view /*words*/) {}
 };
 
 }  // namespace tolvane

@@ -149,6 +149,12 @@ class HeadlessBackend final : public Backend {
     return now_us_;
   }
 
+  void keys_awaited(const AwaitedKeys& awaited) override { awaited_ = awaited; }
+
+  void sound_caption(std::string_view words) override {
+    captions_.push_back({now_us_, std::string(words)});
+  }
+
   void queue_key(Key key) { keys_.push_back(std::move(key)); }
 
   void run_until_idle() { goal_ = Goal::until_idle; }
@@ -160,6 +166,8 @@ class HeadlessBackend final : public Backend {
   [[nodiscard]] std::int64_t now_us() const { return now_us_; }
   [[nodiscard]] const std::vector<ToneRecord>& tones() const { return tones_; }
   [[nodiscard]] std::size_t keys_waiting() const { return keys_.size(); }
+  [[nodiscard]] const AwaitedKeys& awaited() const { return awaited_; }
+  [[nodiscard]] const std::vector<CaptionRecord>& captions() const { return captions_; }
 
  private:
   // Moves the clock on, pausing exactly at a deadline that falls inside the step; the rest of
@@ -187,6 +195,8 @@ class HeadlessBackend final : public Backend {
   std::vector<ToneRecord> tones_;
   std::deque<std::int64_t> tone_ends_us_;  // tones queued and not yet finished
   std::int64_t queue_end_us_ = 0;
+  AwaitedKeys awaited_;
+  std::vector<CaptionRecord> captions_;
 };
 
 }  // namespace
@@ -289,6 +299,12 @@ const std::vector<ToneRecord>& HeadlessSession::tones() const {
 }
 std::size_t HeadlessSession::keys_waiting() const {
   return impl_->backend().keys_waiting();
+}
+const AwaitedKeys& HeadlessSession::awaited_keys() const {
+  return impl_->backend().awaited();
+}
+const std::vector<CaptionRecord>& HeadlessSession::captions() const {
+  return impl_->backend().captions();
 }
 
 }  // namespace tolvane

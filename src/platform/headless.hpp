@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,13 @@ struct ToneRecord {
   double frequency_hz = 0;
   double duration_ticks = 0;
   friend bool operator==(const ToneRecord&, const ToneRecord&) = default;
+};
+
+// A sound caption as the program gave it: when, and its words ("" when the sound ended).
+struct CaptionRecord {
+  std::int64_t at_us = 0;
+  std::string words;
+  friend bool operator==(const CaptionRecord&, const CaptionRecord&) = default;
 };
 
 // Time a poll that finds no key adds when no time has passed since the previous poll, so a
@@ -70,6 +78,9 @@ class HeadlessSession {
   [[nodiscard]] const Framebuffer& screen() const;
   [[nodiscard]] const std::vector<ToneRecord>& tones() const;
   [[nodiscard]] std::size_t keys_waiting() const;
+  // What the last key wait accepted, and every sound caption so far.
+  [[nodiscard]] const AwaitedKeys& awaited_keys() const;
+  [[nodiscard]] const std::vector<CaptionRecord>& captions() const;
 
  private:
   class Impl;

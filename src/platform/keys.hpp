@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend.hpp"
 
@@ -48,5 +49,10 @@ Key extended_key(ExtendedKey key);
 // A key by its name in a script: space, enter, escape, backspace, tab, up, down, left, right,
 // home, end, pgup, pgdn, insert, delete, f1 ... f12.
 std::optional<Key> named_key(std::string_view name);
+
+// Every key the keyboard can give the program, once each: the digits, the capitals, the small
+// letters, the other printable characters, the space bar, Enter, Escape, Backspace, Tab, then the
+// extended keys.
+const std::vector<Key>& every_key();
 
 }  // namespace tolvane

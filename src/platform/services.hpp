@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/backend.hpp"
 #include "platform/framebuffer.hpp"
@@ -25,6 +26,9 @@ class Services {
   void tone(double frequency_hz, double duration_ticks) {
     backend_.tone(frequency_hz, duration_ticks);
   }
+
+  void keys_awaited(const AwaitedKeys& awaited) { backend_.keys_awaited(awaited); }
+  void sound_caption(std::string_view words) { backend_.sound_caption(words); }
 
   void micro_timer_start() { micro_timer_origin_ = backend_.micros_us(); }
   // Microseconds since micro_timer_start.

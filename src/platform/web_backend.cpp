@@ -19,6 +19,7 @@
 #include "platform/font.hpp"
 #include "platform/key_queue.hpp"
 #include "platform/picture_view.hpp"
+#include "platform/screen_reader_text.hpp"
 #include "platform/tone_synth.hpp"
 
 // What the page does for the backend; written in web_backend.js.
@@ -43,6 +44,12 @@ void tolvane_web_play(const float* samples, int count, double at_s);
 int tolvane_web_page_hidden();
 void tolvane_web_tone_queued(double frequency_hz, double duration_ticks);
 void tolvane_web_ended();
+// The buttons for the keys the screen waits for: a line "name<TAB>key value" for each.
+void tolvane_web_keys(const char* buttons);
+// The words of the sound now playing; "" when it has ended.
+void tolvane_web_caption(const char* words);
+// The settled screen as lines for a screen reader, and the lines that are new on it.
+void tolvane_web_screen_lines(const char* lines, const char* new_lines);
 }
 
 namespace tolvane {
@@ -67,6 +74,11 @@ constexpr int audio_block_samples = 1024;
 // A running audio clock costs CPU even in silence, so it rests once this long has been silent.
 constexpr double audio_rest_after_s = 2;
 
+// The screen's text is read this often while the picture changes, and given to the page once it
+// has read the same this many times in a row: the screen has settled.
+constexpr double text_check_interval_ms = 250;
+constexpr int settled_text_checks = 2;
+
 // The screen the test page reads back as text while a backend exists, and its last text once
 // the backend has gone with the program's end.
 const Framebuffer* shown_screen = nullptr;
@@ -74,6 +86,26 @@ std::string last_screen_text;
 
 std::string screen_text(const Framebuffer& screen) {
   return text_lines(read_text_grid(screen));
+}
+
+std::string joined_lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+std::string encoded_buttons(const AwaitedKeys& awaited) {
+  std::string buttons;
+  for (const OfferedKey& key : offered_keys(awaited.keys)) {
+    buttons += key.label;
+    buttons += '\t';
+    buttons += key.value;
+    buttons += '\n';
+  }
+  return buttons;
 }
 
 std::uint32_t rgba_of(Rgb rgb) {
@@ -150,8 +182,17 @@ class WebBackend::Impl {
 
   void program_ended() {
     present();
+    publish_screen_text();
     tolvane_web_ended();
   }
+
+  void keys_awaited(const AwaitedKeys& awaited) {
+    if (awaited == awaited_) return;
+    awaited_ = awaited;
+    tolvane_web_keys(encoded_buttons(awaited_).c_str());
+  }
+
+  void sound_caption(std::string_view words) { tolvane_web_caption(std::string(words).c_str()); }
 
  private:
   // Takes the keys pressed, tops up the sound and shows a frame when one is due.
@@ -159,6 +200,41 @@ class WebBackend::Impl {
     take_keys();
     feed_audio();
     if (frame_waiting() && tolvane_web_now_ms() >= next_frame_ms()) present();
+    check_screen_text();
+  }
+
+  // Reads the screen's text now and then while the picture changes, and gives it to the page
+  // once it has stayed the same for a while. A frame that changed the marker's cell alone does
+  // not count, so a prompt that only blinks costs no reading.
+  void check_screen_text() {
+    const double now_ms = tolvane_web_now_ms();
+    if (now_ms - last_text_check_ms_ < text_check_interval_ms) return;
+    last_text_check_ms_ = now_ms;
+    if (text_changed_) {
+      text_changed_ = false;
+      std::vector<std::string> lines =
+          screen_reader_lines(read_text_grid(screen_), awaited_.marker);
+      if (lines != candidate_lines_) {
+        candidate_lines_ = std::move(lines);
+        same_text_checks_ = 0;
+      }
+    }
+    if (same_text_checks_ < settled_text_checks) ++same_text_checks_;
+    if (same_text_checks_ == settled_text_checks && candidate_lines_ != published_lines_) {
+      publish_lines(candidate_lines_);
+    }
+  }
+
+  // Gives the page the screen's text at once, as at the program's end.
+  void publish_screen_text() {
+    candidate_lines_ = screen_reader_lines(read_text_grid(screen_), awaited_.marker);
+    if (candidate_lines_ != published_lines_) publish_lines(candidate_lines_);
+  }
+
+  void publish_lines(const std::vector<std::string>& lines) {
+    const std::string added = joined_lines(new_lines(published_lines_, lines));
+    published_lines_ = lines;
+    tolvane_web_screen_lines(joined_lines(published_lines_).c_str(), added.c_str());
   }
 
   // Sleeps until the time given or a key, whichever comes first; while tones sound, no longer
@@ -211,6 +287,14 @@ class WebBackend::Impl {
            static_cast<double>(stream_samples_) / static_cast<double>(synth_->sample_rate_hz());
   }
 
+  [[nodiscard]] bool within_marker_cell(const PictureArea& area) const {
+    if (!awaited_.marker) return false;
+    const int left = (awaited_.marker->column - 1) * Framebuffer::cell_width;
+    const int top = (awaited_.marker->row - 1) * Framebuffer::cell_height;
+    return area.from.x >= left && area.to.x <= left + Framebuffer::cell_width &&
+           area.from.y >= top && area.to.y <= top + Framebuffer::cell_height;
+  }
+
   [[nodiscard]] bool frame_waiting() const { return screen_.generation() != shown_generation_; }
   [[nodiscard]] double next_frame_ms() const { return last_present_ms_ + frame_interval_ms; }
 
@@ -227,6 +311,7 @@ class WebBackend::Impl {
     shown_ = pixels;
     shown_palette_ = screen_.palette();
     if (changed.empty()) return;
+    if (!within_marker_cell(changed)) text_changed_ = true;
     std::array<std::uint32_t, 16> colours{};
     for (std::size_t attribute = 0; attribute < colours.size(); ++attribute) {
       colours.at(attribute) = rgba_of(display_rgb(shown_palette_.at(attribute)));
@@ -255,6 +340,12 @@ class WebBackend::Impl {
   double last_present_ms_ = 0;
   double last_empty_poll_ms_ = -poll_spacing_ms;
   std::uint64_t shown_generation_ = 0;
+  AwaitedKeys awaited_;
+  double last_text_check_ms_ = -text_check_interval_ms;
+  bool text_changed_ = false;
+  std::vector<std::string> candidate_lines_;
+  std::vector<std::string> published_lines_;
+  int same_text_checks_ = 0;
 };
 
 WebBackend::WebBackend(const Framebuffer& screen) : impl_(std::make_unique<Impl>(screen)) {}
@@ -275,6 +366,14 @@ void WebBackend::tone(double frequency_hz, double duration_ticks) {
 
 std::int64_t WebBackend::micros_us() {
   return impl_->micros_us();
+}
+
+void WebBackend::keys_awaited(const AwaitedKeys& awaited) {
+  impl_->keys_awaited(awaited);
+}
+
+void WebBackend::sound_caption(std::string_view words) {
+  impl_->sound_caption(words);
 }
 
 void WebBackend::program_ended() {

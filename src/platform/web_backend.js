@@ -1,17 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's side of the web backend: the canvas, the keyboard, Web Audio and a record the
-// page's test reads. Key events stay here until the program polls for them, so no event ever
-// calls into the program while it sleeps.
+// The page's side of the web backend: the canvas, the keyboard, the on-screen keys, Web Audio,
+// the captions and the screen's text for assistive technology, the page's controls, and a
+// record the page's test reads. Key events and taps stay here until the program polls for
+// them, so no event ever calls into the program while it sleeps.
 //
 // window.tolvane, for the page and its test:
 //   state       'running', then 'ended'
-//   sound       'waiting' until the first key starts the audio, then the audio's state:
+//   sound       'waiting' until the first key or tap starts the audio, then the audio's state:
 //               'running' once it plays, 'suspended' while it rests after 2 s of silence
+//   muted       whether "Sound" is off
 //   frames      frames shown so far; firstFrameMs, when the first one was shown
 //   tones       the first 2000 tones queued: {atMs, frequencyHz, ticks}
 //   blocks      sound blocks scheduled on the audio clock; blockLog, the first 2000 of them:
 //               {atS, samples, rateHz, rises}, rises the wave's upward zero crossings
+//   keysOffered the names of the on-screen keys of the screen that waits now
+//   keyEvents   keyboard events the page has seen
+//   caption     the words of the sound now playing ('' in silence); captions, the first 2000
+//   screenLines the settled screen's lines, as the hidden text region holds them
 //   screenText  a function giving the screen read back as 25 lines of text
 
 mergeInto(LibraryManager.library, {
@@ -33,6 +39,10 @@ mergeInto(LibraryManager.library, {
       return window.tolvane;
     },
 
+    element: function (id) {
+      return document.getElementById(id);
+    },
+
     say: function (text) {
       var status = document.getElementById('status');
       if (!status) return;
@@ -51,6 +61,10 @@ mergeInto(LibraryManager.library, {
       if (!Context) return;
       var audio = new Context({latencyHint: 'interactive'});
       TolvaneWeb.audio = audio;
+      // Every sound goes through one gain, which "Sound" sets to silence and back.
+      TolvaneWeb.output = audio.createGain();
+      TolvaneWeb.output.gain.value = TolvaneWeb.record().muted ? 0 : 1;
+      TolvaneWeb.output.connect(audio.destination);
       TolvaneWeb.record().sound = audio.state;
       audio.onstatechange = function () {
         TolvaneWeb.record().sound = audio.state;
@@ -67,20 +81,130 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    sendKey: function (value) {
+      if (TolvaneWeb.record().state !== 'running') return;
+      if (TolvaneWeb.keys.length < TolvaneWeb.maxKeyEvents) TolvaneWeb.keys.push(value);
+      if (TolvaneWeb.wake) TolvaneWeb.wake();
+    },
+
     onKeyDown: function (event) {
+      TolvaneWeb.record().keyEvents += 1;
       // The browser's own shortcuts (reload, close, copy ...) stay the browser's.
       if (event.ctrlKey || event.metaKey) return;
       // F11 is the browser's full screen already.
       if (event.key === 'F11') return;
+      // Enter and the space bar on one of the page's buttons press that button.
+      if (event.target instanceof HTMLButtonElement && (event.key === 'Enter' || event.key === ' ')) {
+        return;
+      }
+      // Tab moves between the page's buttons unless the screen waits for it.
+      if (event.key === 'Tab' && TolvaneWeb.keyValues.indexOf('Tab') < 0) return;
       TolvaneWeb.startSound();
       event.preventDefault();
       if (event.altKey && event.key === 'Enter') {
         if (!event.repeat) TolvaneWeb.toggleFullScreen();
         return;
       }
-      if (TolvaneWeb.record().state !== 'running') return;
-      if (TolvaneWeb.keys.length < TolvaneWeb.maxKeyEvents) TolvaneWeb.keys.push(event.key);
-      if (TolvaneWeb.wake) TolvaneWeb.wake();
+      TolvaneWeb.sendKey(event.key);
+    },
+
+    // The `key` values of the on-screen keys, for the test on Tab.
+    keyValues: [],
+
+    // The on-screen keys: one button for each key the waiting screen takes.
+    showKeys: function (buttons) {
+      var box = TolvaneWeb.element('keys');
+      if (!box) return;
+      var focused = document.activeElement;
+      var focusedLabel = focused && box.contains(focused) ? focused.textContent : null;
+      box.textContent = '';
+      var labels = [];
+      TolvaneWeb.keyValues = [];
+      buttons.split('\n').forEach(function (line) {
+        var tab = line.indexOf('\t');
+        if (tab < 0) return;
+        var label = line.slice(0, tab);
+        var value = line.slice(tab + 1);
+        var button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'key';
+        button.textContent = label;
+        button.addEventListener('click', function (event) {
+          TolvaneWeb.startSound();
+          TolvaneWeb.sendKey(value);
+          // After a tap or a click the keyboard goes back to the program's screen.
+          if (event.detail > 0) TolvaneWeb.focusStage();
+        });
+        box.appendChild(button);
+        labels.push(label);
+        TolvaneWeb.keyValues.push(value);
+      });
+      TolvaneWeb.record().keysOffered = labels;
+      if (focusedLabel !== null) {
+        var same = Array.prototype.find.call(box.children, function (button) {
+          return button.textContent === focusedLabel;
+        });
+        if (same) same.focus();
+        else TolvaneWeb.focusStage();
+      }
+    },
+
+    focusStage: function () {
+      var stage = TolvaneWeb.element('stage');
+      if (stage) stage.focus({preventScroll: true});
+    },
+
+    // A toggle button of the page's controls: its state in aria-pressed.
+    setPressed: function (id, pressed) {
+      var button = TolvaneWeb.element(id);
+      if (button) button.setAttribute('aria-pressed', pressed ? 'true' : 'false');
+    },
+
+    setMuted: function (muted) {
+      TolvaneWeb.record().muted = muted;
+      if (TolvaneWeb.output) TolvaneWeb.output.gain.value = muted ? 0 : 1;
+      TolvaneWeb.setPressed('sound-toggle', !muted);
+    },
+
+    setKeysShown: function (shown) {
+      var box = TolvaneWeb.element('keys');
+      if (box) box.hidden = !shown;
+      TolvaneWeb.setPressed('keys-toggle', shown);
+    },
+
+    setCaptionsShown: function (shown) {
+      var line = TolvaneWeb.element('caption');
+      if (line) line.classList.toggle('off', !shown);
+      TolvaneWeb.setPressed('captions-toggle', shown);
+    },
+
+    onControl: function (id, action) {
+      var button = TolvaneWeb.element(id);
+      if (!button) return;
+      button.addEventListener('click', function (event) {
+        action(button.getAttribute('aria-pressed') !== 'true');
+        if (event.detail > 0) TolvaneWeb.focusStage();
+      });
+    },
+
+    // The page's buttons around the picture, and the keys shown at first where fingers tap.
+    setUpControls: function () {
+      TolvaneWeb.onControl('sound-toggle', function (on) {
+        TolvaneWeb.startSound();
+        TolvaneWeb.setMuted(!on);
+      });
+      TolvaneWeb.onControl('fullscreen-toggle', function () {
+        TolvaneWeb.toggleFullScreen();
+      });
+      TolvaneWeb.onControl('keys-toggle', TolvaneWeb.setKeysShown);
+      TolvaneWeb.onControl('captions-toggle', TolvaneWeb.setCaptionsShown);
+      document.addEventListener('fullscreenchange', function () {
+        TolvaneWeb.setPressed('fullscreen-toggle', Boolean(document.fullscreenElement));
+      });
+      TolvaneWeb.setMuted(false);
+      TolvaneWeb.setKeysShown(window.matchMedia('(pointer: coarse)').matches);
+      TolvaneWeb.setCaptionsShown(true);
+      TolvaneWeb.focusStage();
     },
   },
 
@@ -93,12 +217,18 @@ mergeInto(LibraryManager.library, {
     record.tones = [];
     record.blocks = 0;
     record.blockLog = [];
+    record.keysOffered = [];
+    record.keyEvents = 0;
+    record.caption = '';
+    record.captions = [];
+    record.screenLines = [];
     record.screenText = function () {
       return UTF8ToString(Module['_tolvane_web_screen_text']());
     };
     var canvas = document.getElementById('screen');
     TolvaneWeb.context = canvas.getContext('2d', {alpha: false});
-    TolvaneWeb.say('Press a key to start the sound.');
+    TolvaneWeb.say('Tap or press a key to start the sound.');
+    TolvaneWeb.setUpControls();
     window.addEventListener('keydown', TolvaneWeb.onKeyDown);
     // A click or touch is a gesture too, and starts the sound without typing a key.
     window.addEventListener('pointerdown', TolvaneWeb.startSound);
@@ -175,7 +305,7 @@ mergeInto(LibraryManager.library, {
     buffer.copyToChannel(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), 0);
     var source = audio.createBufferSource();
     source.buffer = buffer;
-    source.connect(audio.destination);
+    source.connect(TolvaneWeb.output);
     source.start(atSeconds);
     var record = TolvaneWeb.record();
     record.blocks += 1;
@@ -199,6 +329,44 @@ mergeInto(LibraryManager.library, {
     if (tones.length < TolvaneWeb.maxLogged) {
       tones.push({atMs: performance.now(), frequencyHz: frequencyHz, ticks: ticks});
     }
+  },
+
+  tolvane_web_keys__deps: ['$TolvaneWeb'],
+  tolvane_web_keys: function (buttons) {
+    TolvaneWeb.showKeys(UTF8ToString(buttons));
+  },
+
+  tolvane_web_caption__deps: ['$TolvaneWeb'],
+  tolvane_web_caption: function (wordsPointer) {
+    var words = UTF8ToString(wordsPointer);
+    var record = TolvaneWeb.record();
+    record.caption = words;
+    if (record.captions.length < TolvaneWeb.maxLogged) record.captions.push(words);
+    var line = TolvaneWeb.element('caption');
+    if (line) line.textContent = words;
+    // The live region keeps the last words: clearing it would say nothing anyway.
+    var news = TolvaneWeb.element('sound-news');
+    if (news && words !== '') news.textContent = words;
+  },
+
+  tolvane_web_screen_lines__deps: ['$TolvaneWeb'],
+  tolvane_web_screen_lines: function (linesPointer, newPointer) {
+    var lines = UTF8ToString(linesPointer).split('\n').filter(function (line) {
+      return line !== '';
+    });
+    TolvaneWeb.record().screenLines = lines;
+    var region = TolvaneWeb.element('screen-text');
+    if (region) {
+      region.textContent = '';
+      lines.forEach(function (line) {
+        var paragraph = document.createElement('p');
+        paragraph.textContent = line;
+        region.appendChild(paragraph);
+      });
+    }
+    var added = UTF8ToString(newPointer).trim();
+    var news = TolvaneWeb.element('screen-news');
+    if (news && added !== '') news.textContent = added.split('\n').join(' \u2014 ');
   },
 
   tolvane_web_ended__deps: ['$TolvaneWeb'],

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/framebuffer.hpp"
+#include "platform/keys.hpp"
 #include "platform/services.hpp"
 
 namespace tolvane {
@@ -31,7 +32,18 @@ void prompt_marker(Services& services, TextCell cell) {
   services.delay(marker_half_blink_s);
 }
 
+AwaitedKeys awaited_keys(const KeyWait& wait) {
+  AwaitedKeys awaited;
+  for (const Key& key : every_key()) {
+    const Key compared = wait.letters == LetterCase::to_capitals ? to_capital(key) : key;
+    if (wait.accepts(compared)) awaited.keys.push_back(key);
+  }
+  if (wait.marker) awaited.marker = GridCell{wait.marker->row, wait.marker->column};
+  return awaited;
+}
+
 Key wait_for_key(Services& services, const KeyWait& wait) {
+  services.keys_awaited(awaited_keys(wait));
   const auto blink = [&] {
     if (wait.marker) prompt_marker(services, *wait.marker);
   };

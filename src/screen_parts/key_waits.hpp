@@ -70,8 +70,12 @@ struct KeyWait {
   FlashStep each_pass;
 };
 
+// The keys the wait accepts, found by running its test over every key of the keyboard (folded
+// as the wait folds them), and its marker's cell.
+[[nodiscard]] AwaitedKeys awaited_keys(const KeyWait& wait);
+
 // Waits until a key that the wait accepts comes, and returns it (in capitals when letters are
-// folded). Every other key is read and dropped.
+// folded). Every other key is read and dropped. The backend is told what the wait accepts first.
 Key wait_for_key(Services& services, const KeyWait& wait);
 
 // Blinks the marker until the space bar is pressed.

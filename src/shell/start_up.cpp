@@ -9,6 +9,7 @@
 #include "data/quiz_ranges.hpp"
 #include "data/start_up_picture.hpp"
 #include "data/welcome_page.hpp"
+#include "drawing/sound_captions.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "screen_parts/key_waits.hpp"
@@ -65,10 +66,12 @@ void draw_ship_lights(Services& services) {
 }
 
 void play_horn_tune(Services& services) {
+  services.sound_caption(named_sound_caption(NamedSound::horn_tune));
   for (const HornNote& note : horn_tune) {
     services.tone(horn_hz, note.duration_ticks);
     if (note.delay_after_s > 0) services.delay(note.delay_after_s);
   }
+  services.sound_caption({});
 }
 
 // Asks whether the user has been here before; only a newcomer gets the welcome page.

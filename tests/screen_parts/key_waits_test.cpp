@@ -15,6 +15,7 @@
 #include "platform/headless.hpp"
 #include "platform/keys.hpp"
 #include "platform/services.hpp"
+#include "shell/program.hpp"
 #include "support/shell_checks.hpp"
 
 namespace tolvane {
@@ -256,6 +257,77 @@ TEST(KeyWaits, AWaitWithoutAMarkerTakesAWaitingKeyAtOnceAndDrawsNothing) {
   EXPECT_EQ(returned, "Q");
   EXPECT_EQ(session.now_us(), 0);
   for (const Attribute a : session.screen().attributes()) ASSERT_EQ(a, 0);
+}
+
+// ---- What a wait accepts, as the backend is told it ------------------------------------------
+
+std::vector<Key> keys_of(std::string_view characters) {
+  std::vector<Key> keys;
+  for (const char c : characters) keys.emplace_back(1, c);
+  return keys;
+}
+
+struct AwaitedCase {
+  const char* what;
+  KeyWait wait;
+  AwaitedKeys expected;
+};
+
+TEST(AwaitedKeys, RunsTheWaitsTestOverEveryKeyFoldedAsTheWaitFoldsThem) {
+  const auto is_up = [](std::string_view key) { return key == extended_key(ExtendedKey::up); };
+  const auto digit_range = [](std::string_view key) { return key_in_range(key, "0", "5"); };
+  const auto answer_range = [](std::string_view key) { return key_in_range(key, "A", "R"); };
+  const std::vector<Key> answers = [] {
+    std::vector<Key> keys = keys_of("ABCDEFGHIJKLMNOPQR");
+    for (const Key& key : keys_of("abcdefghijklmnopqr")) keys.push_back(key);
+    return keys;
+  }();
+  const AwaitedCase cases[] = {
+      {"a range of digits",
+       KeyWait(digit_range).blinking_at(marker_cell),
+       {keys_of("012345"), GridCell{23, 53}}},
+      // Folded to capitals, the small letters count as the capitals they stand for ...
+      {"answers folded",
+       KeyWait(answer_range).comparing(LetterCase::to_capitals),
+       {answers, std::nullopt}},
+      // ... and compared as typed they do not.
+      {"answers as typed", KeyWait(answer_range), {keys_of("ABCDEFGHIJKLMNOPQR"), std::nullopt}},
+      {"the space bar",
+       KeyWait([](std::string_view key) { return key == " "; }),
+       {keys_of(" "), std::nullopt}},
+      {"an extended key", KeyWait(is_up), {{extended_key(ExtendedKey::up)}, std::nullopt}},
+      {"nothing", KeyWait([](std::string_view) { return false; }), {{}, std::nullopt}},
+  };
+  for (const AwaitedCase& c : cases) EXPECT_EQ(awaited_keys(c.wait), c.expected) << c.what;
+}
+
+TEST(AwaitedKeys, EachWaitTellsTheBackendWhatItAcceptsAsItStarts) {
+  HeadlessSession session([](Services& services) {
+    wait_for_yes_no(services, marker_cell);
+    wait_for_key_in_range(services, {10, 4}, "1", "3");
+  });
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(session.awaited_keys(), (AwaitedKeys{keys_of("NYny"), GridCell{23, 53}}));
+  session.type("y");
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(session.awaited_keys(), (AwaitedKeys{keys_of("123"), GridCell{10, 4}}));
+}
+
+// The program's own screens need nothing of their own: their waits say what they take.
+TEST(AwaitedKeys, TheProgramsScreensTellTheirKeys) {
+  HeadlessSession session(run_program);
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(session.awaited_keys().keys, keys_of("NYny")) << "the first-use question";
+  session.type("y");
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(session.awaited_keys().keys, keys_of("012345")) << "the main menu";
+  session.type("0");
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(session.awaited_keys().keys, keys_of("NYny")) << "the menu's confirmation";
+  session.type("y");
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(session.awaited_keys().keys, keys_of("ABCDEFGHIJKLQabcdefghijklq "))
+      << "the vessel list";
 }
 
 }  // namespace

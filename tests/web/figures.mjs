@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version's figures beside the native program's, measured in one run: the page's
-// size, its load time to the first frame, its memory and the CPU it uses while it waits at a
-// prompt. Figures only: nothing here passes or fails on a number.
+// size, its load time to the first frame (from the network, and again through its service
+// worker), its memory and the CPU it uses while it waits at a prompt with its keys shown.
+// Figures only: nothing here passes or fails on a number.
 //
-// Usage: node figures.mjs PAGE_DIR PATH_TO_NATIVE_TOLVANE
+// Usage: node figures.mjs PAGE_DIR PATH_TO_NATIVE_TOLVANE [EARLIER_PAGE_DIR]
+// An earlier build's page, given as well, is measured the same way in the same run.
 // Needs Chromium (TOLVANE_CHROMIUM or "chromium" on PATH), and Xvfb and xdotool for the
 // native program.
 import { execFileSync, spawn } from 'node:child_process';
@@ -17,6 +19,7 @@ import { openBrowser } from './harness.mjs';
 
 const pageDir = resolve(process.argv[2] ?? '../../build-web/page');
 const nativeProgram = resolve(process.argv[3] ?? '../../build/tolvane');
+const earlierPageDir = process.argv[4] ? resolve(process.argv[4]) : null;
 const chromiumPath = process.env.TOLVANE_CHROMIUM || 'chromium';
 const settleS = Number(process.env.TOLVANE_FIGURES_SETTLE_S ?? 12);
 const measureS = Number(process.env.TOLVANE_FIGURES_MEASURE_S ?? 10);
@@ -112,19 +115,26 @@ function memoryOf(browser) {
 
 // ---- The page ------------------------------------------------------------------------------
 
-function pageSizes() {
+// Every file of the page, and all of them together.
+function pageSizes(dir) {
   const sizes = {};
-  for (const file of ['tolvane.wasm', 'tolvane.js', 'index.html']) {
-    const bytes = readFileSync(join(pageDir, file));
-    sizes[file] = `${kib(statSync(join(pageDir, file)).size)} (${kib(gzipSync(bytes, { level: 9 }).length)} gzipped)`;
+  let total = 0;
+  let totalGzipped = 0;
+  for (const file of readdirSync(dir).sort()) {
+    const bytes = readFileSync(join(dir, file));
+    const gzipped = gzipSync(bytes, { level: 9 }).length;
+    total += statSync(join(dir, file)).size;
+    totalGzipped += gzipped;
+    sizes[file] = `${kib(bytes.length)} (${kib(gzipped)} gzipped)`;
   }
+  sizes.all = `${kib(total)} (${kib(totalGzipped)} gzipped)`;
   return sizes;
 }
 
-async function measurePage() {
-  const opened = await openBrowser(pageDir, chromiumPath);
+async function measurePage(dir) {
+  const opened = await openBrowser(dir, chromiumPath);
   const { url, browser, client } = opened;
-  const figures = { size: pageSizes(), loads: [] };
+  const figures = { size: pageSizes(dir), loads: [], loadsThroughServiceWorker: [] };
   try {
     await client.Page.enable();
     await client.Network.enable();
@@ -138,7 +148,7 @@ async function measurePage() {
     figures.emptyPage = await browserShares(browser);
     // The browser's cost of a canvas shown the same way whose one text cell blinks as the
     // prompt marker does, five times a second: what any page that blinks a cursor pays.
-    const blinking = readFileSync(join(pageDir, 'index.html'), 'utf8').replace(
+    const blinking = readFileSync(join(dir, 'index.html'), 'utf8').replace(
       /<script>[\s\S]*<\/script>/,
       `<script>
         const context = document.getElementById('screen').getContext('2d');
@@ -156,8 +166,10 @@ async function measurePage() {
     await sleep(3000);
     figures.blinkingCanvas = { ...(await browserShares(browser)), ...memoryOf(browser) };
     // The first frame is the black screen the backend shows once the program runs; the first
-    // picture is the first frame with anything on it, watched for every 2 ms.
-    for (let load = 0; load < 3; ++load) {
+    // picture is the first frame with anything on it, watched for every 2 ms. Three loads from
+    // the network, the service worker left out; then, where the page has a service worker,
+    // three through it.
+    const firstFrames = async (log) => {
       await client.Page.navigate({ url: 'about:blank' });
       await client.Page.navigate({ url });
       const firstPicture = await evaluate(`(async () => {
@@ -173,8 +185,29 @@ async function measurePage() {
         }
       })()`);
       const firstFrame = await evaluate('window.tolvane.firstFrameMs');
-      figures.loads.push(`first frame ${firstFrame.toFixed(0)} ms, first picture ${firstPicture.toFixed(0)} ms`);
+      // A watch that started in the page being left gives nothing: that load is tried again.
+      if (typeof firstPicture !== 'number' || typeof firstFrame !== 'number') return false;
+      log.push(`first frame ${firstFrame.toFixed(0)} ms, first picture ${firstPicture.toFixed(0)} ms`);
+      return true;
+    };
+    const loadThrice = async (log) => {
+      for (let tries = 0; log.length < 3 && tries < 6; ++tries) await firstFrames(log);
+    };
+    await client.Network.setBypassServiceWorker({ bypass: true });
+    await loadThrice(figures.loads);
+    await client.Network.setBypassServiceWorker({ bypass: false });
+    if (await evaluate('"serviceWorker" in navigator && document.querySelector("script")?.textContent.includes("sw.js")')) {
+      await evaluate('navigator.serviceWorker.ready.then(() => true)');
+      await loadThrice(figures.loadsThroughServiceWorker);
+      figures.controlledByServiceWorker = await evaluate('navigator.serviceWorker.controller !== null');
     }
+    // The on-screen keys shown, as on a phone, where the page has them.
+    figures.keysShown = await evaluate(`(() => {
+      const toggle = document.getElementById('keys-toggle');
+      if (!toggle) return false;
+      if (toggle.getAttribute('aria-pressed') !== 'true') toggle.click();
+      return !document.getElementById('keys').hidden;
+    })()`);
     await sleep(settleS * 1000);
     figures.waitingAtQuestion = await browserShares(browser);
     figures.memoryAtQuestion = {
@@ -244,4 +277,6 @@ async function measureNative() {
   return figures;
 }
 
-console.log(JSON.stringify({ page: await measurePage(), native: await measureNative() }, null, 2));
+const pages = { now: await measurePage(pageDir) };
+if (earlierPageDir) pages.earlier = await measurePage(earlierPageDir);
+console.log(JSON.stringify({ pages, native: await measureNative() }, null, 2));

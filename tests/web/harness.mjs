@@ -15,6 +15,9 @@ const contentTypes = {
   '.html': 'text/html',
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
 };
 
 export function servePage(pageDir) {
@@ -84,11 +87,20 @@ export async function removeProfile(profile) {
 }
 
 // Serves the page and starts the browser in a fresh profile with a DevTools client on it.
-// Resolves with the page's URL, the browser, the client and close(), which ends whatever of
-// them was started and removes the profile; if any step fails, close() runs before the error
-// is passed on.
+// Resolves with the page's URL, the browser, the client, stopServer(), which ends the page's
+// server and every connection to it, and close(), which ends whatever of them was started and
+// removes the profile; if any step fails, close() runs before the error is passed on.
 export async function openBrowser(pageDir, chromiumPath) {
   const opened = {};
+  opened.stopServer = async () => {
+    const { server } = opened;
+    opened.server = undefined;
+    if (!server) return;
+    const closed = once(server, 'close');
+    server.close();
+    server.closeAllConnections();
+    await closed;
+  };
   opened.close = async () => {
     await opened.client?.close();
     const { browser } = opened;
@@ -97,7 +109,7 @@ export async function openBrowser(pageDir, chromiumPath) {
       browser.kill();
       await ended;
     }
-    opened.server?.close();
+    await opened.stopServer();
     if (opened.profile) await removeProfile(opened.profile);
   };
   try {

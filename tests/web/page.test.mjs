@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tolvane's page in a real headless Chromium, driven over the DevTools protocol: the title
 // screen pixel for pixel against the headless runner's capture of the same moment, the keys
-// through to a quiz answer, and the tones the title queues.
+// through to a quiz answer, and the tones the title queues; then on an emulated phone with
+// taps on the on-screen keys alone, the screen's text and captions for assistive technology,
+// the layout at four sizes, and the service worker that starts the page with the server gone.
 //
 // Settings (tests/web/run.sh sets them):
 //   TOLVANE_PAGE_DIR   the built page (index.html, tolvane.js, tolvane.wasm)
@@ -56,12 +58,21 @@ function readTones(file) {
 let opened;
 let client;
 let pageUrl;
+// Every request of the page's that failed or was answered with an error, while the server ran.
+const failedRequests = [];
 
 before(async () => {
   opened = await openBrowser(pageDir, chromiumPath);
   ({ client, url: pageUrl } = opened);
   await client.Page.enable();
   await client.Runtime.enable();
+  await client.Network.enable();
+  client.Network.responseReceived(({ response }) => {
+    if (response.status >= 400) failedRequests.push(`${response.status} ${response.url}`);
+  });
+  client.Network.loadingFailed(({ errorText, requestId }) => {
+    if (opened.server) failedRequests.push(`${errorText} (request ${requestId})`);
+  });
 });
 
 after(async () => {
@@ -123,9 +134,40 @@ async function press(key) {
 
 const screenText = () => evaluate('window.tolvane.screenText()');
 
+// The middle of the element the selector finds, in CSS pixels of the viewport.
+async function centreOf(selector) {
+  const centre = await evaluate(`(() => {
+    const element = document.querySelector(${JSON.stringify(selector)});
+    if (!element || element.getClientRects().length === 0) return null;
+    const box = element.getBoundingClientRect();
+    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+  })()`);
+  assert.ok(centre, `${selector} is shown`);
+  return centre;
+}
+
+async function click(selector) {
+  const { x, y } = await centreOf(selector);
+  for (const type of ['mousePressed', 'mouseReleased']) {
+    await client.Input.dispatchMouseEvent({ type, x, y, button: 'left', clickCount: 1 });
+  }
+}
+
+// A finger's tap on the on-screen key of that name.
+async function tap(label) {
+  await waitFor(`window.tolvane.keysOffered.includes(${JSON.stringify(label)})`, 10000,
+                `the key "${label}"`);
+  const index = await evaluate(`window.tolvane.keysOffered.indexOf(${JSON.stringify(label)})`);
+  const { x, y } = await centreOf(`#keys button:nth-child(${index + 1})`);
+  await client.Input.dispatchTouchEvent({ type: 'touchStart', touchPoints: [{ x, y }] });
+  await client.Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
+}
+
+const offered = () => evaluate('window.tolvane.keysOffered');
+
 // Waits until the screen shows the text somewhere.
 const waitForText = (text, timeoutMs, what = text) =>
-  waitFor(`window.tolvane.screenText().includes(${JSON.stringify(text)})`, timeoutMs, what);
+  waitFor(`window.tolvane?.screenText?.().includes(${JSON.stringify(text)})`, timeoutMs, what);
 
 // ---- The test -----------------------------------------------------------------------------
 
@@ -240,16 +282,28 @@ test('the page runs Tolvane as the headless runner does, from the title to a qui
     assert.match(await screenText(), /Input your answer or <Q>uit\s+A/);
   });
 
-  await t.test('keys the program takes do not scroll or leave the page', async () => {
+  await t.test('keys the program takes do not scroll the page; Tab leaves it for the buttons', async () => {
+    // The quiz's answer does not take Tab, so Tab moves on to the page's buttons.
+    assert.ok(!(await evaluate('window.tolvane.keysOffered')).includes('Tab'));
     const defaultPrevented = await evaluate(`(() => {
-      const keys = ['ArrowDown', ' ', 'PageDown', 'Tab', 'End'];
+      const keys = ['ArrowDown', ' ', 'PageDown', 'End', 'Tab'];
       return keys.map((key) => {
         const event = new KeyboardEvent('keydown', {key, cancelable: true});
         window.dispatchEvent(event);
         return event.defaultPrevented;
       });
     })()`);
-    assert.deepEqual(defaultPrevented, [true, true, true, true, true]);
+    assert.deepEqual(defaultPrevented, [true, true, true, true, false]);
+  });
+
+  await t.test('with a mouse the keys are hidden until "Keys" shows them', async () => {
+    assert.equal(await evaluate('matchMedia("(pointer: coarse)").matches'), false);
+    assert.equal(await evaluate('document.getElementById("keys").hidden'), true);
+    await click('#keys-toggle');
+    assert.equal(await evaluate('document.getElementById("keys").hidden'), false);
+    assert.equal(await evaluate('document.getElementById("keys-toggle").getAttribute("aria-pressed")'), 'true');
+    // A click gives the keyboard back to the program's screen.
+    assert.equal(await evaluate('document.activeElement.id'), 'stage');
   });
 
   await t.test('the quiz quits to the menu, "5" ends the program and the page says so', async () => {
@@ -271,4 +325,218 @@ test('the page runs Tolvane as the headless runner does, from the title to a qui
     assert.equal(await evaluate('document.getElementById("status").hidden'), false);
     assert.match(await evaluate('document.getElementById("status").textContent'), /has ended.*Reload/);
   });
+});
+
+// ---- On a phone, with a screen reader, at four sizes, offline ------------------------------
+
+const phone = { width: 390, height: 844 };
+const sizes = [phone, { width: 844, height: 390 }, { width: 768, height: 1024 }, { width: 1280, height: 960 }];
+
+async function emulate({ width, height }, touch) {
+  await client.Emulation.setDeviceMetricsOverride({ width, height, deviceScaleFactor: 1, mobile: touch });
+  await client.Emulation.setTouchEmulationEnabled({ enabled: touch, maxTouchPoints: touch ? 5 : 1 });
+}
+
+// A hash of the canvas's rows from the top down to y, to tell whether the picture there moves.
+const pictureHash = (rows) => evaluate(`(() => {
+  const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, ${rows}).data;
+  let hash = 0;
+  for (let i = 0; i < data.length; i += 4) hash = (hash * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) | 0;
+  return hash;
+})()`);
+
+async function pictureMoves(rows, seconds) {
+  const seen = new Set();
+  for (let look = 0; look < 8; ++look) {
+    seen.add(await pictureHash(rows));
+    await new Promise((wake) => setTimeout(wake, (seconds * 1000) / 8));
+  }
+  return seen.size > 1;
+}
+
+// The names of the accessibility tree's nodes of one role.
+async function namesOfRole(role) {
+  const { nodes } = await client.Accessibility.getFullAXTree();
+  return nodes.filter((node) => node.role?.value === role).map((node) => node.name?.value ?? '');
+}
+
+// At each of the four sizes nothing scrolls, nothing covers the picture, and every button is
+// inside the page and large enough for a finger; portrait puts the keys under the picture,
+// landscape beside it. Ends at the phone's size.
+async function checkLayoutAtEverySize() {
+  const keyCount = (await offered()).length;
+  for (const size of sizes) {
+    const touch = size.width < 1000;
+    await emulate(size, touch);
+    await evaluate('new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))');
+    const layout = await evaluate(`(() => {
+      const box = (element) => element.getBoundingClientRect().toJSON();
+      const screen = box(document.getElementById('screen'));
+      const shown = [...document.querySelectorAll('button, #caption')].filter((e) => e.getClientRects().length);
+      return {
+        scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
+        viewport: [innerWidth, innerHeight],
+        screen,
+        keys: box(document.getElementById('keys')),
+        items: shown.map((e) => ({name: e.id || e.textContent, tag: e.tagName, ...box(e)})),
+      };
+    })()`);
+    const what = `at ${size.width} x ${size.height}`;
+    assert.deepEqual(layout.scroll, layout.viewport, `nothing scrolls ${what}`);
+    assert.equal(layout.items.filter((item) => item.tag === 'BUTTON').length, keyCount + 4,
+                 `every key and control shown ${what}`);
+    for (const item of layout.items) {
+      const inside = item.left >= 0 && item.top >= 0 && item.right <= size.width && item.bottom <= size.height;
+      assert.ok(inside, `"${item.name}" lies inside the page ${what}`);
+      if (item.tag === 'BUTTON') {
+        assert.ok(item.width >= 44 && item.height >= 44, `"${item.name}" is ${item.width} x ${item.height} ${what}`);
+      }
+      const overlaps = item.left < layout.screen.right && layout.screen.left < item.right &&
+                       item.top < layout.screen.bottom && layout.screen.top < item.bottom;
+      assert.ok(!overlaps, `"${item.name}" stays off the picture ${what}`);
+    }
+    const { screen, keys } = layout;
+    assert.ok(Math.abs(screen.width / screen.height - 4 / 3) < 0.01, `the picture at 4:3 ${what}`);
+    if (size.height > size.width) {
+      // Portrait: the picture across the full width at the top, the keys below it.
+      assert.ok(screen.top < 10 && screen.width >= size.width - 10, `the picture across the top ${what}`);
+      assert.ok(keys.top >= screen.bottom, `the keys below the picture ${what}`);
+    } else {
+      // Landscape: the picture as large as the height allows beside the keys.
+      assert.ok(keys.left >= screen.right, `the keys beside the picture ${what}`);
+      assert.ok(screen.height >= Math.min(size.height - 60, ((size.width - 250) * 3) / 4), `the picture's height ${what}`);
+    }
+  }
+  await emulate(phone, true);
+}
+
+test('on a phone, taps on the on-screen keys alone go from the title to a quiz answer', async (t) => {
+  await emulate(phone, true);
+  await client.Emulation.setFocusEmulationEnabled({ enabled: true });
+  await client.Page.navigate({ url: pageUrl });
+  await waitFor('window.tolvane?.frames > 0', 20000, 'the first frame');
+
+  await t.test('the keys show at once where fingers tap, with the page focused on the screen', async () => {
+    assert.equal(await evaluate('matchMedia("(pointer: coarse)").matches'), true);
+    assert.equal(await evaluate('document.getElementById("keys").hidden'), false);
+    assert.equal(await evaluate('document.activeElement.id'), 'stage');
+    // The focus ring, a yellow band round the picture.
+    assert.match(await evaluate('getComputedStyle(document.activeElement).boxShadow'),
+                 /rgb\(255, 255, 85\) 0px 0px 0px 3px inset/);
+  });
+
+  await t.test('the title says its horn tune in words while it plays', async () => {
+    await waitFor('window.tolvane.caption === "horn tune"', 15000, 'the horn tune caption');
+    assert.equal(await evaluate('document.getElementById("caption").textContent'), 'horn tune');
+    assert.equal(await evaluate('document.getElementById("sound-news").textContent'), 'horn tune');
+  });
+
+  await t.test('a yes/no question offers exactly "Y" and "N"', async () => {
+    await waitForText('Have you used this program before ? (Y/N)', 20000);
+    await waitFor('window.tolvane.keysOffered.length > 0', 5000, 'the keys of the question');
+    assert.deepEqual([...(await offered())].sort(), ['N', 'Y']);
+  });
+
+  await t.test('the main menu offers exactly "0" to "5", and its lines are text in the page', async () => {
+    await tap('Y');
+    await waitForText('M E N U', 10000, 'the main menu');
+    await waitFor('window.tolvane.keysOffered.includes("5")', 5000, 'the menu keys');
+    assert.deepEqual(await offered(), ['0', '1', '2', '3', '4', '5']);
+    const line = 'To enter your choice PRESS 0, 1, 2, 3, 4 or 5.';
+    await waitFor(`window.tolvane.screenLines.includes(${JSON.stringify(line)})`, 5000, 'the menu as text');
+    const texts = await namesOfRole('StaticText');
+    for (const expected of ['M E N U', '5. To END program', line]) {
+      assert.ok(texts.includes(expected), `the accessibility tree holds "${expected}"`);
+    }
+    // The live region says what the new screen brought, once it has settled.
+    assert.match(await evaluate('document.getElementById("screen-news").textContent'), /M E N U/);
+    assert.ok((await namesOfRole('image')).some((name) => /Tolvane's screen/.test(name)));
+    assert.ok((await namesOfRole('application')).some((name) => /Tolvane/.test(name)));
+    const buttons = await namesOfRole('button');
+    for (const control of ['Sound', 'Full screen', 'Keys', 'Captions', '0', '5']) {
+      assert.ok(buttons.includes(control), `a button named "${control}"`);
+    }
+  });
+
+  await t.test('Look: the fishing vessel, her purse-seine lights and her fog signal in words', async () => {
+    await tap('0');
+    await waitForText('Is this correct ? (Y/N)', 5000);
+    assert.deepEqual([...(await offered())].sort(), ['N', 'Y']);
+    await tap('Y');
+    await waitForText('Enter letter to LOOK at a vessel', 10000);
+    await tap('C');
+    await waitForText('Press key to select your option', 10000);
+    assert.match(await screenText(), /FISHING other/);
+    // The picture strip stands still until the purse-seine lights flash.
+    assert.equal(await pictureMoves(250, 1.2), false, 'nothing moves before "J"');
+    await tap('J');
+    assert.equal(await pictureMoves(250, 2), true, 'the purse-seine lights flash');
+    await tap('I');
+    await waitFor('/prolonged blast/.test(window.tolvane.caption)', 5000, 'the fog signal caption');
+    const caption = await evaluate('window.tolvane.caption');
+    assert.equal(caption, 'one prolonged blast and two short blasts, every 2 minutes');
+    assert.equal(await evaluate('document.getElementById("caption").textContent'), caption);
+    assert.equal(await evaluate('document.getElementById("sound-news").textContent'), caption);
+    // "Captions" hides the line under the picture; the live region stays.
+    await tap('Q');
+    await evaluate('document.getElementById("captions-toggle").click()');
+    assert.equal(await evaluate('getComputedStyle(document.getElementById("caption")).visibility'), 'hidden');
+    assert.equal(await evaluate('document.getElementById("sound-news").textContent'), caption);
+    await evaluate('document.getElementById("captions-toggle").click()');
+    assert.equal(await evaluate('getComputedStyle(document.getElementById("caption")).visibility'), 'visible');
+    await waitFor('window.tolvane.caption === ""', 20000, 'the end of the fog signal');
+    await waitForText('M E N U', 10000, 'the main menu after "Q"');
+  });
+
+  await t.test('a level 1 quiz question is answered by a tap', async (question) => {
+    await tap('1');
+    await waitForText('Is this correct ? (Y/N)', 5000);
+    await tap('Y');
+    await waitForText('What type of vessel is it ?', 15000, 'the first question');
+    await waitFor('window.tolvane.keysOffered.includes("R")', 5000, 'the answer keys');
+    assert.deepEqual(await offered(), [...'ABCDEFGHIJKLMNOPQR']);
+    // The most keys any screen offers: the eighteen answers of a first attempt.
+    await question.test('at each of four sizes nothing scrolls, nothing covers the picture and every button takes a finger',
+                        checkLayoutAtEverySize);
+    await tap('A');
+    await waitFor('/CORRECT - 2 points|INCORRECT - Have another LOOK!/.test(window.tolvane.screenText())', 5000,
+                  'the verdict on "A"');
+    assert.equal(await evaluate('window.tolvane.keyEvents'), 0, 'no key events at all');
+  });
+
+  await t.test('"Sound" turns the program\'s sound off and on again', async () => {
+    const pressed = () => evaluate('document.getElementById("sound-toggle").getAttribute("aria-pressed")');
+    assert.equal(await evaluate('window.tolvane.muted'), false);
+    assert.equal(await pressed(), 'true');
+    for (const muted of [true, false]) {
+      const { x, y } = await centreOf('#sound-toggle');
+      await client.Input.dispatchTouchEvent({ type: 'touchStart', touchPoints: [{ x, y }] });
+      await client.Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
+      await waitFor(`window.tolvane.muted === ${muted}`, 2000, `the sound ${muted ? 'off' : 'on'}`);
+      assert.equal(await pressed(), String(!muted));
+    }
+  });
+});
+
+test('the service worker keeps the page: with the server stopped a reload reaches the title', async () => {
+  await waitFor('navigator.serviceWorker.controller !== null', 10000, 'the service worker in control');
+  const cached = await evaluate(`caches.keys().then(async (names) => {
+    const cache = await caches.open(names.find((name) => name.startsWith('tolvane-')));
+    return (await cache.keys()).map((request) => new URL(request.url).pathname).sort();
+  })`);
+  assert.deepEqual(cached, ['/', '/icon-192.png', '/icon-512.png', '/icon.svg', '/index.html',
+                            '/manifest.webmanifest', '/tolvane.js', '/tolvane.wasm']);
+  const manifest = await client.Page.getAppManifest();
+  assert.deepEqual(manifest.errors, [], 'the manifest reads without errors');
+  const { display, short_name: shortName, icons } = JSON.parse(manifest.data);
+  assert.equal(display, 'standalone');
+  assert.equal(shortName, 'Tolvane');
+  const iconSizes = await evaluate(`Promise.all(${JSON.stringify(icons.filter((icon) => icon.type === 'image/png').map((icon) => icon.src))}
+    .map((src) => fetch(src).then((r) => r.blob()).then(createImageBitmap).then((b) => b.width + 'x' + b.height)))`);
+  assert.deepEqual(iconSizes, ['192x192', '512x512']);
+  assert.deepEqual(failedRequests, [], 'no request failed');
+
+  await opened.stopServer();
+  await client.Page.reload();
+  await waitForText('Have you used this program before ? (Y/N)', 30000, 'the title with the server gone');
 });

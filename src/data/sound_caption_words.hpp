@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The words that say what a sound sequence plays, for captions: the blasts of a pattern, the
+// bell, gong and strokes of a fog signal, the intervals Look gives, and the sequences that have
+// a name of their own.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "data/fog_signals.hpp"
+
+namespace tolvane {
+
+// ---------------------------------------------------------------------------------------------
+// Blast patterns: each run of like blasts is counted and named, "two short blasts"; the runs of
+// a group are joined by "and", and groups set apart by two spaces or more follow each other.
+
+struct BlastWords {
+  char character;
+  std::string_view one;
+  std::string_view several;
+};
+
+// clang-format off
+inline constexpr std::array blast_words = {
+    //         character  one                several
+    BlastWords{'-',       "prolonged blast", "prolonged blasts"},
+    BlastWords{'.',       "short blast",     "short blasts"},
+};
+// clang-format on
+
+// The count of a run of blasts, from one.
+inline constexpr std::array<std::string_view, 9> count_words = {
+    "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+};
+
+inline constexpr std::string_view blast_run_joiner = " and ";
+inline constexpr std::size_t group_gap_spaces = 2;
+// Between the groups of a pattern and between the parts of a fog signal.
+inline constexpr std::string_view sequence_joiner = ", then ";
+
+// ---------------------------------------------------------------------------------------------
+// The parts of a fog signal that are not whistle patterns, as the first part and after another
+// part: a gong after the bell is rung as the bell was.
+
+struct FogPartWords {
+  FogPartKind kind;
+  std::string_view first;
+  std::string_view following;
+};
+
+// clang-format off
+inline constexpr std::array fog_part_words = {
+    //           part                        first                                 after another part
+    FogPartWords{FogPartKind::bell,          "bell rung rapidly for 5 seconds",    "bell rung rapidly for 5 seconds"},
+    FogPartWords{FogPartKind::gong,          "gong rung rapidly for 5 seconds",    "gong"},
+    FogPartWords{FogPartKind::gong_if_100m,  "gong rung rapidly for 5 seconds",    "gong"},
+    FogPartWords{FogPartKind::three_strokes, "three separate strokes on the bell", "three separate strokes on the bell"},
+};
+// clang-format on
+
+// Look follows a signal with its interval, as its interval line does.
+inline constexpr std::string_view interval_joiner = ", ";
+inline constexpr std::string_view every_two_minutes = "every 2 minutes";
+inline constexpr std::string_view every_minute = "every minute";
+
+// ---------------------------------------------------------------------------------------------
+// Sound sequences captioned by a name of their own.
+
+enum class NamedSound : std::uint8_t { horn_tune };
+
+struct NamedSoundWords {
+  NamedSound sound;
+  std::string_view words;
+};
+
+// clang-format off
+inline constexpr std::array named_sound_words = {
+    //              sound                  words
+    NamedSoundWords{NamedSound::horn_tune, "horn tune"},
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------
+// Checks on the tables.
+
+namespace caption_word_checks {
+
+constexpr bool has_blast_words(char character) {
+  return std::any_of(blast_words.begin(), blast_words.end(),
+                     [character](const BlastWords& words) { return words.character == character; });
+}
+
+constexpr bool has_part_words(FogPartKind kind) {
+  return std::any_of(fog_part_words.begin(), fog_part_words.end(),
+                     [kind](const FogPartWords& words) { return words.kind == kind; });
+}
+
+// The longest run of one blast character in a pattern.
+constexpr std::size_t longest_run(std::string_view pattern) {
+  std::size_t longest = 0;
+  std::size_t run = 0;
+  char last = ' ';
+  for (const char c : pattern) {
+    if (c == ' ') continue;
+    run = c == last ? run + 1 : 1;
+    last = c;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// Every part the fog signals play has words, and every run of blasts a count.
+constexpr bool every_fog_part_has_words() {
+  return std::all_of(fog_signals.begin(), fog_signals.end(), [](const FogSignal& signal) {
+    return std::all_of(signal.parts.begin(), signal.parts.end(), [](const FogPart& part) {
+      if (part.kind == FogPartKind::none) return true;
+      if (part.kind != FogPartKind::pattern) return has_part_words(part.kind);
+      for (const std::string_view pattern : {part.quiz_pattern, part.look_pattern}) {
+        if (longest_run(pattern) > count_words.size()) return false;
+        for (const char c : pattern) {
+          if (c != ' ' && !has_blast_words(c)) return false;
+        }
+      }
+      return true;
+    });
+  });
+}
+
+}  // namespace caption_word_checks
+
+static_assert(caption_word_checks::every_fog_part_has_words());
+static_assert(character_timings.size() == blast_words.size() + 1,
+              "every blast character but the pause has words");
+
+}  // namespace tolvane

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawing/sound_captions.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace tolvane {
+
+namespace {
+
+const BlastWords* words_for_blast(char character) {
+  const auto found =
+      std::find_if(blast_words.begin(), blast_words.end(),
+                   [character](const BlastWords& words) { return words.character == character; });
+  return found != blast_words.end() ? &*found : nullptr;
+}
+
+const FogPartWords* words_for_part(FogPartKind kind) {
+  const auto found = std::find_if(fog_part_words.begin(), fog_part_words.end(),
+                                  [kind](const FogPartWords& words) { return words.kind == kind; });
+  return found != fog_part_words.end() ? &*found : nullptr;
+}
+
+std::string joined(const std::vector<std::string>& pieces, std::string_view joiner) {
+  std::string text;
+  for (const std::string& piece : pieces) {
+    if (piece.empty()) continue;
+    if (!text.empty()) text += joiner;
+    text += piece;
+  }
+  return text;
+}
+
+// The runs of like blasts of one group, counted and named and joined by "and".
+std::string group_caption(std::string_view group) {
+  std::vector<std::string> runs;
+  std::size_t count = 0;
+  char last = ' ';
+  const auto close_run = [&] {
+    const BlastWords* words = words_for_blast(last);
+    if (count > 0 && count <= count_words.size() && words != nullptr) {
+      runs.push_back(std::string(count_words.at(count - 1)) + " " +
+                     std::string(count == 1 ? words->one : words->several));
+    }
+  };
+  for (const char c : group) {
+    if (c == ' ') continue;
+    if (c != last) {
+      close_run();
+      count = 0;
+      last = c;
+    }
+    ++count;
+  }
+  close_run();
+  return joined(runs, blast_run_joiner);
+}
+
+}  // namespace
+
+std::string blast_pattern_caption(std::string_view pattern) {
+  const std::string gap(group_gap_spaces, ' ');
+  std::vector<std::string> groups;
+  while (!pattern.empty()) {
+    const std::size_t end = std::min(pattern.find(gap), pattern.size());
+    groups.push_back(group_caption(pattern.substr(0, end)));
+    pattern.remove_prefix(end);
+    while (!pattern.empty() && pattern.front() == ' ') pattern.remove_prefix(1);
+  }
+  return joined(groups, sequence_joiner);
+}
+
+std::string fog_signal_caption(int signal, int length_class, PlayerVariant variant) {
+  const FogSignal* found = fog_signal_numbered(signal);
+  if (found == nullptr) return {};
+  std::vector<std::string> parts;
+  for (const FogPart& part : found->parts) {
+    if (part.kind == FogPartKind::none) continue;
+    if (part.kind == FogPartKind::gong_if_100m && length_class != gong_length_class) continue;
+    if (part.kind == FogPartKind::pattern) {
+      parts.push_back(blast_pattern_caption(variant == PlayerVariant::quiz ? part.quiz_pattern
+                                                                           : part.look_pattern));
+    } else if (const FogPartWords* words = words_for_part(part.kind)) {
+      parts.emplace_back(parts.empty() ? words->first : words->following);
+    }
+  }
+  std::string caption = joined(parts, sequence_joiner);
+  if (variant == PlayerVariant::look) {
+    caption += interval_joiner;
+    caption += signal < first_one_minute_signal ? every_two_minutes : every_minute;
+  }
+  return caption;
+}
+
+std::string_view named_sound_caption(NamedSound sound) {
+  const auto found =
+      std::find_if(named_sound_words.begin(), named_sound_words.end(),
+                   [sound](const NamedSoundWords& words) { return words.sound == sound; });
+  return found != named_sound_words.end() ? found->words : std::string_view{};
+}
+
+}  // namespace tolvane
