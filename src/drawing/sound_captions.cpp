@@ -101,4 +101,13 @@ std::string_view named_sound_caption(NamedSound sound) {
   return found != named_sound_words.end() ? found->words : std::string_view{};
 }
 
+std::string whistle_signal_caption(const WhistleSignal& signal) {
+  const bool every_blast_has_words =
+      std::all_of(signal.pattern.begin(), signal.pattern.end(),
+                  [](char c) { return c == ' ' || words_for_blast(c) != nullptr; });
+  const std::string blasts = every_blast_has_words ? blast_pattern_caption(signal.pattern) : "";
+  if (blasts.empty()) return std::string(signal.meaning);
+  return blasts + ": " + std::string(signal.meaning);
+}
+
 }  // namespace tolvane

@@ -10,6 +10,7 @@
 
 #include "data/fog_signals.hpp"
 #include "data/sound_caption_words.hpp"
+#include "data/whistle_signal_tables.hpp"
 
 namespace tolvane {
 
@@ -22,5 +23,10 @@ namespace tolvane {
 [[nodiscard]] std::string fog_signal_caption(int signal, int length_class, PlayerVariant variant);
 
 [[nodiscard]] std::string_view named_sound_caption(NamedSound sound);
+
+// A whistle signal's blasts and its meaning: "two short blasts: I am altering my course to
+// port". A signal written with blasts that have no words of their own (the distress signals'
+// continuous sounding and Morse dashes) is captioned by its meaning alone, which names them.
+[[nodiscard]] std::string whistle_signal_caption(const WhistleSignal& signal);
 
 }  // namespace tolvane

@@ -8,6 +8,7 @@
 #include "drawing/blast_pattern.hpp"
 #include "drawing/lights_and_shapes.hpp"
 #include "drawing/look_lights.hpp"
+#include "drawing/sound_captions.hpp"
 #include "platform/backend.hpp"
 #include "platform/services.hpp"
 
@@ -48,6 +49,7 @@ void play_whistle_signal(Services& services, const WhistleSignal& signal) {
                                look_screen_geometry::night_sky_colour);
   draw_horn_symbol(services);
   const double pitch_hz = whistle_pitch_hz(whistle_signal_length_class);
+  services.sound_caption(whistle_signal_caption(signal));
   double x = first_mark_left_x.look;
   for (std::size_t i = 0; i < signal.pattern.size(); ++i) {
     const std::optional<BlastKind> blast = blast_kind(signal.pattern[i]);
@@ -57,6 +59,7 @@ void play_whistle_signal(Services& services, const WhistleSignal& signal) {
     sound_blast(services, *blast, pitch_hz, signal.light);
     x += blast->mark_width + between_marks;
   }
+  services.sound_caption({});
 }
 
 }  // namespace tolvane

@@ -93,6 +93,52 @@ std::vector<std::int64_t> expected_starts_us(const SignalCase& c) {
   return starts;
 }
 
+// What the captions say while each signal sounds: its blasts in words and its meaning, given
+// as the first blast starts and cleared once the last has sounded.
+TEST(WhistlePage, EachSignalIsCaptionedWhileItSounds) {
+  struct CaptionCase {
+    char key;
+    std::string_view words;
+  };
+  const std::vector<CaptionCase> cases = {
+      {'A', "one short blast: I am altering my course to starboard"},
+      {'B', "two short blasts: I am altering my course to port"},
+      {'C', "three short blasts: I am operating astern propulsion"},
+      {'D',
+       "two prolonged blasts and one short blast: I intend to overtake you on your "
+       "starboard side"},
+      {'E',
+       "two prolonged blasts and two short blasts: I intend to overtake you on your port "
+       "side"},
+      {'F',
+       "one prolonged blast and one short blast and one prolonged blast and one short "
+       "blast: I agree to be overtaken"},
+      {'G',
+       "five short blasts: I fail to understand your intentions or doubt that you are "
+       "taking sufficient action"},
+      {'H',
+       "one prolonged blast: I am nearing a bend or an area where other vessels may be "
+       "obscured by an obstruction"},
+      {'I',
+       "I am in distress and need assistance: a continuous sounding of the "
+       "fog-signalling apparatus"},
+      {'J', "I am in distress and need assistance: SOS in Morse, sent as one group"},
+  };
+  for (const CaptionCase& c : cases) {
+    SCOPED_TRACE(std::string("key ") + c.key);
+    HeadlessSession session(page_then_key(c.key));
+    ASSERT_EQ(session.finish(), Stop::ended);
+    const std::vector<CaptionRecord>& captions = session.captions();
+    ASSERT_EQ(captions.size(), 2U);
+    EXPECT_EQ(captions[0].words, c.words);
+    EXPECT_EQ(captions[1].words, "");
+    ASSERT_FALSE(session.tones().empty());
+    EXPECT_EQ(captions[0].at_us, session.tones().front().start_us);
+    const ToneRecord& last = session.tones().back();
+    EXPECT_EQ(captions[1].at_us, last.start_us + tone_duration_us(last.duration_ticks));
+  }
+}
+
 std::string key_name(char key) {
   return std::string("key ") + key;
 }
