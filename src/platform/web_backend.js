@@ -9,7 +9,7 @@
 //   state       'running', then 'ended'
 //   sound       'waiting' until the first key or tap starts the audio, then the audio's state:
 //               'running' once it plays, 'suspended' while it rests after 2 s of silence
-//   muted       whether "Sound" is off
+//   muted       whether "Sound on/off" is off
 //   frames      frames shown so far; firstFrameMs, when the first one was shown
 //   tones       the first 2000 tones queued: {atMs, frequencyHz, ticks}
 //   blocks      sound blocks scheduled on the audio clock; blockLog, the first 2000 of them:
@@ -61,7 +61,7 @@ mergeInto(LibraryManager.library, {
       if (!Context) return;
       var audio = new Context({latencyHint: 'interactive'});
       TolvaneWeb.audio = audio;
-      // Every sound goes through one gain, which "Sound" sets to silence and back.
+      // Every sound goes through one gain, which "Sound on/off" sets to silence and back.
       TolvaneWeb.output = audio.createGain();
       TolvaneWeb.output.gain.value = TolvaneWeb.record().muted ? 0 : 1;
       TolvaneWeb.output.connect(audio.destination);

@@ -453,7 +453,7 @@ test('on a phone, taps on the on-screen keys alone go from the title to a quiz a
     assert.ok((await namesOfRole('image')).some((name) => /Tolvane's screen/.test(name)));
     assert.ok((await namesOfRole('application')).some((name) => /Tolvane/.test(name)));
     const buttons = await namesOfRole('button');
-    for (const control of ['Sound', 'Full screen', 'Keys', 'Captions', '0', '5']) {
+    for (const control of ['Sound on/off', 'Full screen', 'Keys', 'Captions', '0', '5']) {
       assert.ok(buttons.includes(control), `a button named "${control}"`);
     }
   });
@@ -504,7 +504,7 @@ test('on a phone, taps on the on-screen keys alone go from the title to a quiz a
     assert.equal(await evaluate('window.tolvane.keyEvents'), 0, 'no key events at all');
   });
 
-  await t.test('"Sound" turns the program\'s sound off and on again', async () => {
+  await t.test('"Sound on/off" turns the program\'s sound off and on again', async () => {
     const pressed = () => evaluate('document.getElementById("sound-toggle").getAttribute("aria-pressed")');
     assert.equal(await evaluate('window.tolvane.muted'), false);
     assert.equal(await pressed(), 'true');
