@@ -69,7 +69,8 @@ bool is_printable(char character) {
 
 std::string capital_of(char character) {
   const bool small = character >= 'a' && character <= 'z';
-  return std::string(1, small ? static_cast<char>(character - 'a' + 'A') : character);
+  std::string capital(1, small ? static_cast<char>(character - 'a' + 'A') : character);
+  return capital;
 }
 
 }  // namespace

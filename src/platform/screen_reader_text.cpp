@@ -13,7 +13,7 @@ namespace {
 
 constexpr char picture_cell = '#';
 
-std::string spoken_line(std::string line) {
+std::string spoken_line(const std::string& line) {
   std::string spoken;
   for (char c : line) {
     if (c == picture_cell) c = ' ';
@@ -34,7 +34,7 @@ std::vector<std::string> screen_reader_lines(const TextGrid& grid, std::optional
         marker->column <= static_cast<int>(line.size())) {
       line.at(static_cast<std::size_t>(marker->column - 1)) = ' ';
     }
-    std::string spoken = spoken_line(std::move(line));
+    std::string spoken = spoken_line(line);
     if (!spoken.empty()) lines.push_back(std::move(spoken));
   }
   return lines;
