@@ -101,7 +101,8 @@ struct LookSession {
   }
   // A category of either list: its list keys, one after the other.
   explicit LookSession(Category category) : LookSession() {
-    for (const char key : list_keys(category).text()) {
+    const ListKeys keys = list_keys(category);
+    for (const char key : keys.text()) {
       session.type(std::string(1, key));
       EXPECT_EQ(session.run(), HeadlessSession::Stop::idle);
     }
