@@ -31,6 +31,7 @@
 #include "data/quiz_setup.hpp"
 #include "data/sailing_page_tables.hpp"
 #include "data/trawler_page_tables.hpp"
+#include "data/vessel_displays.hpp"
 #include "data/whistle_signal_tables.hpp"
 #include "look_visit.hpp"
 #include "platform/command_line.hpp"
@@ -308,7 +309,7 @@ std::string extra_block_heading(tolvane::Category category, char mode_key) {
 
 std::string category_heading(tolvane::Category category, std::string_view name,
                              std::string_view rule) {
-  return "<h3>" + std::string(1, tolvane::category_key(category)) + ". " + book::escape(name) +
+  return "<h3>" + std::string(tolvane::list_keys(category).text()) + ". " + book::escape(name) +
          (rule.empty() ? ""
                        : " <span class=\"rule-number\">Rule " + book::escape(rule) + "</span>") +
          "</h3>\n";
@@ -341,10 +342,34 @@ std::vector<State> additional_signals(tolvane::Category category) {
   return states;
 }
 
+// The displays of a second-list vessel, each as her option menu names it; a flashing light is
+// shown lit, as the picture first draws it, with a note.
+std::string display_states(PictureWriter& pictures, const tolvane::LookEntry& entry,
+                           const std::string& letter) {
+  std::string html = "<div class=\"states\">\n";
+  for (const tolvane::TextEntry& line : entry.menu_extras) {
+    const char key = line.text.at(1);
+    const tolvane::VesselDisplay* display = tolvane::vessel_display(entry.category, key);
+    if (display == nullptr) continue;
+    State state{.name = book::without_key(line.text),
+                .keys = std::string(1, key),
+                .file_stem = joined("look-", letter, "-", std::string(1, key))};
+    for (const tolvane::DisplayLight& light : display->lights) {
+      if (light.flashing == tolvane::Flashing::yes) {
+        state.note =
+            "Her all-round light flashes, 120 flashes a minute or more; the picture shows it "
+            "lit.";
+      }
+    }
+    html += state_figure(pictures, entry.category, state, 'H');
+  }
+  return html + "</div>\n";
+}
+
 std::string look_category_section(PictureWriter& pictures, const tolvane::LookEntry& entry) {
   const tolvane::Category category = entry.category;
-  // The vessel list's letter names the section and its pictures.
-  const std::string letter(1, tolvane::category_key(category));
+  // The vessel list's letter names the section and its pictures, after "N" for the second list.
+  const std::string letter(tolvane::list_keys(category).text());
   const std::string name = book::look_entry_name(entry);
   std::string html = R"(<section class="category" id="look-)" + letter + "\">\n" +
                      category_heading(category, name, book::collapse_blanks(entry.rule));
@@ -356,6 +381,9 @@ std::string look_category_section(PictureWriter& pictures, const tolvane::LookEn
               "</h4>\n";
     }
     html += rule_text(block);
+  }
+  if (entry.speed_keys == tolvane::SpeedKeys::displays) {
+    return html + display_states(pictures, entry, letter) + "</section>\n";
   }
   html += "<div class=\"states\">\n";
   // The vessel aground stays aground whatever the speed key: one state for each length.
@@ -532,7 +560,7 @@ std::string contents() {
       html += "<li><a href=\"#look-B\">B. " + book::escape(tolvane::sailing_vessel_name) +
               "</a></li>\n";
     }
-    const std::string letter(1, tolvane::category_key(entry.category));
+    const std::string letter(tolvane::list_keys(entry.category).text());
     append(html, "<li><a href=\"#look-", letter, "\">", letter, ". ",
            book::escape(book::look_entry_name(entry)), "</a></li>\n");
   }

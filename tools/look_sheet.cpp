@@ -11,7 +11,8 @@
 // sailing vessel's page has sheets of its own in sailing/: every length and mode by night, each
 // of them after every other mode, the day signals, the additional lights and the fog signals,
 // and the whole page. The whistle-signals page has its own in signals/: the page, each signal
-// half-way through its last blast, and the information pages.
+// half-way through its last blast, and the information pages. The second list's vessels have
+// theirs in more/: every display by night and by day, the further information and the list.
 //
 //   tolvane-look-sheet [DIR]   (default docs/screens/look)
 #include <array>
@@ -25,6 +26,10 @@
 
 #include "contact_sheet.hpp"
 #include "data/geometry.hpp"
+#include "data/look_entries.hpp"
+#include "data/look_menus.hpp"
+#include "data/vessel_displays.hpp"
+#include "look/look.hpp"
 #include "look_visit.hpp"
 #include "platform/command_line.hpp"
 #include "platform/framebuffer.hpp"
@@ -391,6 +396,61 @@ bool write_whistle_sheets(const std::filesystem::path& directory) {
   return written;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The second list, of more vessels: "N" in the vessel list, a letter, then a display's key.
+
+// Every display of the second list's vessels, each reached from the entry picture by its key,
+// by night or (with "H" after it) by day.
+std::vector<Shot> more_vessel_shots(std::string_view after) {
+  std::vector<Shot> shots;
+  shots.reserve(tolvane::vessel_displays.size());
+  for (const tolvane::VesselDisplay& display : tolvane::vessel_displays) {
+    const std::optional<tolvane::LookEntry> entry = tolvane::look_entry_for(display.category);
+    std::string line;
+    for (const tolvane::TextEntry& text : entry->menu_extras) {
+      if (text.text.size() > 4 && text.text[1] == display.key) line = text.text.substr(3);
+    }
+    const std::string keys = std::string(1, display.key) + std::string(after);
+    shots.push_back(
+        {std::string(tolvane::list_keys(display.category).text()) + " " + keys + ":" + line,
+         after_keys(display.category, keys)});
+  }
+  return shots;
+}
+
+std::vector<Shot> more_vessel_information_shots() {
+  std::vector<Shot> shots;
+  for (const tolvane::LookEntry& entry : tolvane::look_entries) {
+    if (tolvane::list_of(entry.category) != tolvane::VesselList::more) continue;
+    shots.push_back(
+        {std::string(tolvane::list_keys(entry.category).text()) + " space: further information",
+         after_keys(entry.category, " ")});
+  }
+  return shots;
+}
+
+// The second list as "N" shows it, while the marker blinks.
+Framebuffer more_vessel_list_screen() {
+  HeadlessSession session([](Services& services) { tolvane::look_start(services); });
+  session.run();
+  session.type("N");
+  session.run();
+  session.wait(0.05);
+  return session.screen();
+}
+
+bool write_more_vessel_sheets(const std::filesystem::path& directory) {
+  if (!tolvane::sheet::create_output_directory(directory)) return false;
+  bool written = write_sheet(more_vessel_shots(""), 3, directory / "night.png");
+  written = write_sheet(more_vessel_shots("H"), 3, directory / "day.png") && written;
+  written = write_whole_screens(more_vessel_information_shots(), 3,
+                                directory / "further-information.png") &&
+            written;
+  written =
+      tolvane::sheet::write_screen(more_vessel_list_screen(), directory / "list.png") && written;
+  return written;
+}
+
 // Writes the sheets into the directory; false when one could not be written.
 bool write_sheets(const std::filesystem::path& directory) {
   bool written = true;
@@ -417,6 +477,7 @@ bool write_sheets(const std::filesystem::path& directory) {
   written = tolvane::sheet::write_screen(whole_day_screen(), directory / "day.png") && written;
   written = write_sailing_sheets(directory / "sailing") && written;
   written = write_whistle_sheets(directory / "signals") && written;
+  written = write_more_vessel_sheets(directory / "more") && written;
   return written;
 }
 

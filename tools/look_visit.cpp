@@ -3,6 +3,7 @@
 #include "look_visit.hpp"
 
 #include "data/geometry.hpp"
+#include "data/look_menus.hpp"
 #include "look/look.hpp"
 #include "platform/services.hpp"
 
@@ -19,7 +20,7 @@ Crop picture_and_bar_crop() {
 LookVisit::LookVisit(Category category)
     : session_([](Services& services) { look_start(services); }) {
   session_.run();
-  press(category_key(category));
+  press(list_keys(category).text());
 }
 
 void LookVisit::press(char key) {

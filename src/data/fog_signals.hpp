@@ -232,9 +232,18 @@ inline constexpr FogPart gong_part{FogPartKind::gong};
 inline constexpr FogPart gong_if_100m_part{FogPartKind::gong_if_100m};
 inline constexpr FogPart three_strokes_part{FogPartKind::three_strokes};
 
+// What Look's fog line says of a signal.
+enum class FogLine : std::uint8_t {
+  two_minutes,             // the whistle signals: at intervals of not more than 2 minutes
+  one_minute,              // the bell, gong and strokes: not more than 1 minute
+  other_efficient_signal,  // under 12 m: the usual signals not obliged, some other one instead
+  towing_vessel_only,      // an unmanned tow: only the towing vessel sounds
+};
+
 struct FogSignal {
   int number;
   std::array<FogPart, 4> parts;  // played in order; unused places are none
+  FogLine line = FogLine::two_minutes;
 };
 
 // clang-format off
@@ -246,11 +255,16 @@ inline constexpr std::array fog_signals = {
     FogSignal{4,  {pattern_part("-   . . . . ", "-  . . . . ")}},
     FogSignal{5,  {pattern_part("- -  . . . .")}},
     FogSignal{6,  {pattern_part("- . .  - . . . ")}},
-    FogSignal{7,  {bell_part}},
-    FogSignal{8,  {bell_part, gong_part}},
-    FogSignal{9,  {bell_part, gong_if_100m_part, pattern_part(". . . . ")}},
-    FogSignal{10, {three_strokes_part, bell_part, three_strokes_part}},
-    FogSignal{11, {three_strokes_part, bell_part, three_strokes_part, gong_part}},
+    FogSignal{7,  {bell_part},                                                           FogLine::one_minute},
+    FogSignal{8,  {bell_part, gong_part},                                                FogLine::one_minute},
+    FogSignal{9,  {bell_part, gong_if_100m_part, pattern_part(". . . . ")},              FogLine::one_minute},
+    FogSignal{10, {three_strokes_part, bell_part, three_strokes_part},                   FogLine::one_minute},
+    FogSignal{11, {three_strokes_part, bell_part, three_strokes_part, gong_part},        FogLine::one_minute},
+    // Look's second list. Under 12 m: one short blast stands for the other efficient sound
+    // signal she may make instead of the usual ones. An unmanned object in tow: the towing
+    // vessel's signal, and nothing from the object.
+    FogSignal{12, {pattern_part(".")},                                                   FogLine::other_efficient_signal},
+    FogSignal{13, {pattern_part("- . .")},                                               FogLine::towing_vessel_only},
 };
 // clang-format on
 
@@ -274,6 +288,35 @@ inline constexpr std::string_view interval_two_minutes = " <= 2 minutes.";
 inline constexpr std::string_view interval_one_minute = " <= 1 minute.";
 // Signals from this number on are the bell, gong and strokes, sounded at least every minute.
 inline constexpr int first_one_minute_signal = 7;
+// The first signal of Look's second list.
+inline constexpr int first_more_vessels_signal = 12;
+
+// The fog line's two parts for each kind of line. The line ends before the horn symbol (world
+// x 167, column 42).
+struct FogLineText {
+  FogLine line;
+  std::string_view label;
+  std::string_view value;
+};
+
+// clang-format off
+inline constexpr std::array fog_line_texts = {
+    //           line                             label (green)            value (red)
+    FogLineText{FogLine::two_minutes,             interval_label,          interval_two_minutes},
+    FogLineText{FogLine::one_minute,              interval_label,          interval_one_minute},
+    FogLineText{FogLine::other_efficient_signal,  "FOG: ",                 "other efficient signal <=2 min."},
+    FogLineText{FogLine::towing_vessel_only,      "FOG: ",                 "only the towing vessel sounds."},
+};
+// clang-format on
+
+inline constexpr std::size_t fog_line_columns = 41;
+
+[[nodiscard]] constexpr const FogLineText& fog_line_text(FogLine line) {
+  for (const FogLineText& text : fog_line_texts) {
+    if (text.line == line) return text;
+  }
+  return fog_line_texts.front();
+}
 
 inline constexpr std::array night_palette_after_fog = {
     PaletteSetting{1, 1},
@@ -352,7 +395,22 @@ static_assert(whistle_pitches.size() == 4);
 static_assert(fog_table_checks::pitches_lawful_for_every_length());
 static_assert(fog_table_checks::pitches_fall_as_length_grows());
 static_assert(character_timings.size() == 3);
-static_assert(fog_signals.size() == 11);
+static_assert(fog_signals.size() == 13);
+// The bell, gong and strokes, and only they, are sounded at least every minute.
+static_assert([] {
+  for (const FogSignal& signal : fog_signals) {
+    const bool bell_or_gong =
+        signal.number >= first_one_minute_signal && signal.number < first_more_vessels_signal;
+    if (bell_or_gong != (signal.line == FogLine::one_minute)) return false;
+  }
+  return true;
+}());
+static_assert([] {
+  for (const FogLineText& text : fog_line_texts) {
+    if (text.label.size() + text.value.size() > fog_line_columns) return false;
+  }
+  return true;
+}());
 static_assert(fog_table_checks::signals_numbered_in_order());
 static_assert(fog_table_checks::patterns_are_blast_text());
 static_assert(fog_table_checks::patterns_with_pitch_rise() == 1);

@@ -80,6 +80,7 @@ inline constexpr auto getting_started_page_4 = std::to_array<TextEntry>({
     {17,    35,     2,      "will  return  you  to  the  Main  Menu."},
     {19,    13,     2,      "You will now be able to select the ship of your choice"},
     {21,    30,     4,      "G O O D    L U C K !"},
+    {22,    13,     3,      "<N> in the vessel list shows a second list: more vessels."},
 });
 
 inline constexpr auto getting_started_pages = std::to_array<GettingStartedPage>({

@@ -195,6 +195,18 @@ inline constexpr ShootingFlag shooting_flag = {
 // clang-format on
 
 // ---------------------------------------------------------------------------------------------
+// The diving tender's rigid replica of code flag "A": white at the hoist, a blue swallow-tailed
+// fly, from the hoist's top corner. Offsets run toward the fly; the drawing turns them round
+// where the fly points left.
+
+// clang-format off
+inline constexpr FilledBox flag_a_hoist = {{0, 0}, {4, -8}, white};
+// The fly: hoist side top, fly top, the swallow tail's notch, fly bottom, hoist side bottom.
+inline constexpr auto flag_a_fly = std::to_array<P>({{4, 0}, {10, 0}, {7, -4}, {10, -8}, {4, -8}, {4, 0}});
+inline constexpr P    flag_a_fly_fill = {6, -4};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------
 
 namespace checks {
 
@@ -215,6 +227,7 @@ static_assert(one_per_view(column_shapes) && one_per_view(draught_cylinders) &&
 
 // Every fill starts inside its outline.
 static_assert(inside(diamond_outline, diamond_fill));
+static_assert(inside(flag_a_fly, flag_a_fly_fill));
 static_assert(inside(cone_up_outline, cone_up_fill));
 static_assert(inside(shooting_flag.frame, shooting_flag.fills[0].at) &&
               inside(shooting_flag.frame, shooting_flag.fills[1].at) &&

@@ -34,7 +34,7 @@ struct LookEntry {
   // The rule while she lies at anchor: Rule 30 where she shows only the anchor lights and ball
   // of any vessel, her own rule where that rule gives her signals at anchor too.
   std::string_view rule_at_anchor;
-  // The name of its row in look_tables.
+  // The name of its row in look_tables; none for a vessel whose displays hold her signals.
   std::string_view table;
   // What she is doing from her entry picture on; only speed keys that choose her motion change
   // it.
@@ -52,8 +52,9 @@ struct LookEntry {
 // (27) show their own signals with or instead of those, and the fishing vessel and the trawler
 // are shown still fishing at anchor, with their fishing lights and shapes and no anchor lights
 // (26). The vessel aground and the towing vessel never lie at anchor: the one lies aground
-// whatever key is pressed, the other's speed keys choose her tow.
-inline constexpr std::array<LookEntry, 11> look_entries = {{
+// whatever key is pressed, the other's speed keys choose her tow. The second list's vessels
+// start with their first display, whose mode and rule they name; their displays hold the rest.
+inline constexpr std::array<LookEntry, 16> look_entries = {{
     // category                         name line 1                     name line 2              mode                          rule     at anchor  table                                 motion                      speed keys          menu extras
     {Category::power_driven,            "Power Driven",                 "",                      LookMode::making_way,         " 23",   " 30",     "power-driven",                       VesselMotion::making_way,   SpeedKeys::motion,  {}},
     {Category::fishing,                 "FISHING other",                "than trawling",         LookMode::making_way,         " 26c",  " 26c",    "fishing",                            VesselMotion::making_way,   SpeedKeys::motion,  fishing_menu_extras},
@@ -66,6 +67,11 @@ inline constexpr std::array<LookEntry, 11> look_entries = {{
     {Category::restricted_in_ability,   " Restricted in her Ability",   " to Manoeuvre.",        LookMode::making_way,         "   27", "   27",   "restricted in ability to manoeuvre", VesselMotion::making_way,   SpeedKeys::motion,  {}},
     {Category::not_under_command,       "Not Under Command",            "",                      LookMode::making_way,         "   27", " 30",     "not under command",                  VesselMotion::making_way,   SpeedKeys::motion,  {}},
     {Category::towing,                  "Vessel engaged  in",           "Towing (or Pushing)",   LookMode::tow_200m_or_less,   "   24", "   24",   "power-driven",                       VesselMotion::making_way,   SpeedKeys::tow,     towing_menu_extras},
+    {Category::small_power_driven,      "Power Driven, small",          "under 12m / under 7m",  LookMode::making_way,         " 23d",  " 30",     "",                                   VesselMotion::making_way,   SpeedKeys::displays, small_power_driven_menu_extras},
+    {Category::air_cushion,             "AIR-CUSHION vessel",           "(Hovercraft)",          LookMode::making_way,         " 23b",  " 23b",    "",                                   VesselMotion::making_way,   SpeedKeys::displays, air_cushion_menu_extras},
+    {Category::wing_in_ground,          "WING-IN-GROUND craft",         "(WIG)",                 LookMode::flying,             " 23c",  " 23c",    "",                                   VesselMotion::stopped,      SpeedKeys::displays, wing_in_ground_menu_extras},
+    {Category::towed,                   "Vessel or Object",             "being Towed",           LookMode::tow_200m_or_less,   " 24e",  " 24e",    "",                                   VesselMotion::making_way,   SpeedKeys::displays, towed_menu_extras},
+    {Category::diving,                  "Engaged in DIVING",            "Operations",            LookMode::making_way,         " 27d",  " 27d",    "",                                   VesselMotion::making_way,   SpeedKeys::displays, diving_menu_extras},
 }};
 // clang-format on
 
@@ -82,10 +88,12 @@ inline constexpr std::array<LookEntry, 11> look_entries = {{
 inline constexpr std::size_t name_line_width = 29;
 inline constexpr std::size_t rule_width = 9;
 
-// The Look table of a category; the sailing vessel has none.
+// The Look table of a category; the sailing vessel has none. A vessel whose displays hold her
+// signals reads an empty one.
 [[nodiscard]] constexpr std::optional<LookTable> look_table_for(Category category) {
   const std::optional<LookEntry> entry = look_entry_for(category);
   if (!entry) return std::nullopt;
+  if (entry->speed_keys == SpeedKeys::displays) return LookTable{};
   return look_table_named(entry->table);
 }
 
@@ -112,10 +120,13 @@ constexpr bool texts_fit_their_boxes() {
   return true;
 }
 
-// Every entry names a table there is, and every table is named by an entry.
+// Every entry names a table there is, or none where her displays hold her signals, and every
+// table is named by an entry.
 constexpr bool each_entry_names_a_table() {
   for (const LookEntry& entry : look_entries) {
-    if (!look_table_named(entry.table)) return false;
+    const bool displays = entry.speed_keys == SpeedKeys::displays;
+    if (displays != entry.table.empty()) return false;
+    if (!displays && !look_table_named(entry.table)) return false;
   }
   for (const LookTableEntry& table : look_tables) {
     bool named = false;
@@ -125,15 +136,28 @@ constexpr bool each_entry_names_a_table() {
   return true;
 }
 
-// Each vessel starts as her entry picture shows her, making way or aground; no speed key moves
-// a vessel aground, and a vessel whose keys choose her tow makes way throughout.
+// Each vessel starts as her entry picture shows her, making way or aground (or in her first
+// display); no speed key moves a vessel aground, and a vessel whose keys choose her tow makes
+// way throughout.
 constexpr bool motions_suit_the_speed_keys() {
   for (const LookEntry& entry : look_entries) {
+    if (entry.speed_keys == SpeedKeys::displays) continue;
     if (entry.motion != VesselMotion::making_way && entry.motion != VesselMotion::aground) {
       return false;
     }
     if (entry.motion == VesselMotion::aground && entry.speed_keys != SpeedKeys::none) return false;
     if (entry.speed_keys == SpeedKeys::tow && entry.motion != VesselMotion::making_way) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The second list's vessels choose their displays, and only they do.
+constexpr bool displays_belong_to_the_second_list() {
+  for (const LookEntry& entry : look_entries) {
+    if ((entry.speed_keys == SpeedKeys::displays) !=
+        (list_of(entry.category) == VesselList::more)) {
       return false;
     }
   }
@@ -146,6 +170,7 @@ static_assert(look_entry_checks::categories_in_list_order());
 static_assert(look_entry_checks::texts_fit_their_boxes());
 static_assert(look_entry_checks::each_entry_names_a_table());
 static_assert(look_entry_checks::motions_suit_the_speed_keys());
+static_assert(look_entry_checks::displays_belong_to_the_second_list());
 static_assert(!look_entry_for(Category::sailing).has_value());
 static_assert(!look_table_for(Category::sailing).has_value());
 static_assert(look_table_for(Category::towing) == look_table_for(Category::power_driven),

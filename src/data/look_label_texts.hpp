@@ -54,7 +54,7 @@ inline constexpr std::array<LengthLabel, 6> length_labels = {{
 
 // The mode labels of the bar, as the wake, the labels and the day view read them; the numbers
 // are the label table's, and modes 7 to 9 describe a tow: alongside, longer than 200 m, 200 m
-// or less.
+// or less; mode 10 a craft in flight.
 enum class LookMode : std::uint8_t {
   none = 0,
   making_way = 1,
@@ -66,6 +66,7 @@ enum class LookMode : std::uint8_t {
   alongside = 7,
   tow_over_200m = 8,
   tow_200m_or_less = 9,
+  flying = 10,  // a wing-in-ground craft in flight near the surface
 };
 
 struct ModeLabel {
@@ -74,7 +75,7 @@ struct ModeLabel {
 };
 
 // clang-format off
-inline constexpr std::array<ModeLabel, 10> mode_labels = {{
+inline constexpr std::array<ModeLabel, 11> mode_labels = {{
     // mode                         text
     {LookMode::none,                "           "},   // eleven blanks: no state shown
     {LookMode::making_way,          " Making way"},
@@ -86,6 +87,7 @@ inline constexpr std::array<ModeLabel, 10> mode_labels = {{
     {LookMode::alongside,           "Alongside"},
     {LookMode::tow_over_200m,       " >200m"},
     {LookMode::tow_200m_or_less,    "<=200m"},
+    {LookMode::flying,              " Flying"},
 }};
 // clang-format on
 

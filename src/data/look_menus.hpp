@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/geometry.hpp"
+#include "data/look_categories.hpp"
 #include "data/screen_colours.hpp"
 #include "data/text_layout.hpp"
 
@@ -32,12 +33,13 @@ inline constexpr std::array<std::string_view, 7> vessel_list_lines = {
     "  G. Aground.              L. Vessel towing. ",
 };
 
-inline constexpr std::array<TextEntry, 5> vessel_list_texts = {{
+inline constexpr std::array<TextEntry, 6> vessel_list_texts = {{
     // row  column  colour  text
     {16,    60,     4,      "NEED HELP ?"},
     {17,    60,     2,      "Press <SPACEBAR>"},
     {19,    60,     5,      "Q. To Quit."},
     {20,    60,     3,      "M. Whistle signals."},
+    {21,    60,     3,      "N. More vessels."},
     {22,    21,     14,     "Enter letter to LOOK at a vessel....."},
 }};
 // clang-format on
@@ -47,6 +49,44 @@ inline constexpr TextCell vessel_list_marker = {22, 53};
 
 // The list's key for the whistle-signals page, which shows no category of its own.
 inline constexpr char whistle_signals_key = 'M';
+// The list's key for the second list, of more vessels.
+inline constexpr char more_vessels_key = 'N';
+
+// The keys the vessel list takes to reach a category: its letter, after "N" for the second list.
+struct ListKeys {
+  std::array<char, 2> keys{};
+  std::size_t count = 0;
+  [[nodiscard]] constexpr std::string_view text() const { return {keys.data(), count}; }
+};
+
+[[nodiscard]] constexpr ListKeys list_keys(Category category) {
+  if (list_of(category) == VesselList::more) return {{more_vessels_key, category_key(category)}, 2};
+  return {{category_key(category), '\0'}, 1};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The second list, of more vessels: the menu area cleared, five lines in green from row 15 with
+// letters of their own, then the help, the way back and the prompt as in the first list. Its
+// "Q" goes back to the first list, as "Q" leaves every page that Look's list opens.
+
+// clang-format off
+inline constexpr std::array<std::string_view, 5> more_vessel_list_lines = {
+    "  A. Power Driven, under 12m.",
+    "  B. Air-cushion Vessel.",
+    "  C. Wing-in-ground Craft.",
+    "  D. Vessel or Object Towed.",
+    "  E. Diving Operations.",
+};
+
+inline constexpr std::array<TextEntry, 5> more_vessel_list_texts = {{
+    // row  column  colour  text
+    {16,    60,     4,      "NEED HELP ?"},
+    {17,    60,     2,      "Press <SPACEBAR>"},
+    {19,    60,     5,      "Q. Back to the list."},
+    {21,    60,     3,      "MORE VESSELS"},
+    {22,    21,     14,     "Enter letter to LOOK at a vessel....."},
+}};
+// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 // The option menu: the menu area cleared, a length column with the speeds, the tows or nothing
@@ -61,9 +101,10 @@ inline constexpr int option_entry_colour = entry_colour;
 // What the speed keys "E", "F" and "G" choose, and so what the option menu offers beside the
 // lengths.
 enum class SpeedKeys : std::uint8_t {
-  motion,  // making way, stopped or at anchor
-  tow,     // the tow: 200 m or less, over 200 m, alongside or pushing
-  none,    // nothing: the menu offers the lengths alone
+  motion,    // making way, stopped or at anchor
+  tow,       // the tow: 200 m or less, over 200 m, alongside or pushing
+  none,      // nothing: the menu offers the lengths alone
+  displays,  // "A" to "F" choose one of her own displays, which her menu lines name
 };
 
 // The length column as the speed keys ask for it: its heading, the lines under it, and the
@@ -107,11 +148,14 @@ inline constexpr std::array<TextEntry, 5> towing_menu_texts = {{
 inline constexpr TextEntry speed_bar_heading = {12, 54, 3, "Speed:"};
 inline constexpr std::array<TextEntry, 1> speed_bar_texts = {speed_bar_heading};
 
-inline constexpr std::array<OptionMenuColumns, 3> option_menu_columns = {{
+inline constexpr std::string_view displays_heading = "SHOWING:";
+
+inline constexpr std::array<OptionMenuColumns, 4> option_menu_columns = {{
     // speed keys         heading                    lines                    over them
     {SpeedKeys::motion,   length_and_speed_heading,  length_and_speed_lines,  speed_bar_texts},
     {SpeedKeys::tow,      length_and_speed_heading,  length_and_speed_lines,  towing_menu_texts},
     {SpeedKeys::none,     aground_length_heading,    aground_length_lines,    speed_bar_texts},
+    {SpeedKeys::displays, displays_heading,          {},                      speed_bar_texts},
 }};
 
 inline constexpr TextEntry trawler_menu_text = {22, 28, 2, "K. Additional Signals."};
@@ -138,6 +182,40 @@ inline constexpr std::array<TextEntry, 1> trawler_menu_extras = {trawler_menu_te
 inline constexpr std::array<TextEntry, 3> fishing_menu_extras = {additional_signals_heading, purse_seining_line, outlying_gear_line};
 inline constexpr std::array<TextEntry, 2> towing_menu_extras  = {additional_signals_heading, hampered_tow_line};
 
+// The displays of the second list's vessels, one line each from row 16 under "SHOWING:". They
+// end before column 27, where the signals stand from row 19.
+inline constexpr int display_lines_first_row = 16;
+inline constexpr int display_line_width = 25;
+inline constexpr std::array<TextEntry, 4> small_power_driven_menu_extras = {{
+    // row  column  colour  text
+    {16,    1,      2,      " A. Under 12m."},
+    {17,    1,      2,      " B. Under 7m, 7 knots."},
+    {18,    1,      2,      " C. Under 7m, sidelights."},
+    {19,    1,      2,      " D. Under 12m, anchored."},
+}};
+inline constexpr std::array<TextEntry, 2> air_cushion_menu_extras = {{
+    {16,    1,      2,      " A. On her cushion."},
+    {17,    1,      2,      " B. Off her cushion."},
+}};
+inline constexpr std::array<TextEntry, 2> wing_in_ground_menu_extras = {{
+    {16,    1,      2,      " A. Flying near surface."},
+    {17,    1,      2,      " B. On the water."},
+}};
+inline constexpr std::array<TextEntry, 6> towed_menu_extras = {{
+    {16,    1,      2,      " A. Vessel, tow <=200m."},
+    {17,    1,      2,      " B. Vessel, tow >200m."},
+    {18,    1,      2,      " C. Object, tow <=200m."},
+    {19,    1,      2,      " D. Dracone."},
+    {20,    1,      2,      " E. Object 25m+ broad."},
+    {21,    1,      2,      " F. Object >100m long."},
+}};
+inline constexpr std::array<TextEntry, 4> diving_menu_extras = {{
+    {16,    1,      2,      " A. Making way."},
+    {17,    1,      2,      " B. Stopped."},
+    {18,    1,      2,      " C. Anchored."},
+    {19,    1,      2,      " D. Tender, 27(e)."},
+}};
+
 // The toggle lines as the main loop re-prints them when they change.
 inline constexpr TextCell purse_seining_cell = {21, 1};
 inline constexpr std::string_view purse_seining_text = " J. Purse Seining.";
@@ -156,7 +234,8 @@ inline constexpr std::string_view hampered_tow_text = "K. Hampered by Tow.";
 
 // Each kind of speed keys has its own row, and each row's texts end with the bar's heading.
 static_assert([] {
-  for (const SpeedKeys keys : {SpeedKeys::motion, SpeedKeys::tow, SpeedKeys::none}) {
+  for (const SpeedKeys keys :
+       {SpeedKeys::motion, SpeedKeys::tow, SpeedKeys::none, SpeedKeys::displays}) {
     const OptionMenuColumns& columns = option_menu_columns_for(keys);
     if (columns.speed_keys != keys || columns.texts.empty()) return false;
     const TextEntry& bar = columns.texts.back();

@@ -35,8 +35,8 @@ struct RoleLine {
 };
 
 // One part of a silhouette: an outline with its fill, a filled box or a line.
-using SilhouettePart = std::variant<Polygon<3, Role>, Polygon<5, Role>, Polygon<6, Role>,
-                                    Polygon<7, Role>, RoleBox, RoleLine>;
+using SilhouettePart = std::variant<Polygon<3, Role>, Polygon<4, Role>, Polygon<5, Role>,
+                                    Polygon<6, Role>, Polygon<7, Role>, RoleBox, RoleLine>;
 
 // clang-format off
 

@@ -12,13 +12,13 @@ namespace tolvane {
 namespace {
 
 void write_interval_line(Services& services, int signal) {
+  const FogSignal* found = fog_signal_numbered(signal);
+  const FogLineText& text = fog_line_text(found != nullptr ? found->line : FogLine::two_minutes);
   services.screen().set_colour(interval_label_colour);
   services.screen().locate(interval_row, interval_column);
-  services.screen().print_text(interval_label);
+  services.screen().print_text(text.label);
   services.screen().set_colour(interval_value_colour);
-  services.screen().print_text(
-      signal < first_one_minute_signal ? interval_two_minutes : interval_one_minute,
-      Framebuffer::Newline::yes);
+  services.screen().print_text(text.value, Framebuffer::Newline::yes);
 }
 
 void set_clappers(Services& services, int left_colour, int right_colour, PlayerVariant variant) {

@@ -12,6 +12,7 @@
 #include "data/look_screen_geometry.hpp"
 #include "data/screen_colours.hpp"
 #include "data/trawler_page_tables.hpp"
+#include "data/vessel_displays.hpp"
 #include "drawing/fog_signal.hpp"
 #include "drawing/look_labels.hpp"
 #include "drawing/look_lights.hpp"
@@ -87,6 +88,7 @@ void select_speed(LookLoopState& state, char key) {
         state.tow = speed.tow;
         break;
       case SpeedKeys::none:
+      case SpeedKeys::displays:
         break;
     }
   }
@@ -107,9 +109,15 @@ void act_on_category_key(Services& services, LookLoopState& state, char key) {
   if (record->draw_length_lights != nullptr) record->draw_length_lights(services, state);
 }
 
+// What flashes while the loop waits or sounds: the purse-seine lights while purse seining is
+// on, or the flashing lights of the category's picture.
 FlashStep purse_seine_flash(Services& services, LookLoopState& state) {
-  if (state.purse_seining != PurseSeining::on) return {};
-  return [&services, &state] { flash_purse_seine_lights(services, state.flash_phase); };
+  if (state.purse_seining == PurseSeining::on) {
+    return [&services, &state] { flash_purse_seine_lights(services, state.flash_phase); };
+  }
+  const CategoryRecord* record = category_record(state.category);
+  if (record == nullptr || record->flashing_lights == nullptr) return {};
+  return record->flashing_lights(services, state);
 }
 
 void sound_fog_signal(Services& services, LookLoopState& state) {
@@ -218,6 +226,13 @@ LookLoopState start_look_loop(Category category, const LookTable& table) {
   // She is doing what her entry picture shows from then on, not only from her first redraw: a
   // day view as the first key of the vessel aground shows no wake.
   if (const std::optional<LookEntry> entry = look_entry_for(category)) state.motion = entry->motion;
+  // The second list's vessels start in their first display: its length for a first "I", its
+  // motion for a first "H".
+  if (const VesselDisplay* display = vessel_display(category, first_display_key)) {
+    state.length = display->length_class;
+    state.fog_code = display->fog_signal;
+    state.motion = display->motion;
+  }
   return state;
 }
 
@@ -263,7 +278,10 @@ std::optional<Screen> act_on_look_key(Services& services, LookLoopState& state, 
   act_on_category_key(services, state, key);
   if (state.trawler_signal == pair_trawling) return std::nullopt;
 
-  if (speed_keys_of(state) == SpeedKeys::tow) {
+  const CategoryRecord* record = category_record(state.category);
+  if (record != nullptr && record->draw_own_picture != nullptr) {
+    record->draw_own_picture(services, state);
+  } else if (speed_keys_of(state) == SpeedKeys::tow) {
     draw_towing(services, state);
   } else {
     draw_speed_state(services, state);

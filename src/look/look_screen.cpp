@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <span>
 #include <string>
-#include <variant>
 
 #include "data/geometry.hpp"
 #include "data/look_screen_geometry.hpp"
+#include "drawing/hull_views.hpp"
 #include "drawing/polyline.hpp"
 #include "platform/services.hpp"
 #include "screen_parts/screen_text.hpp"
@@ -18,41 +18,6 @@ namespace tolvane {
 namespace {
 
 namespace geometry = look_screen_geometry;
-using geometry::Role;
-
-struct ViewColours {
-  int hull = 0;
-  int superstructure = 0;
-
-  [[nodiscard]] int of(Role role) const { return role == Role::hull ? hull : superstructure; }
-};
-
-constexpr ViewColours day_colours = {.hull = 7, .superstructure = 15};
-constexpr ViewColours night_colours = {.hull = 0, .superstructure = 0};
-
-ViewColours colours_for(SilhouetteStyle style) {
-  return style == SilhouetteStyle::day ? day_colours : night_colours;
-}
-
-template <std::size_t N>
-void draw_part(Services& services, const Polygon<N, Role>& polygon, const ViewColours& colours) {
-  draw_filled_polygon(services, polygon.corners, polygon.fill_at, colours.of(polygon.colour));
-}
-
-void draw_part(Services& services, const geometry::RoleBox& part, const ViewColours& colours) {
-  draw_filled_box(services, part.box, colours.of(part.colour));
-}
-
-void draw_part(Services& services, const geometry::RoleLine& part, const ViewColours& colours) {
-  draw_segment(services, part.line, colours.of(part.colour));
-}
-
-void draw_view(Services& services, std::span<const geometry::SilhouettePart> view,
-               const ViewColours& colours) {
-  for (const geometry::SilhouettePart& part : view) {
-    std::visit([&](const auto& p) { draw_part(services, p, colours); }, part);
-  }
-}
 
 void draw_divider(Services& services, int x) {
   services.screen().line(Point{x, geometry::divider_bottom}, Point{x, geometry::divider_top},
@@ -106,17 +71,11 @@ void draw_info_bar(Services& services, std::string_view label) {
 }
 
 void draw_three_views(Services& services, SilhouetteStyle style) {
-  const ViewColours colours = colours_for(style);
-  draw_view(services, geometry::astern_view, colours);
-  draw_view(services, geometry::beam_view, colours);
-  draw_view(services, geometry::ahead_view, colours);
+  draw_hull_views(services, Hull::ship, style);
 }
 
 void draw_picture_background(Services& services, int sky) {
-  draw_filled_box(services, geometry::picture_sky, sky);
-  draw_filled_box(services, geometry::sea_band, geometry::sea_colour);
-  draw_three_views(
-      services, sky == geometry::night_sky_colour ? SilhouetteStyle::night : SilhouetteStyle::day);
+  draw_hull_picture(services, sky, Hull::ship);
 }
 
 void set_look_start_palette(Services& services) {

@@ -8,16 +8,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "drawing/hull_views.hpp"
+
 namespace tolvane {
 
 class Services;
 
-enum class SilhouetteStyle : std::uint8_t {
-  // Grey hull, white superstructure.
-  day = 1,
-  // Black all over, as seen at night against the lights drawn on them.
-  night = 2,
-};
+// The silhouettes' styles, day and night, are those of drawing/hull_views.hpp.
 
 // Steps 1 to 5 of starting Look: selects the display (a display already selected keeps what
 // it shows), sets the Look window and palette, draws the information bar with the heading

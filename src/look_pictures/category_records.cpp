@@ -16,6 +16,7 @@
 #include "look_pictures/look_loop_state.hpp"
 #include "look_pictures/towing_lights.hpp"
 #include "look_pictures/trawler_page.hpp"
+#include "look_pictures/vessel_displays.hpp"
 
 namespace tolvane {
 
@@ -231,8 +232,27 @@ void dredging_state(Services& services, int /*state*/) {
   draw_dredger_lights(services);
 }
 
+// The purse seiner's flashing lights come from her own key and stay in the loop; the second
+// list's vessels flash what their display shows.
+FlashStep displays_flash(Services& services, const LookLoopState& state) {
+  return display_flash(services, state);
+}
+
+template <Category category>
+constexpr CategoryRecord display_record() {
+  return {category,
+          draw_first_display_of<category>,
+          show_display_by_day,
+          nullptr,
+          choose_display,
+          nullptr,
+          nullptr,
+          displays_flash,
+          show_display};
+}
+
 // clang-format off
-constexpr std::array<CategoryRecord, 11> category_records = {{
+constexpr std::array<CategoryRecord, 16> category_records = {{
     // category                         entry lights              day shapes              constant lights           own keys                length lights    state lights
     {Category::power_driven,            power_driven_entry,       power_driven_day,       nullptr,                  nullptr,                nullptr,         nullptr},
     {Category::fishing,                 fishing_entry,            fishing_day,            fishing_constant,         fishing_keys,           nullptr,         nullptr},
@@ -245,6 +265,12 @@ constexpr std::array<CategoryRecord, 11> category_records = {{
     {Category::restricted_in_ability,   restricted_entry,         restricted_day,         restricted_constant,      nullptr,                nullptr,         nullptr},
     {Category::not_under_command,       not_under_command_entry,  not_under_command_day,  nullptr,                  nullptr,                nullptr,         draw_nuc_lights},
     {Category::towing,                  towing_entry,             towing_day,             towing_constant,          towing_keys,            nullptr,         nullptr},
+    // The second list: each draws her displays on her own hull.
+    display_record<Category::small_power_driven>(),
+    display_record<Category::air_cushion>(),
+    display_record<Category::wing_in_ground>(),
+    display_record<Category::towed>(),
+    display_record<Category::diving>(),
 }};
 // clang-format on
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "data/look_categories.hpp"
+#include "platform/flash_step.hpp"
 
 namespace tolvane {
 
@@ -27,6 +28,12 @@ using ExtraKeyHook = void (*)(Services& services, LookLoopState& state, char key
 using LengthLightsHook = void (*)(Services& services, const LookLoopState& state);
 // The category's own lights after the vessel's state: shown (2) or put out (1).
 using StateLightsHook = void (*)(Services& services, int state);
+// The step that flashes the category's flashing lights while Look waits and sounds, or none when
+// the picture shows none.
+using FlashingLightsHook = FlashStep (*)(Services& services, const LookLoopState& state);
+// The whole picture strip for what she shows, by night: her hull, her lights and labels. For
+// the vessels that draw their own hull; the rest are drawn on the ship by the main loop.
+using OwnPictureHook = void (*)(Services& services, LookLoopState& state);
 
 struct CategoryRecord {
   Category category = Category::power_driven;
@@ -36,6 +43,8 @@ struct CategoryRecord {
   ExtraKeyHook act_on_extra_key = nullptr;
   LengthLightsHook draw_length_lights = nullptr;
   StateLightsHook draw_state_lights = nullptr;
+  FlashingLightsHook flashing_lights = nullptr;
+  OwnPictureHook draw_own_picture = nullptr;
 };
 
 // The record of a category; the sailing vessel, which has a page of its own, has none.

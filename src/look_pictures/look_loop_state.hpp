@@ -43,6 +43,8 @@ struct LookLoopState {
   TrawlerSignal trawler_signal = TrawlerSignal::none;
   FlashPhase flash_phase = FlashPhase::lower_next;
   AnchorLightsShown anchor_lights_shown = AnchorLightsShown::no;
+  // The second list's vessels: the key of the display shown.
+  char display_key = 'A';
 };
 
 }  // namespace tolvane

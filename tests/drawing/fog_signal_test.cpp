@@ -125,8 +125,13 @@ TEST(FogSignal, ToneLogAndDurationOfEverySignal) {
        41.82},
       {11, 49, look, joined({strokes(0), ringing(9.81, 700), strokes(20.91), ringing(30.72, 350)}),
        41.82},
+      // Look's second list: under 12 m a short blast at the under-20 m pitch stands for her other
+      // efficient signal; an unmanned tow sounds nothing, so only the towing vessel is heard.
+      {12, 12, look, {{0, 600, 20}}, 1.5},
+      {12, 7, look, {{0, 600, 20}}, 1.5},
+      {13, 49, look, {{0, 450, 80}, {us(6), 450, 20}, {us(9), 450, 20}}, 10.5},
       {0, 50, quiz, {}, 0},
-      {12, 50, look, {}, 0},
+      {14, 50, look, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "signal " << c.signal << " at " << c.length_class << ' '
@@ -211,10 +216,18 @@ TEST(FogSignal, BellAndGongSignalsLeaveThePictureAsTheyFoundIt) {
 TEST(FogSignal, LookWritesTheIntervalLine) {
   struct Case {
     int signal;
+    std::string_view label;
     std::string_view value;
   };
+  const std::string_view interval = "FOG SIGNAL - Interval: ";
   const std::vector<Case> cases = {
-      {1, " <= 2 minutes."}, {6, " <= 2 minutes."}, {7, " <= 1 minute."}, {11, " <= 1 minute."}};
+      {1, interval, " <= 2 minutes."},
+      {6, interval, " <= 2 minutes."},
+      {7, interval, " <= 1 minute."},
+      {11, interval, " <= 1 minute."},
+      {12, "FOG: ", "other efficient signal <=2 min."},
+      {13, "FOG: ", "only the towing vessel sounds."},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.signal);
     const sound_test::PlayerRun run = sound_test::run_player(look, [&c](Services& services) {
@@ -226,7 +239,7 @@ TEST(FogSignal, LookWritesTheIntervalLine) {
     Framebuffer expected = run.before;
     expected.set_colour(2);
     expected.locate(1, 1);
-    expected.print_text("FOG SIGNAL - Interval: ");
+    expected.print_text(c.label);
     expected.set_colour(4);
     expected.print_text(c.value);
     // The horn and the marks start to the right of the longest line.

@@ -150,7 +150,7 @@ TEST(LookLabels, AValueOutsideTheTablesLeavesItsBoxBlank) {
     show_length_label(services, 50);
     show_mode_label(services, LookMode::at_anchor);
     show_length_label(services, 30);
-    show_mode_label(services, static_cast<LookMode>(10));
+    show_mode_label(services, static_cast<LookMode>(mode_labels.size()));
   });
   EXPECT_EQ(test::colours_in(screen, {13, 44}, 6), std::set<int>{});
   EXPECT_EQ(test::colours_in(screen, {13, 56}, 13), std::set<int>{});

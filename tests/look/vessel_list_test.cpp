@@ -49,7 +49,8 @@ TEST(VesselList, ShowsTheCategoriesAndWaitsWithTheMarkerOnTheFirstDot) {
                     padded("Q. To Quit.", 21),
                 padded("  F. Pilot Vessel.         K. Not Under Command.", 59) +
                     padded("M. Whistle signals.", 21),
-                padded("  G. Aground.              L. Vessel towing. ", 80),
+                padded("  G. Aground.              L. Vessel towing. ", 59) +
+                    padded("N. More vessels.", 21),
                 padded("", 20) + padded("Enter letter to LOOK at a vessel>....", 60),
             }));
   EXPECT_EQ(glyph_colour(screen, {15, 3}, 49), 2);
@@ -57,7 +58,60 @@ TEST(VesselList, ShowsTheCategoriesAndWaitsWithTheMarkerOnTheFirstDot) {
   EXPECT_EQ(glyph_colour(screen, {17, 60}, 16), 2);
   EXPECT_EQ(glyph_colour(screen, {19, 60}, 11), 5);
   EXPECT_EQ(glyph_colour(screen, {20, 60}, 19), 3);
+  EXPECT_EQ(glyph_colour(screen, {21, 60}, 16), 3);
   EXPECT_EQ(glyph_colour(screen, {22, 21}, 32), 14);
+}
+
+// The second list over the first: its five lines in their place and colour, its way back, and
+// nothing of the first list left.
+TEST(VesselList, TheSecondListReplacesTheFirstInTheSameStyle) {
+  HeadlessSession session([](Services& services) {
+    services.screen().set_mode();
+    draw_look_screen(services);
+    vessel_list(services);
+    more_vessel_list(services);
+  });
+  session.key("n");
+  ASSERT_EQ(session.wait(0.3), Stop::time);
+  const Framebuffer& screen = session.screen();
+  EXPECT_EQ(row_texts(screen, 15, 22),
+            (std::vector<std::string>{
+                padded("  A. Power Driven, under 12m.", 80),
+                padded("  B. Air-cushion Vessel.", 59) + padded("NEED HELP ?", 21),
+                padded("  C. Wing-in-ground Craft.", 59) + padded("Press <SPACEBAR>", 21),
+                padded("  D. Vessel or Object Towed.", 80),
+                padded("  E. Diving Operations.", 59) + padded("Q. Back to the list.", 21),
+                padded("", 80),
+                padded("", 59) + padded("MORE VESSELS", 21),
+                padded("", 20) + padded("Enter letter to LOOK at a vessel>....", 60),
+            }));
+  EXPECT_EQ(glyph_colour(screen, {15, 3}, 27), 2);
+  EXPECT_EQ(glyph_colour(screen, {19, 60}, 20), 5);
+  EXPECT_EQ(glyph_colour(screen, {21, 60}, 12), 3);
+  EXPECT_EQ(glyph_colour(screen, {22, 21}, 32), 14);
+}
+
+// The second list takes its own "A" to "E" in either case, the space bar and "Q"; "F", "S" and
+// the first list's "M" and "N" leave it waiting.
+TEST(VesselList, TheSecondListTakesItsOwnLetters) {
+  struct Case {
+    Key key;
+    std::optional<char> chosen;
+  };
+  const std::vector<Case> cases = {{"a", 'A'},          {"E", 'E'},          {" ", ' '},
+                                   {"q", 'Q'},          {"F", std::nullopt}, {"S", std::nullopt},
+                                   {"M", std::nullopt}, {"n", std::nullopt}};
+  for (const Case& c : cases) {
+    char returned = 0;
+    HeadlessSession session([&](Services& services) {
+      services.screen().set_mode();
+      returned = more_vessel_list(services);
+    });
+    session.key(c.key);
+    session.key("Q");
+    ASSERT_EQ(session.finish(), Stop::ended) << c.key;
+    EXPECT_EQ(returned, c.chosen.value_or('Q')) << c.key;
+  }
 }
 
 // Each case is followed by "Q", so a key the list ignores costs one more blink before the
@@ -69,7 +123,7 @@ struct ListKeyCase {
 
 class VesselListKey : public ::testing::TestWithParam<ListKeyCase> {};
 
-TEST_P(VesselListKey, TakesTheLettersAToMInEitherCaseTheSpaceBarAndQ) {
+TEST_P(VesselListKey, TakesTheLettersAToNInEitherCaseTheSpaceBarAndQ) {
   const ListKeyCase& c = GetParam();
   char returned = 0;
   HeadlessSession session([&](Services& services) {
@@ -88,8 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, VesselListKey,
     ::testing::Values(ListKeyCase{"A", 'A'}, ListKeyCase{"l", 'L'}, ListKeyCase{"L", 'L'},
                       ListKeyCase{"b", 'B'}, ListKeyCase{" ", ' '}, ListKeyCase{"q", 'Q'},
-                      ListKeyCase{"M", 'M'}, ListKeyCase{"m", 'M'}, ListKeyCase{"N", std::nullopt},
-                      ListKeyCase{"n", std::nullopt}, ListKeyCase{"0", std::nullopt},
+                      ListKeyCase{"M", 'M'}, ListKeyCase{"m", 'M'}, ListKeyCase{"N", 'N'},
+                      ListKeyCase{"n", 'N'}, ListKeyCase{"O", std::nullopt},
+                      ListKeyCase{"o", std::nullopt}, ListKeyCase{"0", std::nullopt},
                       ListKeyCase{"@", std::nullopt}, ListKeyCase{"\r", std::nullopt},
                       ListKeyCase{extended_key(ExtendedKey::f1), std::nullopt},
                       ListKeyCase{Key{'\0', 'A'}, std::nullopt}));
@@ -114,6 +169,51 @@ TEST(VesselChoice, ALetterChoosesItsCategoryOrPageTheSpaceBarAndQTheirScreens) {
     ASSERT_EQ(session.finish(), Stop::ended) << key;
     EXPECT_EQ(chosen, expected) << key;
   }
+}
+
+// "N" and a letter of the second list choose its category; its "Q" shows the first list again,
+// whose letters then choose as before; its space bar leads to the getting-started pages.
+TEST(VesselChoice, TheSecondListsLettersChooseItsCategoriesAndItsQGoesBack) {
+  const std::vector<std::pair<std::vector<Key>, VesselChoice>> cases = {
+      {{"N", "a"}, Category::small_power_driven},
+      {{"n", "B"}, Category::air_cushion},
+      {{"N", "c"}, Category::wing_in_ground},
+      {{"N", "D"}, Category::towed},
+      {{"n", "e"}, Category::diving},
+      {{"N", "q", "L"}, Category::towing},
+      {{"N", "Q", "n", "A"}, Category::small_power_driven},
+      {{"N", " "}, Screen::getting_started},
+  };
+  for (const auto& [keys, expected] : cases) {
+    VesselChoice chosen = Screen::look;
+    HeadlessSession session([&](Services& services) {
+      services.screen().set_mode();
+      draw_look_screen(services);
+      chosen = choose_vessel(services);
+    });
+    for (const Key& key : keys) session.key(key);
+    ASSERT_EQ(session.finish(), Stop::ended) << keys.size();
+    EXPECT_EQ(chosen, expected) << keys.back();
+  }
+}
+
+// Back from the second list, the first list stands alone: nothing of the second is left.
+TEST(VesselChoice, BackFromTheSecondListTheFirstStandsAlone) {
+  HeadlessSession second([&](Services& services) {
+    services.screen().set_mode();
+    draw_look_screen(services);
+    choose_vessel(services);
+  });
+  second.key("N");
+  second.key("Q");
+  ASSERT_EQ(second.wait(0.5), Stop::time);
+  HeadlessSession first([&](Services& services) {
+    services.screen().set_mode();
+    draw_look_screen(services);
+    vessel_list(services);
+  });
+  ASSERT_EQ(first.wait(0.1), Stop::time);
+  EXPECT_EQ(row_texts(second.screen(), 15, 21), row_texts(first.screen(), 15, 21));
 }
 
 // The space bar hands over to the getting-started pages and "Q" to the main menu, neither
@@ -148,13 +248,14 @@ TEST(LookStart, BOpensTheSailingPage) {
 
 // The option menu's four variants, row by row from 15 to 23, and the bar's heading.
 struct MenuCase {
-  char category;
+  Category category;
   std::vector<std::string> rows;
   std::string bar_heading;
+  std::string name;
 };
 
 void PrintTo(const MenuCase& c, std::ostream* out) {
-  *out << c.category;
+  *out << c.name;
 }
 
 const std::string further_information = "FURTHER  INFORMATION:";
@@ -192,11 +293,11 @@ std::vector<std::string> with_lengths(std::vector<std::string> rows, bool speeds
 }
 
 MenuCase power_driven_menu() {
-  return {'A', with_lengths(common_rows(), true), "Speed:"};
+  return {Category::power_driven, with_lengths(common_rows(), true), "Speed:", "A"};
 }
 
 MenuCase aground_menu() {
-  return {'G', with_lengths(common_rows(), false), "Speed:"};
+  return {Category::aground, with_lengths(common_rows(), false), "Speed:", "G"};
 }
 
 MenuCase towing_menu() {
@@ -207,13 +308,13 @@ MenuCase towing_menu() {
   rows[3] = at(rows[3], 28, "G. Alongside or Pushing.");
   rows[5] = at(rows[5], 1, "ADDITIONAL SIGNALS:");
   rows[6] = at(rows[6], 1, " K. Hampered by Tow.");
-  return {'L', rows, "Tow:  "};
+  return {Category::towing, rows, "Tow:  ", "L"};
 }
 
 MenuCase trawler_menu() {
   std::vector<std::string> rows = with_lengths(common_rows(), true);
   rows[7] = at(rows[7], 28, "K. Additional Signals.");
-  return {'D', rows, "Speed:"};
+  return {Category::trawler, rows, "Speed:", "D"};
 }
 
 MenuCase fishing_menu() {
@@ -221,7 +322,30 @@ MenuCase fishing_menu() {
   rows[5] = at(rows[5], 1, "ADDITIONAL SIGNALS:");
   rows[6] = at(rows[6], 1, " J. Purse Seining.");
   rows[7] = at(rows[7], 1, " K. Gear extending more than 150m.");
-  return {'C', rows, "Speed:"};
+  return {Category::fishing, rows, "Speed:", "C"};
+}
+
+// The second list's vessels: their displays under "SHOWING:", no speeds.
+MenuCase towed_menu() {
+  std::vector<std::string> rows = common_rows();
+  rows[0] = at(rows[0], 1, "SHOWING:");
+  rows[1] = at(rows[1], 1, " A. Vessel, tow <=200m.");
+  rows[2] = at(rows[2], 1, " B. Vessel, tow >200m.");
+  rows[3] = at(rows[3], 1, " C. Object, tow <=200m.");
+  rows[4] = at(rows[4], 1, " D. Dracone.");
+  rows[5] = at(rows[5], 1, " E. Object 25m+ broad.");
+  rows[6] = at(rows[6], 1, " F. Object >100m long.");
+  return {Category::towed, rows, "Speed:", "ND"};
+}
+
+MenuCase diving_menu() {
+  std::vector<std::string> rows = common_rows();
+  rows[0] = at(rows[0], 1, "SHOWING:");
+  rows[1] = at(rows[1], 1, " A. Making way.");
+  rows[2] = at(rows[2], 1, " B. Stopped.");
+  rows[3] = at(rows[3], 1, " C. Anchored.");
+  rows[4] = at(rows[4], 1, " D. Tender, 27(e).");
+  return {Category::diving, rows, "Speed:", "NE"};
 }
 
 class OptionMenu : public ::testing::TestWithParam<MenuCase> {};
@@ -233,21 +357,23 @@ TEST_P(OptionMenu, PrintsTheCategorysVariantOverTheVesselList) {
     draw_look_screen(services);
     // A towing menu first: every variant must wipe what another one leaves.
     option_menu(services, Category::towing);
-    option_menu(services, category_for_key(c.category).value());
+    option_menu(services, c.category);
   });
   ASSERT_EQ(session.finish(), Stop::ended);
   EXPECT_EQ(row_texts(session.screen(), 15, 23), c.rows);
   EXPECT_EQ(text_at(session.screen(), {12, 54}, c.bar_heading.size()), c.bar_heading);
   EXPECT_EQ(glyph_colour(session.screen(), {12, 54}, 3), 3);
   EXPECT_EQ(glyph_colour(session.screen(), {15, 1}, 7), 4);
+  EXPECT_EQ(glyph_colour(session.screen(), {16, 2}, 10), 2);
   EXPECT_EQ(glyph_colour(session.screen(), {23, 20}, 34), 14);
   EXPECT_EQ(glyph_colour(session.screen(), {21, 54}, 11), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, OptionMenu,
                          ::testing::Values(power_driven_menu(), aground_menu(), towing_menu(),
-                                           trawler_menu(), fishing_menu()),
-                         [](const auto& info) { return std::string(1, info.param.category); });
+                                           trawler_menu(), fishing_menu(), towed_menu(),
+                                           diving_menu()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tolvane

@@ -45,7 +45,7 @@ TEST(CategoryRecords, EachDrawsItsEntryAndDayAndHasKeysWithItsOwnMenuLines) {
 }
 
 // Each of those keys, pressed first thing after the entry, changes its line: a toggle
-// re-colours it, the trawler's page takes its place.
+// re-colours it, the trawler's page takes its place, a display's line turns white.
 TEST(CategoryRecords, EveryKeyACategorysOwnMenuLinesOfferChangesItsLine) {
   std::vector<std::pair<Category, char>> offered;
   for (const LookEntry& entry : look_entries) {
@@ -54,14 +54,14 @@ TEST(CategoryRecords, EveryKeyACategorysOwnMenuLinesOfferChangesItsLine) {
       if (!key) continue;
       offered.emplace_back(entry.category, *key);
       Framebuffer before;
-      const test::VisitEnd end = test::look_visit(
-          category_key(entry.category), [&](Services& services, LookLoopState& state) {
+      const test::VisitEnd end =
+          test::look_visit(entry.category, [&](Services& services, LookLoopState& state) {
             before = services.screen();
             test::loop_keys(services, state, std::string(1, *key));
           });
       const TextCell cell = {line.row, line.column};
       const std::size_t length = line.text.size();
-      const std::string label = std::string{category_key(entry.category), ' ', *key};
+      const std::string label = std::string(list_keys(entry.category).text()) + ' ' + *key;
       EXPECT_EQ(test::text_at(before, cell, length), line.text) << label;
       EXPECT_TRUE(test::text_at(end.screen, cell, length) != line.text ||
                   test::colours_in(end.screen, cell, length) !=
@@ -72,7 +72,25 @@ TEST(CategoryRecords, EveryKeyACategorysOwnMenuLinesOfferChangesItsLine) {
   EXPECT_EQ(offered, (std::vector<std::pair<Category, char>>{{Category::fishing, 'J'},
                                                              {Category::fishing, 'K'},
                                                              {Category::trawler, 'K'},
-                                                             {Category::towing, 'K'}}));
+                                                             {Category::towing, 'K'},
+                                                             {Category::small_power_driven, 'A'},
+                                                             {Category::small_power_driven, 'B'},
+                                                             {Category::small_power_driven, 'C'},
+                                                             {Category::small_power_driven, 'D'},
+                                                             {Category::air_cushion, 'A'},
+                                                             {Category::air_cushion, 'B'},
+                                                             {Category::wing_in_ground, 'A'},
+                                                             {Category::wing_in_ground, 'B'},
+                                                             {Category::towed, 'A'},
+                                                             {Category::towed, 'B'},
+                                                             {Category::towed, 'C'},
+                                                             {Category::towed, 'D'},
+                                                             {Category::towed, 'E'},
+                                                             {Category::towed, 'F'},
+                                                             {Category::diving, 'A'},
+                                                             {Category::diving, 'B'},
+                                                             {Category::diving, 'C'},
+                                                             {Category::diving, 'D'}}));
 }
 
 }  // namespace

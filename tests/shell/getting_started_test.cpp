@@ -93,6 +93,7 @@ const std::vector<Piece> page_4 = {
     {17, 35, green, "will  return  you  to  the  Main  Menu."},
     {19, 13, green, "You will now be able to select the ship of your choice"},
     {21, 30, red, "G O O D    L U C K !"},
+    {22, 13, cyan, "<N> in the vessel list shows a second list: more vessels."},
 };
 
 void expect_page(const Framebuffer& screen, const std::vector<Piece>& pieces, int page) {

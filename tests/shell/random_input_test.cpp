@@ -48,7 +48,8 @@ class RandomKeys {
   // A key that Look's screens take, or that leads to Look from the menu, more often than the
   // rest: random keys alone seldom stay in Look long enough to switch its toggles.
   Key next_for_look() {
-    static constexpr std::string_view look_keys = "ABCDEFGHIJKLMSQ abcdefghijklmsq IJK JK JK 0Yy";
+    static constexpr std::string_view look_keys =
+        "ABCDEFGHIJKLMNSQ abcdefghijklmnsq IJK JK JK NNn 0Yy";
     if (pick(0, 9) < 2) return next();
     return single(look_keys[static_cast<std::size_t>(pick(0, look_keys.size() - 1))]);
   }
@@ -112,9 +113,10 @@ constexpr std::array<ScreenMark, 11> screen_marks = {{
 
 // Look: the vessel list, every category's name in the bar, the fog signal's line, the fishing
 // vessel's two toggles, the hampered tow switched on, the trawler's page, further information,
-// getting started, the sailing vessel's page, and the whistle-signals page with a signal named
-// in the bar and its first information page.
-constexpr std::array<ScreenMark, 23> look_marks = {{
+// getting started, the sailing vessel's page, the whistle-signals page with a signal named in
+// the bar and its first information page, and the second list with each of its vessels and the
+// fog line that says what the small vessel or the unmanned tow sounds.
+constexpr std::array<ScreenMark, 30> look_marks = {{
     {22, 21, "Enter letter to LOOK at a vessel"},
     {12, 10, "Power Driven"},
     {12, 10, "FISHING other"},
@@ -138,6 +140,13 @@ constexpr std::array<ScreenMark, 23> look_marks = {{
     {15, 1, "IN SIGHT, Rule 34(a):"},
     {13, 10, "34(", 14},
     {15, 15, "IN SIGHT, Rule 34(a): a power-driven"},
+    {21, 60, "MORE VESSELS"},
+    {12, 10, "Power Driven, small"},
+    {12, 10, "AIR-CUSHION vessel"},
+    {12, 10, "WING-IN-GROUND craft"},
+    {12, 10, "Vessel or Object"},
+    {12, 10, "Engaged in DIVING"},
+    {1, 1, "FOG: "},
 }};
 
 // The day view shows as the light-blue sky at the top of Look's picture strip.
@@ -228,7 +237,7 @@ TEST(RandomInput, HundredThousandKeysThroughEveryScreen) {
 TEST(RandomInput, LookKeysThroughEveryLookScreen) {
   RandomKeys keys(20261223);
   ScreensSeen seen;
-  feed_random_keys(keys, &RandomKeys::next_for_look, 60'000, seen);
+  feed_random_keys(keys, &RandomKeys::next_for_look, 120'000, seen);
   for (const ScreenMark& mark : look_marks) {
     EXPECT_GT(seen[std::string(mark.text)], 0) << "never saw \"" << mark.text << '"';
   }

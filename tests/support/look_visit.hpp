@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "data/look_categories.hpp"
+#include "data/look_menus.hpp"
 #include "data/look_tables.hpp"
 #include "look/look.hpp"
 #include "look/look_loop.hpp"
@@ -36,15 +37,33 @@ struct VisitEnd {
 
 // The screen as look_start leaves it for the category of the vessel-list key, and the loop's
 // state at its start; nothing for a key that names no category with an option menu.
-inline std::optional<LookLoopState> enter_category(Services& services, char key) {
+inline std::optional<LookLoopState> enter_category(Services& services,
+                                                   std::optional<Category> category) {
   services.screen().set_mode();
   draw_look_screen(services);
-  const std::optional<Category> category = category_for_key(key);
   if (!category) return std::nullopt;
   const std::optional<LookTable> table = draw_entry_picture(services, *category);
   if (!table) return std::nullopt;
   option_menu(services, *category);
   return start_look_loop(*category, *table);
+}
+
+inline std::optional<LookLoopState> enter_category(Services& services, char key) {
+  return enter_category(services, category_for_key(key));
+}
+
+// The same for a category of either list.
+inline VisitEnd look_visit(Category category, const VisitSteps& steps) {
+  VisitEnd end;
+  HeadlessSession session([&](Services& services) {
+    const std::optional<LookLoopState> start = enter_category(services, category);
+    ASSERT_TRUE(start.has_value());
+    end.state = *start;
+    steps(services, end.state);
+  });
+  EXPECT_EQ(session.finish(), HeadlessSession::Stop::ended);
+  end.screen = session.screen();
+  return end;
 }
 
 inline VisitEnd look_visit(char category, const VisitSteps& steps) {
@@ -79,6 +98,14 @@ struct LookSession {
   explicit LookSession(char category) : LookSession() {
     session.type(std::string(1, category));
     EXPECT_EQ(session.run(), HeadlessSession::Stop::idle);
+  }
+  // A category of either list: its list keys, one after the other.
+  explicit LookSession(Category category) : LookSession() {
+    const ListKeys keys = list_keys(category);
+    for (const char key : keys.text()) {
+      session.type(std::string(1, key));
+      EXPECT_EQ(session.run(), HeadlessSession::Stop::idle);
+    }
   }
   std::optional<Screen> next;
   HeadlessSession session;

@@ -21,6 +21,7 @@
 
 #include "data/further_information_pages.hpp"
 #include "data/look_entries.hpp"
+#include "data/look_menus.hpp"
 #include "data/question_pool_tables.hpp"
 #include "data/whistle_signal_tables.hpp"
 #include "support/tool_run.hpp"
@@ -264,7 +265,10 @@ TEST_F(BookTest, EveryLookCategoryHasItsRuleTextAndEveryState) {
     // the fishing vessel's purse seining and outlying gear.
     std::size_t blocks = 0;
     for (const FurtherInformationBlock& block : further_information_blocks) {
-      if (category_key(block.category) != category) continue;
+      if (list_of(block.category) != VesselList::first ||
+          category_key(block.category) != category) {
+        continue;
+      }
       ++blocks;
       std::string text;
       for (const std::string_view line : block.lines) text += " " + std::string(line);
@@ -282,6 +286,28 @@ TEST_F(BookTest, EveryLookCategoryHasItsRuleTextAndEveryState) {
     EXPECT_EQ(count_of(section, "<figure class=\"state extra\">"), extras) << category;
     EXPECT_EQ(count_of(section, "<img "), 2 * (states + extras)) << category;
   }
+  // The second list's vessels, "N" and their letter: each of their displays by night and by
+  // day, under the text of their further information.
+  for (const LookEntry& entry : look_entries) {
+    if (list_of(entry.category) != VesselList::more) continue;
+    const std::string letter(list_keys(entry.category).text());
+    const std::string section = element_with_id(html_, "look-" + letter, "section");
+    ASSERT_FALSE(section.empty()) << letter;
+    const FurtherInformationBlock block =
+        further_information_block(entry.category, no_mode_key).value();
+    std::string text;
+    for (const std::string_view line : block.lines) text += " " + std::string(line);
+    EXPECT_NE(section.find(as_on_page(text)), std::string::npos) << letter;
+    EXPECT_EQ(count_of(section, "<figure class=\"state\">"), entry.menu_extras.size()) << letter;
+    EXPECT_EQ(count_of(section, "<img "), 2 * entry.menu_extras.size()) << letter;
+  }
+  const std::string towed = element_with_id(html_, "look-ND", "section");
+  EXPECT_NE(towed.find("<b>Dracone.</b> <span class=\"keys\">keys D, by day H"), std::string::npos);
+  EXPECT_NE(towed.find("Length &gt;=100m \xC2\xB7 Speed &gt;200m \xC2\xB7 Rule 24g"),
+            std::string::npos);
+  const std::string hovercraft = element_with_id(html_, "look-NB", "section");
+  EXPECT_NE(hovercraft.find("120 flashes a minute or more; the picture shows it lit."),
+            std::string::npos);
   // The names from the entries' two name lines, and what the bar says of a state.
   const std::string towing = element_with_id(html_, "look-L", "section");
   EXPECT_NE(towing.find("L. Vessel engaged in Towing (or Pushing)"), std::string::npos);
@@ -332,9 +358,9 @@ TEST_F(BookTest, EveryPictureIsAPngBesideThePageOfTheSizeItIsShownAt) {
   }
   EXPECT_EQ(look_heights.size(), 1U);
   // 53 entries, 10 fog items, by night and by day the states of the 11 categories, their
-  // additional signals and the sailing vessel's states, and the 10 whistle signals' marks and
-  // vessel.
-  EXPECT_EQ(images.size(), 53U + 10U + (2U * ((10U * 12U) + 4U + 7U + 24U)) + (2U * 10U));
+  // additional signals, the sailing vessel's states and the 18 displays of the second list's
+  // five vessels, and the 10 whistle signals' marks and vessel.
+  EXPECT_EQ(images.size(), 53U + 10U + (2U * ((10U * 12U) + 4U + 7U + 24U + 18U)) + (2U * 10U));
   std::size_t pngs = 0;
   for (const auto& file : fs::directory_iterator(book())) {
     if (file.path().extension() == ".png") ++pngs;
@@ -487,7 +513,8 @@ TEST_F(BookTest, IsOneSelfContainedPrintablePage) {
     ++links;
     EXPECT_EQ(count_of(html_, "id=\"" + (*l)[1].str() + "\""), 1U) << (*l)[1];
   }
-  EXPECT_EQ(links, 4U + 53U + 10U + 12U);
+  // The contents: four parts, the entries, the fog items, and Look's 12 categories and 5 more.
+  EXPECT_EQ(links, 4U + 53U + 10U + 12U + 5U);
 }
 
 TEST(BookTool, RefusesAFolderItCannotWriteAndBadArguments) {
