@@ -63,10 +63,23 @@ inline constexpr std::array fog_part_words = {
 };
 // clang-format on
 
-// Look follows a signal with its interval, as its interval line does.
-inline constexpr std::string_view interval_joiner = ", ";
-inline constexpr std::string_view every_two_minutes = "every 2 minutes";
-inline constexpr std::string_view every_minute = "every minute";
+// Look says what the signal stands for and its interval, as its fog line does: before the
+// sounds, and after them.
+struct FogLineWords {
+  FogLine line;
+  std::string_view before;
+  std::string_view after;
+};
+
+// clang-format off
+inline constexpr std::array fog_line_words = {
+    //           line                             before the sounds                                    after them
+    FogLineWords{FogLine::two_minutes,            "",                                                  ", every 2 minutes"},
+    FogLineWords{FogLine::one_minute,             "",                                                  ", every minute"},
+    FogLineWords{FogLine::other_efficient_signal, "some other efficient sound signal, here ",         ", at intervals of not more than 2 minutes"},
+    FogLineWords{FogLine::towing_vessel_only,     "only the towing vessel sounds: ",                  ", every 2 minutes"},
+};
+// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 // Sound sequences captioned by a name of their own.
@@ -131,9 +144,17 @@ constexpr bool every_fog_part_has_words() {
   });
 }
 
+constexpr bool every_fog_line_has_words() {
+  return std::all_of(fog_signals.begin(), fog_signals.end(), [](const FogSignal& signal) {
+    return std::any_of(fog_line_words.begin(), fog_line_words.end(),
+                       [&signal](const FogLineWords& words) { return words.line == signal.line; });
+  });
+}
+
 }  // namespace caption_word_checks
 
 static_assert(caption_word_checks::every_fog_part_has_words());
+static_assert(caption_word_checks::every_fog_line_has_words());
 static_assert(character_timings.size() == blast_words.size() + 1,
               "every blast character but the pause has words");
 

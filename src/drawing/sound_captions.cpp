@@ -87,11 +87,12 @@ std::string fog_signal_caption(int signal, int length_class, PlayerVariant varia
     }
   }
   std::string caption = joined(parts, sequence_joiner);
-  if (variant == PlayerVariant::look) {
-    caption += interval_joiner;
-    caption += signal < first_one_minute_signal ? every_two_minutes : every_minute;
-  }
-  return caption;
+  if (variant != PlayerVariant::look) return caption;
+  const auto words =
+      std::find_if(fog_line_words.begin(), fog_line_words.end(),
+                   [found](const FogLineWords& line) { return line.line == found->line; });
+  if (words == fog_line_words.end()) return caption;
+  return std::string(words->before) + caption + std::string(words->after);
 }
 
 std::string_view named_sound_caption(NamedSound sound) {

@@ -74,8 +74,15 @@ TEST(SoundCaptions, SaysEachFogSignalAsThePlayerSoundsIt) {
       {11, 100, look,
        "three separate strokes on the bell, then bell rung rapidly for 5 seconds, then three "
        "separate strokes on the bell, then gong, every minute"},
+      // Look's second list: the small vessel's other signal, and the unmanned tow's.
+      {12, 20, look,
+       "some other efficient sound signal, here one short blast, at intervals of "
+       "not more than 2 minutes"},
+      {13, 50, look,
+       "only the towing vessel sounds: one prolonged blast and two short blasts, "
+       "every 2 minutes"},
       {0, 50, look, ""},
-      {12, 50, quiz, ""},
+      {14, 50, quiz, ""},
   };
   for (const SignalCase& c : cases) {
     EXPECT_EQ(fog_signal_caption(c.signal, c.length_class, c.variant), c.words)
@@ -94,7 +101,7 @@ TEST(SoundCaptions, FogSignalGivesItsWordsAsItStartsAndClearsThemWhenItEnds) {
     play_fog_signal(services, 3, 50, look);
     ended_s = static_cast<double>(services.micro_timer_us()) / 1e6;
     // A number the table lacks sounds nothing and says nothing.
-    play_fog_signal(services, 12, 50, look);
+    play_fog_signal(services, 14, 50, look);
   });
   ASSERT_EQ(session.finish(), HeadlessSession::Stop::ended);
   const std::vector<CaptionRecord> expected = {

@@ -326,7 +326,7 @@ TEST(AwaitedKeys, TheProgramsScreensTellTheirKeys) {
   EXPECT_EQ(session.awaited_keys().keys, keys_of("NYny")) << "the menu's confirmation";
   session.type("y");
   ASSERT_EQ(session.run(), Stop::idle);
-  EXPECT_EQ(session.awaited_keys().keys, keys_of("ABCDEFGHIJKLMQabcdefghijklmq "))
+  EXPECT_EQ(session.awaited_keys().keys, keys_of("ABCDEFGHIJKLMNQabcdefghijklmnq "))
       << "the vessel list";
 }
 
