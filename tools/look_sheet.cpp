@@ -411,9 +411,12 @@ std::vector<Shot> more_vessel_shots(std::string_view after) {
       if (text.text.size() > 4 && text.text[1] == display.key) line = text.text.substr(3);
     }
     const std::string keys = std::string(1, display.key) + std::string(after);
-    shots.push_back(
-        {std::string(tolvane::list_keys(display.category).text()) + " " + keys + ":" + line,
-         after_keys(display.category, keys)});
+    std::string label(tolvane::list_keys(display.category).text());
+    label += " ";
+    label += keys;
+    label += ":";
+    label += line;
+    shots.push_back({label, after_keys(display.category, keys)});
   }
   return shots;
 }

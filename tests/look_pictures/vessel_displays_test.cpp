@@ -459,7 +459,7 @@ TEST(FlashingLights, OnlyTheFlashingDisplayFlashesAndNotByDay) {
   test::LookSession look(Category::air_cushion);
   look.session.type("B");
   ASSERT_EQ(look.session.run(), Stop::idle);
-  std::int64_t poll_us = look.session.now_us();
+  const std::int64_t poll_us = look.session.now_us();
   look.session.type("A");
   ASSERT_EQ(look.session.run(), Stop::idle);
   // Taken at the next poll, one blink later, and answered with no flash step after it: the
@@ -468,7 +468,6 @@ TEST(FlashingLights, OnlyTheFlashingDisplayFlashesAndNotByDay) {
 
   look.session.type("H");
   ASSERT_EQ(look.session.run(), Stop::idle);
-  poll_us = look.session.now_us();
   for (int sample = 0; sample < 16; ++sample) {
     ASSERT_EQ(look.session.wait(0.05), Stop::time);
     EXPECT_EQ(colour_at(look.session, yellow_beam), day_sky) << sample;
