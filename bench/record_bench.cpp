@@ -71,7 +71,7 @@ void BM_AnswerCommit(benchmark::State& state) {
     record->begin_quiz({2, "2"});
     std::mt19937 random(7);
     std::vector<double> commits_us;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
       const tolvane::AnswerGiven given = answer(random);
       const auto start = std::chrono::steady_clock::now();
       record->keep_answer(given);
@@ -102,7 +102,7 @@ void BM_OpenRecordAndChooseReview(benchmark::State& state) {
   }
   if (tolvane::record_counts(path).answers != 100'000) std::abort();
   std::size_t reviewed = 0;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     const std::unique_ptr<tolvane::Record> record = open_record(path);
     const std::vector<std::string> review = record->entries_to_review();
     reviewed = review.size();

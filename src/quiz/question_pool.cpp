@@ -175,7 +175,8 @@ const FogItem& fog_item(char letter) {
 }
 
 std::string pool_item_key(const PoolItem& item) {
-  if (const char* letter = std::get_if<char>(&item)) return std::string(1, *letter);
+  // The letter alone: a braced list of a count and a char would be two characters.
+  if (const char* letter = std::get_if<char>(&item)) return {letter, 1};
   return std::to_string(std::get<int>(item));
 }
 

@@ -5,11 +5,11 @@
 #pragma once
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,6 +29,7 @@ class Process {
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     std::vector<std::string> variables;
@@ -37,6 +38,7 @@ class Process {
     }
     for (const std::string& setting : environment) variables.push_back(setting);
     std::vector<char*> environment_pointers;
+    environment_pointers.reserve(variables.size() + 1);
     for (std::string& variable : variables) environment_pointers.push_back(variable.data());
     environment_pointers.push_back(nullptr);
     if (posix_spawn(&pid_, arguments.front(), &actions, nullptr, arguments.data(),

@@ -144,9 +144,8 @@ TEST_P(UnwritableRecord, IsToldOnceAndTheQuizGoesOn) {
     GTEST_SKIP() << "no mount namespace for a small file system of the test's own";
   }
   // $1 the mount point, $2 the runner, $3 the script.
-  const std::string shell = "set -e; m=$1; mount -t tmpfs -o size=256k tolvane-test \"$m\"; " +
-                            GetParam().set_up +
-                            "; \"$2\" --record \"$m/rec/record.sqlite3\" \"$3\"";
+  const std::string shell = R"(set -e; m=$1; mount -t tmpfs -o size=256k tolvane-test "$m"; )" +
+                            GetParam().set_up + R"(; "$2" --record "$m/rec/record.sqlite3" "$3")";
   const std::string command = "unshare -r -m sh -c '" + shell + "' sh '" + (dir / "mnt").string() +
                               "' '" + TOLVANE_SCRIPT_BIN + "' '" + (dir / "quiz.script").string() +
                               "' >'" + (dir / "out.txt").string() + "' 2>'" +
