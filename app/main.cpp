@@ -3,6 +3,7 @@
 // The Tolvane program: the whole teaching program in an SDL2 window.
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,7 @@
 #include "platform/framebuffer.hpp"
 #include "platform/sdl_backend.hpp"
 #include "platform/services.hpp"
+#include "record/record_choice.hpp"
 #include "shell/program.hpp"
 
 namespace {
@@ -33,13 +35,23 @@ constexpr std::string_view no_display_hint =
 // Runs the program; a signal that ended it gives the status shells expect, 128 + its number,
 // after the same shut-down as closing the window.
 int run_window(const tolvane::ProgramOptions& options) {
+  // A file that is not a record is refused before the window opens.
+  tolvane::OpenedRecord opened =
+      tolvane::record_for(options, tolvane::RecordByDefault::learners_file, "tolvane");
+  if (const auto* refusal = std::get_if<tolvane::RecordRefusal>(&opened)) {
+    std::fprintf(stderr, "tolvane: %s\n", refusal->message.c_str());
+    return 2;
+  }
+  tolvane::Record& record = *std::get<std::unique_ptr<tolvane::Record>>(opened);
+  const tolvane::RangeAtStart range_at_start =
+      options.review ? tolvane::RangeAtStart::review : tolvane::RangeAtStart::default_range;
   tolvane::Framebuffer screen;
   try {
     tolvane::SdlBackend backend(screen, options.settings);
     tolvane::Services services(screen, backend);
     if (options.seed) services.fix_seed(*options.seed);
     try {
-      tolvane::run_program(services);
+      tolvane::run_program_with(services, {.record = record, .range_at_start = range_at_start});
     } catch (const tolvane::QuitRequested& quit) {
       if (quit.signal_number() != 0) return 128 + quit.signal_number();
     }

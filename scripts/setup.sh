@@ -47,4 +47,4 @@ tolvane_build() {
 }
 
 # librsvg2-bin: rsvg-convert renders the icon's PNG sizes from its SVG at build time.
-TOLVANE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin)
+TOLVANE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin)

@@ -3,8 +3,10 @@
 // Which parts of the program may include which: the platform at the bottom, then the tables,
 // the drawing, the parts every screen is made of (screen_parts), the Look pictures, the two
 // activities and the shell's screens, and the screen loop on top. The script runner and its PNG
-// writer stand beside them over the platform alone: only the tools and the tests use them. Only
-// the platform layer may talk to SDL or emscripten. Each layer is a folder under src/; the
+// writer stand beside them over the platform alone: only the tools and the tests use them. The
+// learner's record stands over the platform alone too, and the quiz and the screen loop keep
+// answers in it. Only the platform layer may talk to SDL or emscripten, and only the platform
+// and the record to SQLite. Each layer is a folder under src/; the
 // shell's loop (program) is the one file that stands above its folder's screens.
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@ enum class Layer {
   shell_screens,
   screen_loop,
   script,
+  record,
 };
 
 std::optional<Layer> layer_of(const fs::path& relative_to_src) {
@@ -44,6 +47,7 @@ std::optional<Layer> layer_of(const fs::path& relative_to_src) {
   if (folder == "quiz") return Layer::quiz;
   if (folder == "look") return Layer::look;
   if (folder == "script") return Layer::script;
+  if (folder == "record") return Layer::record;
   if (folder == "screen_parts") return Layer::screen_parts;
   // The shell is its screens and, on top of them, the loop that hands over between them.
   if (folder == "shell") return stem == "program" ? Layer::screen_loop : Layer::shell_screens;
@@ -58,6 +62,7 @@ std::set<Layer> allowed_below(Layer layer) {
       return {};
     case data:
     case script:
+    case record:
       return {platform};
     case drawing:
     case screen_parts:
@@ -65,11 +70,13 @@ std::set<Layer> allowed_below(Layer layer) {
     case look_pictures:
       return {platform, data, drawing, screen_parts};
     case quiz:
+      return {platform, data, drawing, screen_parts, look_pictures, record};
     case look:
     case shell_screens:
       return {platform, data, drawing, screen_parts, look_pictures};
     case screen_loop:
-      return {platform, data, drawing, screen_parts, look_pictures, quiz, look, shell_screens};
+      return {platform, data, drawing,       screen_parts, look_pictures,
+              quiz,     look, shell_screens, record};
   }
   return {};
 }
@@ -178,6 +185,26 @@ TEST(Layering, OnlyThePlatformLayerIncludesSdlOrEmscripten) {
     }
   }
   EXPECT_EQ(offenders, std::vector<std::string>{});
+}
+
+// The record's tests open files with SQLite as another program would, to make a database that
+// is not a record and to look at what was kept; nothing else outside the two layers may.
+TEST(Layering, OnlyThePlatformAndTheRecordIncludeSqlite) {
+  const fs::path root = TOLVANE_SOURCE_DIR;
+  const std::regex sqlite_include(R"(^\s*#\s*include\s*[<"](sqlite3[^>"]*)[>"])");
+  std::vector<std::string> offenders;
+  int found = 0;
+  for (const char* top : {"src", "app", "tools", "tests", "bench"}) {
+    for (const Include& include : includes_under(root, top, sqlite_include)) {
+      ++found;
+      const bool allowed = include.file.starts_with("src/platform/") ||
+                           include.file.starts_with("src/record/") ||
+                           include.file.starts_with("tests/record/");
+      if (!allowed) offenders.push_back(describe(include));
+    }
+  }
+  EXPECT_EQ(offenders, std::vector<std::string>{});
+  EXPECT_GT(found, 0) << "the record's include of sqlite3.h was not found";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 #include "platform/command_line.hpp"
 #include "platform/services.hpp"
+#include "record/record_choice.hpp"
 #include "script/script.hpp"
 #include "shell/program.hpp"
 
@@ -53,12 +55,16 @@ int exit_code(tolvane::ScriptExit exit) {
   return static_cast<int>(exit);
 }
 
-// The whole program, its seedings made repeatable when a seed was given.
-tolvane::Program program_for(const tolvane::ProgramOptions& options) {
-  if (!options.seed) return tolvane::run_program;
-  return [seed = *options.seed](tolvane::Services& services) {
-    services.fix_seed(seed);
-    tolvane::run_program(services);
+// The whole program, its seedings made repeatable when a seed was given, keeping its answers
+// in the record.
+tolvane::Program program_for(const tolvane::ProgramOptions& options, tolvane::Record& record) {
+  const tolvane::ProgramSetup setup = {
+      .record = record,
+      .range_at_start =
+          options.review ? tolvane::RangeAtStart::review : tolvane::RangeAtStart::default_range};
+  return [seed = options.seed, setup](tolvane::Services& services) {
+    if (seed) services.fix_seed(*seed);
+    tolvane::run_program_with(services, setup);
   };
 }
 
@@ -79,7 +85,14 @@ int run_script_file(const std::string& path, const tolvane::Program& program) {
 
 // Runs the script named, or the one on standard input, under the options.
 int run_with(const tolvane::ProgramOptions& options) {
-  const tolvane::Program program = program_for(options);
+  tolvane::OpenedRecord opened =
+      tolvane::record_for(options, tolvane::RecordByDefault::none, program_name);
+  if (const auto* refusal = std::get_if<tolvane::RecordRefusal>(&opened)) {
+    std::cerr << program_name << ": " << refusal->message << '\n';
+    return exit_code(tolvane::ScriptExit::bad_script);
+  }
+  const tolvane::Program program =
+      program_for(options, *std::get<std::unique_ptr<tolvane::Record>>(opened));
   const std::string script = options.operand.value_or("-");
   if (script == "-") {
     return exit_code(

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tolvane {
@@ -38,6 +39,21 @@ inline constexpr std::array<QuizRange, 9> quiz_ranges = {{
 
 // The range in force when the program starts.
 inline constexpr const QuizRange& default_quiz_range = quiz_ranges[0];
+
+// The review of the entries the learner missed, in force in place of a range: its range text
+// counts them, and when there is none to review the default range is in force with a line
+// that says so.
+inline constexpr std::string_view review_range_name = "review";
+inline constexpr std::string_view review_text_before_count = "Review: the ";
+inline constexpr std::string_view review_text_after_one = " vessel you missed";
+inline constexpr std::string_view review_text_after_many = " vessels you missed";
+inline constexpr std::string_view nothing_to_review_text =
+    "No vessels to review: All Vessels - Basic Lights & Shapes.";
+
+[[nodiscard]] inline std::string review_range_text(std::size_t entries) {
+  return std::string(review_text_before_count) + std::to_string(entries) +
+         std::string(entries == 1 ? review_text_after_one : review_text_after_many);
+}
 
 // The range chosen by a key "1" to "9".
 [[nodiscard]] constexpr const QuizRange& quiz_range_for_key(char key) {
@@ -83,7 +99,19 @@ constexpr bool range_texts_fit_a_row() {
   return true;
 }
 
+// The review's texts fit where the range texts stand, with a count of all 63 list positions.
+constexpr bool review_texts_fit_a_row() {
+  constexpr std::size_t latest_column = 21;
+  constexpr std::size_t most_count_digits = 2;
+  const std::size_t longest =
+      review_text_before_count.size() + most_count_digits + review_text_after_many.size();
+  return longest + latest_column - 1 <= 80 &&
+         nothing_to_review_text.size() + latest_column - 1 <= 80 &&
+         nothing_to_review_text.ends_with(default_quiz_range.range_text);
+}
+
 static_assert(keys_run_from_1_to_9());
+static_assert(review_texts_fit_a_row());
 static_assert(menu_lines_fit_their_rows());
 static_assert(spans_are_valid());
 static_assert(range_texts_fit_a_row());

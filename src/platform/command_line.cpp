@@ -26,7 +26,7 @@ constexpr Takers window_program_only = taker(CommandLineOf::window_program);
 constexpr Takers both_runs = window_program_only | taker(CommandLineOf::script_runner);
 constexpr Takers every_program = UINT16_MAX;
 
-enum class Value : std::uint8_t { none, whole_number };
+enum class Value : std::uint8_t { none, whole_number, file_name };
 
 // A value as given, and as a number when the option takes one.
 struct OptionValue {
@@ -52,7 +52,7 @@ void ask(ProgramOptions& options, Request request) {
 }
 
 // clang-format off
-constexpr std::array<OptionRow, 7> option_rows = {{
+constexpr std::array<OptionRow, 10> option_rows = {{
     {"--fullscreen", "", Value::none, "", 0, window_program_only,
      [](ProgramOptions& o, const OptionValue&) { o.settings.start_in = StartIn::full_screen; },
      "start in full screen"},
@@ -72,6 +72,18 @@ constexpr std::array<OptionRow, 7> option_rows = {{
      "choose the quiz orders from N: the same N and menu choices give\n"
      "the same orders every run, each quiz of a run its own order\n"
      "(N from 0 to 18446744073709551615)"},
+    {"--record", "", Value::file_name, "FILE", 0, both_runs,
+     [](ProgramOptions& o, const OptionValue& v) { o.record_file = std::string(v.text); },
+     "keep every quiz and answer in the record FILE, made if missing\n"
+     "(without it tolvane keeps them in its own record,\n"
+     "$XDG_DATA_HOME/tolvane/record.sqlite3, tolvane-script nowhere)"},
+    {"--no-record", "", Value::none, "", 0, both_runs,
+     [](ProgramOptions& o, const OptionValue&) { o.no_record = true; },
+     "keep nothing, whatever --record says"},
+    {"--review", "", Value::none, "", 0, both_runs,
+     [](ProgramOptions& o, const OptionValue&) { o.review = true; },
+     "start with the review in force: the vessels missed, each until\n"
+     "it is answered right in two quizzes in a row"},
     {"--help", "-h", Value::none, "", 0, every_program,
      [](ProgramOptions& o, const OptionValue&) { ask(o, Request::help); },
      "show this text and exit"},
@@ -216,6 +228,11 @@ class ArgumentReader {
     }
     const std::optional<std::string_view> value = attached ? attached : take_value();
     if (!value) return CommandLineRefusal{"option " + quoted(name) + " needs a value"};
+    if (row->value == Value::file_name) {
+      if (value->empty()) return CommandLineRefusal{"option " + quoted(name) + " needs a FILE"};
+      row->apply(options_, {0, *value});
+      return std::nullopt;
+    }
     const std::optional<std::uint64_t> number = whole_number(*value, row->highest);
     if (!number) {
       return CommandLineRefusal{std::string(row->name) + " needs a whole number from 0 to " +

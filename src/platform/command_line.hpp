@@ -38,6 +38,9 @@ struct ProgramOptions {
   SdlSettings settings;
   bool muted = false;  // --mute, which wins over --volume whatever their order
   std::optional<std::uint64_t> seed;
+  std::optional<std::string> record_file;  // --record FILE
+  bool no_record = false;                  // --no-record, which wins over --record
+  bool review = false;                     // --review
   std::optional<std::string> operand;  // the runner's FILE or a tool's DIR, when given
 };
 

@@ -117,24 +117,30 @@ QuizStep pause_then_clear(Services& services, const std::array<Box, N>& boxes) {
 
 }  // namespace
 
-QuizStep ask_answer(Services& services, QuizCounters& counters, std::string_view accepted) {
+AnswerOutcome ask_answer(Services& services, QuizCounters& counters, std::string_view accepted) {
   counters.max_marks += marks_per_question;
   print_runs(services, {first_attempt_row, answer_text_column}, answer_prompt);
 
-  const Key first = take_attempt(services, first_attempt_row, highest_first_answer);
+  AnswerOutcome outcome;
+  outcome.first_key = take_attempt(services, first_attempt_row, highest_first_answer);
   services.screen().locate(second_attempt_row, answer_text_column);
-  if (first == quit_key) return quit_from(counters);
-  if (is_accepted(accepted, first)) {
+  if (outcome.first_key == quit_key) {
+    outcome.step = quit_from(counters);
+    return outcome;
+  }
+  outcome.first_right = is_accepted(accepted, outcome.first_key);
+  if (outcome.first_right) {
     counters.score += marks_first_attempt;
     ++counters.first_try_count;
     print_entry(services, correct_first);
     draw_score_box(services, counters);
-    return QuizStep::go_on;
+    return outcome;
   }
 
   print_entry(services, incorrect_first);
-  const Key second = take_attempt(services, second_attempt_row, highest_second_answer);
-  if (is_accepted(accepted, second)) {
+  outcome.second_key = take_attempt(services, second_attempt_row, highest_second_answer);
+  outcome.second_right = is_accepted(accepted, *outcome.second_key);
+  if (*outcome.second_right) {
     print_entry(services, correct_second);
     ++counters.second_try_count;
     counters.score += marks_second_attempt;
@@ -142,7 +148,7 @@ QuizStep ask_answer(Services& services, QuizCounters& counters, std::string_view
     show_right_answers(services, accepted);
   }
   draw_score_box(services, counters);
-  return QuizStep::go_on;
+  return outcome;
 }
 
 QuizStep wait_space_or_quit(Services& services) {

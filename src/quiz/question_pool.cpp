@@ -3,6 +3,7 @@
 #include "quiz/question_pool.hpp"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <span>
 #include <stdexcept>
@@ -171,6 +172,37 @@ const AnswerBlock& answer_block(int entry) {
 
 const FogItem& fog_item(char letter) {
   return fog_items.at(static_cast<std::size_t>(letter - 'A'));
+}
+
+std::string pool_item_key(const PoolItem& item) {
+  // The letter alone: a braced list of a count and a char would be two characters.
+  if (const char* letter = std::get_if<char>(&item)) return {letter, 1};
+  return std::to_string(std::get<int>(item));
+}
+
+std::optional<PoolItem> pool_item_for_key(std::string_view key) {
+  if (key.size() == 1 && key.front() >= 'A' && key.front() < 'A' + fog_item_count) {
+    return PoolItem(key.front());
+  }
+  int entry = 0;
+  const char* const end = key.data() + key.size();
+  const auto [stopped_at, error] = std::from_chars(key.data(), end, entry);
+  if (key.empty() || key.front() == '0' || error != std::errc() || stopped_at != end || entry < 1 ||
+      entry > vessel_entry_count) {
+    return std::nullopt;
+  }
+  return PoolItem(entry);
+}
+
+std::string pool_item_name(const PoolItem& item) {
+  if (const char* letter = std::get_if<char>(&item)) return "Fog signal " + std::string(1, *letter);
+  return std::string(answer_block(std::get<int>(item)).vessel_name);
+}
+
+int group_one_position(const PoolItem& item) {
+  if (const char* letter = std::get_if<char>(&item))
+    return vessel_entry_count + 1 + (*letter - 'A');
+  return std::get<int>(item);
 }
 
 }  // namespace tolvane

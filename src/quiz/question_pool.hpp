@@ -4,6 +4,9 @@
 // answer block, 10 fog items, and the three group lists that arrange them into quiz ranges.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "data/pool_records.hpp"
@@ -20,6 +23,15 @@ using PoolItem = std::variant<int, char>;
 PoolItem look_up_position(int group, int position);
 // How many positions the group's list has (63, 26 and 53); 0 for any other group.
 int group_size(int group);
+
+// The key the learner's record knows an item by: a vessel entry's number ("17") or a fog item's
+// letter ("A"), and the item a key names; nothing for a key that names none.
+std::string pool_item_key(const PoolItem& item);
+std::optional<PoolItem> pool_item_for_key(std::string_view key);
+// The item's name as the record keeps it: the vessel's name, or "Fog signal A".
+std::string pool_item_name(const PoolItem& item);
+// The item's position in group 1, whose list holds every item once.
+int group_one_position(const PoolItem& item);
 
 // Draws the entry's picture in the quiz window and palette on a cleared screen. A number that
 // is no vessel entry draws nothing.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -21,6 +23,7 @@
 #include "quiz/quiz_layout.hpp"
 #include "quiz/quiz_state.hpp"
 #include "quiz/score_box.hpp"
+#include "record/record.hpp"
 #include "screen_parts/run_state.hpp"
 #include "screen_parts/screen_text.hpp"
 
@@ -37,19 +40,42 @@ constexpr bool leaves_quiz(QuizStep step) {
   return step != QuizStep::go_on;
 }
 
+// The question each page asks, as the record names it, in the order of the pages.
+constexpr std::array<RecordedQuestion, 8> question_on_page = {
+    RecordedQuestion::type,        // type
+    RecordedQuestion::length,      // length
+    RecordedQuestion::occupation,  // fishing
+    RecordedQuestion::occupation,  // towing
+    RecordedQuestion::aspect,      // aspect
+    RecordedQuestion::doing,       // doing
+    RecordedQuestion::fog_signal,  // fog
+    RecordedQuestion::fog_signal,  // fog_signal
+};
+static_assert(static_cast<std::size_t>(QuestionPage::fog_signal) + 1 == question_on_page.size());
+
+constexpr RecordedQuestion question_asked_on(QuestionPage page) {
+  return question_on_page.at(static_cast<std::size_t>(page));
+}
+
 class Quiz {
  public:
-  Quiz(Services& services, const RunState& range, QuizLevel level)
-      : services_(services), range_(range), level_(level) {}
+  Quiz(Services& services, const RunState& range, QuizLevel level, Record& record)
+      : services_(services), range_(range), level_(level), record_(record) {}
 
   void run() {
     set_up_screen();
+    record_.begin_quiz({static_cast<int>(level_), range_.range_name});
     const int positions = range_.last_item - range_.first_item + 1;
     for (int i = 0; i < positions; ++i) {
-      const QuizStep step = put_item(look_up_position(range_.range_group, draw_position()));
-      if (step == QuizStep::to_main_menu) return;
-      if (step == QuizStep::to_results) break;
+      const QuizStep step = put_item(draw_position());
+      if (leaves_quiz(step)) {
+        end_quiz(QuizEnding::quit);
+        if (step == QuizStep::to_main_menu) return;
+        show_results(services_, counters_);
+        return;
+      }
     }
+    end_quiz(QuizEnding::results_page);
     show_results(services_, counters_);
   }
 
@@ -74,16 +100,48 @@ class Quiz {
     return position;
   }
 
-  QuizStep put_item(const PoolItem& item) {
+  void end_quiz(QuizEnding ending) {
+    record_.end_quiz({counters_.score, counters_.max_marks, score_percent(counters_), ending});
+  }
+
+  // The item at a drawn position: of the group's list, or of the review's entries, each of which
+  // the record names by its place in group 1's list.
+  QuizStep put_item(int position) {
+    PoolItem item;
+    if (range_.review_in_force()) {
+      item = pool_item_for_key(range_.review_entries.at(static_cast<std::size_t>(position - 1)))
+                 .value();
+      recorded_.list_group = 1;
+      recorded_.list_position = group_one_position(item);
+    } else {
+      item = look_up_position(range_.range_group, position);
+      recorded_.list_group = range_.range_group;
+      recorded_.list_position = position;
+    }
+    recorded_.entry = pool_item_key(item);
+    recorded_.entry_name = pool_item_name(item);
     if (const char* letter = std::get_if<char>(&item)) return put_fog_question(*letter);
     return put_vessel_entry(std::get<int>(item));
+  }
+
+  // Puts the question and keeps the answer, when one was given, in the record.
+  QuizStep take_answer(RecordedQuestion question, std::string_view accepted) {
+    const AnswerOutcome outcome = ask_answer(services_, counters_, accepted);
+    if (!outcome.answered()) return outcome.step;
+    recorded_.question = question;
+    recorded_.first_key = outcome.first_key;
+    recorded_.first_right = outcome.first_right;
+    recorded_.second_key = outcome.second_key;
+    recorded_.second_right = outcome.second_right;
+    record_.keep_answer(recorded_);
+    return outcome.step;
   }
 
   [[nodiscard]] bool at_least(QuizLevel level) const { return level_ >= level; }
 
   QuizStep ask(QuestionPage page, std::string_view accepted) {
     show_question_page(services_, page);
-    return ask_answer(services_, counters_, accepted);
+    return take_answer(question_asked_on(page), accepted);
   }
 
   // What a pause clears: all but the picture, the "Ship: " line and the score box while the
@@ -176,7 +234,7 @@ class Quiz {
         print_at(services_, fog_note_cell, fog_note_colour, note.text);
       }
     }
-    const QuizStep step = ask_answer(services_, counters_, answers.fog_answer);
+    const QuizStep step = take_answer(RecordedQuestion::fog_signal, answers.fog_answer);
     if (leaves_quiz(step)) return step;
     const QuizStep pause = pause_clear_picture(services_);
     if (leaves_quiz(pause)) return pause;
@@ -192,7 +250,8 @@ class Quiz {
     services_.screen().filled_box(picture_area_from, picture_area_to, fog_panel_colour);
     show_question_page(services_, QuestionPage::fog_signal);
     play_fog_signal(services_, item.signal_number, item.length_class, PlayerVariant::quiz);
-    const QuizStep step = ask_answer(services_, counters_, std::string_view(&item.letter, 1));
+    const QuizStep step =
+        take_answer(RecordedQuestion::fog_signal, std::string_view(&item.letter, 1));
     if (leaves_quiz(step)) return step;
     draw_fog_reveal(services_, item);
     return pause_clear_picture(services_);
@@ -201,6 +260,9 @@ class Quiz {
   Services& services_;
   const RunState& range_;
   QuizLevel level_;
+  Record& record_;
+  // The entry being asked, as the record keeps its answers.
+  AnswerGiven recorded_;
   QuizCounters counters_;
   // One mark per list position 1 to 63, set once the position has been drawn.
   std::array<bool, highest_list_position + 1> asked_{};
@@ -208,8 +270,8 @@ class Quiz {
 
 }  // namespace
 
-Screen run_quiz(Services& services, const RunState& range, QuizLevel quiz_level) {
-  Quiz(services, range, quiz_level).run();
+Screen run_quiz(Services& services, const RunState& range, QuizLevel quiz_level, Record& record) {
+  Quiz(services, range, quiz_level, record).run();
   return Screen::main_menu;
 }
 

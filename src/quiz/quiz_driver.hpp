@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "record/record.hpp"
 #include "screen_parts/screen.hpp"
 
 namespace tolvane {
@@ -22,7 +23,9 @@ enum class QuizLevel : std::uint8_t {
 
 // Runs one quiz at the level on the range in force, with fresh counters, and returns the main
 // menu: once the results page has been left, or at once when the user quits at the very first
-// question. The quiz palette stays in force.
-Screen run_quiz(Services& services, const RunState& range, QuizLevel quiz_level);
+// question. The quiz palette stays in force. The record keeps the quiz and each answer as it is
+// given. While the review is in force the quiz asks its entries in place of a group's list.
+Screen run_quiz(Services& services, const RunState& range, QuizLevel quiz_level,
+                Record& record = no_record());
 
 }  // namespace tolvane

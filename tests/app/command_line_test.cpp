@@ -40,8 +40,9 @@ Outcome run_with(const std::string& arguments, const std::string& environment = 
   const std::string err = stem + ".err";
   // No display for the program, so that it could not open a window even if it tried.
   // A time limit, so that a program that did find a screen to open fails instead of hanging.
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " timeout 20 " +
-                              TOLVANE_BIN + " " + arguments + " >" +
+  // The learner's record, which the program opens before its window, in the test's own folder.
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + stem + ".data " +
+                              environment + " timeout 20 " + TOLVANE_BIN + " " + arguments + " >" +
                               (output.empty() ? out : output) + " 2>" + err;
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
@@ -92,6 +93,10 @@ TEST(CommandLine, ABadOptionOrValueIsNamedThenTheUsageOnStandardErrorAndStatus2)
            Case{"-- --", "tolvane: unexpected argument \"--\"\n"},
            Case{"--mute=yes", "tolvane: option \"--mute\" takes no value\n"},
            Case{"--volume", "tolvane: option \"--volume\" needs a value\n"},
+           Case{"--record", "tolvane: option \"--record\" needs a value\n"},
+           Case{"--record=", "tolvane: option \"--record\" needs a FILE\n"},
+           Case{"--no-record=yes", "tolvane: option \"--no-record\" takes no value\n"},
+           Case{"--review=all", "tolvane: option \"--review\" takes no value\n"},
            Case{"--seed=",
                 "tolvane: --seed needs a whole number from 0 to 18446744073709551615, "
                 "not \"\"\n"},
@@ -120,14 +125,31 @@ TEST(CommandLine, ABadOptionOrValueIsNamedThenTheUsageOnStandardErrorAndStatus2)
 
 // Good options get as far as looking for a display, which there is none of here.
 TEST(CommandLine, GoodOptionsAreTakenAndTheProgramStarts) {
-  for (const char* arguments : {"--fullscreen", "--window --mute", "--volume 0", "--volume=100",
-                                "--volume 007", "--seed 18446744073709551615",
-                                "--seed=0 --fullscreen --window --volume 35", "--", "--mute --"}) {
+  for (const char* arguments :
+       {"--fullscreen", "--window --mute", "--volume 0", "--volume=100", "--volume 007",
+        "--seed 18446744073709551615", "--seed=0 --fullscreen --window --volume 35", "--",
+        "--mute --", "--no-record", "--review", "--record=/dev/null --no-record"}) {
     const Outcome outcome = run_with(arguments, "SDL_VIDEODRIVER=x11");
     EXPECT_EQ(outcome.status, 1) << arguments;
     EXPECT_EQ(outcome.err.rfind("tolvane: cannot open a window", 0), 0U)
         << arguments << " gave: " << outcome.err;
   }
+}
+
+// A file that is not a record is refused in one line, before any window is looked for.
+TEST(CommandLine, AFileThatIsNoRecordIsRefusedWithStatus2) {
+  const std::string file =
+      ::testing::TempDir() + "tolvane_cli_" + std::to_string(::getpid()) + " not a record.txt";
+  {
+    const std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
+    ASSERT_TRUE(out);
+    std::fputs("my notes\n", out.get());
+  }
+  const Outcome outcome = run_with("--record '" + file + "'", "SDL_VIDEODRIVER=x11");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.err, "tolvane: \"" + file + "\" is not a Tolvane record\n");
+  EXPECT_EQ(slurp(file), "my notes\n");
+  std::remove(file.c_str());
 }
 
 // Without any display the program says what it needs, not only which drivers it tried.

@@ -74,9 +74,13 @@ desktops=("$root"/usr/share/applications/*.desktop)
 for desktop in "${desktops[@]}"; do
   [ -f "$desktop" ] || continue
   name=$(basename "$desktop")
-  exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-  [ -n "$exec_program" ] && [ -x "$root/usr/bin/$exec_program" ] ||
-    fail "$name: Exec=$exec_program is not a program in usr/bin"
+  # The entry's Exec= and each of its actions'.
+  mapfile -t exec_programs < <(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  [ ${#exec_programs[@]} -gt 0 ] || fail "$name has no Exec="
+  for exec_program in "${exec_programs[@]}"; do
+    [ -x "$root/usr/bin/$exec_program" ] ||
+      fail "$name: Exec=$exec_program is not a program in usr/bin"
+  done
   icon=$(sed -n 's/^Icon=//p' "$desktop")
   [ -n "$icon" ] || fail "$name has no Icon="
   icons=usr/share/icons/hicolor

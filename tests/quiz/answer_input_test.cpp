@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
-
 #include <string>
 #include <vector>
 
@@ -39,16 +39,16 @@ const Key f12_key = extended_key(ExtendedKey::f12);
 // What the quiz had counted before the question: three questions put, 5 marks won.
 constexpr QuizCounters counted_before = {5, 6, 2, 1};
 
-struct AnswerOutcome {
-  QuizStep step = QuizStep::go_on;
+struct AskedQuestion {
+  AnswerOutcome answer;
   QuizCounters counters;
 };
 
-Program answer_program(AnswerOutcome& outcome, QuizCounters before, std::string right) {
+Program answer_program(AskedQuestion& outcome, QuizCounters before, std::string right) {
   return [&outcome, before, right = std::move(right)](Services& services) {
     set_up_quiz_screen(services);
     outcome.counters = before;
-    outcome.step = ask_answer(services, outcome.counters, right);
+    outcome.answer = ask_answer(services, outcome.counters, right);
   };
 }
 
@@ -77,13 +77,23 @@ class AskAnswer : public ::testing::TestWithParam<AnswerCase> {};
 // Every case answers a question whose right letter is "G".
 TEST_P(AskAnswer, ScoresTheAttemptsAndShowsTheOutcome) {
   const AnswerCase& test = GetParam();
-  AnswerOutcome outcome;
+  AskedQuestion outcome;
   HeadlessSession session(answer_program(outcome, counted_before, "G"));
   queue(session, test.keys);
   ASSERT_EQ(session.finish(), Stop::ended);
   const Framebuffer& screen = session.screen();
 
-  EXPECT_EQ(outcome.step, QuizStep::go_on);
+  EXPECT_EQ(outcome.answer.step, QuizStep::go_on);
+  // The keys the record keeps are the attempts as echoed, in capitals.
+  EXPECT_EQ(outcome.answer.first_key, test.row_19.substr(test.row_19.size() - 1));
+  EXPECT_EQ(outcome.answer.first_right, test.first_tries == 1);
+  if (test.first_tries == 1) {
+    EXPECT_EQ(outcome.answer.second_key, std::nullopt);
+    EXPECT_EQ(outcome.answer.second_right, std::nullopt);
+  } else {
+    EXPECT_EQ(outcome.answer.second_key, test.row_20.substr(test.row_20.size() - 1));
+    EXPECT_EQ(outcome.answer.second_right, test.second_tries == 1);
+  }
   EXPECT_EQ(outcome.counters.max_marks, counted_before.max_marks + 2);
   EXPECT_EQ(outcome.counters.score, counted_before.score + test.marks);
   EXPECT_EQ(outcome.counters.first_try_count, counted_before.first_try_count + test.first_tries);
@@ -202,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 TEST(AskAnswer, BlinksTheMarkerBesideTheAttemptItWaitsFor) {
-  AnswerOutcome outcome;
+  AskedQuestion outcome;
   HeadlessSession session(answer_program(outcome, counted_before, "G"));
   ASSERT_EQ(session.run(), Stop::idle);
   ASSERT_EQ(session.wait(0.05), Stop::time);
@@ -323,13 +333,15 @@ class QuitAtFirstAttempt : public ::testing::TestWithParam<QuitCase> {};
 
 TEST_P(QuitAtFirstAttempt, LeavesTheQuizWithTheQuestionCounted) {
   const QuitCase& test = GetParam();
-  AnswerOutcome outcome;
+  AskedQuestion outcome;
   const QuizCounters before = {test.max_marks_before / 2, test.max_marks_before, 0, 0};
   HeadlessSession session(answer_program(outcome, before, "G"));
   session.type(test.key + "G");
   ASSERT_EQ(session.finish(), Stop::ended);
 
-  EXPECT_EQ(outcome.step, test.step);
+  EXPECT_EQ(outcome.answer.step, test.step);
+  // "Q" answers nothing, so the record keeps nothing of it.
+  EXPECT_FALSE(outcome.answer.answered());
   EXPECT_EQ(outcome.counters.max_marks, test.max_marks_before + 2);
   EXPECT_EQ(outcome.counters.score, before.score);
   EXPECT_EQ(outcome.counters.first_try_count, 0);

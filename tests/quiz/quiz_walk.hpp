@@ -22,6 +22,7 @@
 #include "quiz/quiz_checks.hpp"
 #include "quiz/quiz_driver.hpp"
 #include "quiz/quiz_layout.hpp"
+#include "record/record.hpp"
 #include "screen_parts/run_state.hpp"
 #include "support/shell_checks.hpp"
 
@@ -102,6 +103,8 @@ struct QuizPlan {
   // One quiz at each level in turn, all in the same run as the menu would start them.
   std::vector<QuizLevel> levels = {QuizLevel::one};
   std::uint64_t seed = 1;
+  // Where the quizzes keep their answers; nowhere when not given.
+  Record* record = nullptr;
 };
 
 inline RunState range_of(int group, int first, int last) {
@@ -119,7 +122,9 @@ inline std::vector<QuizStop> walk_quizzes(const QuizPlan& plan, const AnswerPoli
   HeadlessSession session([plan](Services& services) {
     services.screen().set_mode();
     services.seed(plan.seed);
-    for (const QuizLevel level : plan.levels) run_quiz(services, plan.range, level);
+    for (const QuizLevel level : plan.levels) {
+      run_quiz(services, plan.range, level, plan.record != nullptr ? *plan.record : no_record());
+    }
   });
   std::vector<QuizStop> stops;
   session.run();

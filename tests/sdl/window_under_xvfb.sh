@@ -21,6 +21,9 @@ app_id=org.tolvane.Tolvane
 export PYTHONDONTWRITEBYTECODE=1
 source "$here/../../scripts/xvfb.sh"
 
+# The program keeps its record in the test's own folder, not in the user's.
+export XDG_DATA_HOME="$work/data"
+
 note() { echo "  $*"; }
 now_ms() { date +%s%3N; }
 

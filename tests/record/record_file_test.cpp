@@ -1,0 +1,390 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record in its SQLite file: made on first use with its folder, every answer kept at once,
+// the schema brought up from version 1, files that are no record refused untouched, and the
+// review chosen from what was kept.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "record/record.hpp"
+#include "record/record_file.hpp"
+#include "support/tool_run.hpp"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::read_file;
+using test::TempDir;
+
+// ---------------------------------------------------------------------------------------------
+// The review's rule on its own.
+
+struct ReviewCase {
+  std::string name;
+  std::vector<bool> quizzes;  // one entry's quizzes in order: all right at the first attempt?
+  bool under_review = false;
+};
+
+class ReviewRule : public ::testing::TestWithParam<ReviewCase> {};
+
+TEST_P(ReviewRule, KeepsAMissedEntryUntilTwoCleanQuizzesInARow) {
+  std::vector<EntryInQuiz> rows;
+  std::int64_t quiz = 0;
+  for (const bool clean : GetParam().quizzes) rows.push_back({"12", ++quiz, clean});
+  const std::vector<std::string> expected =
+      GetParam().under_review ? std::vector<std::string>{"12"} : std::vector<std::string>{};
+  EXPECT_EQ(entries_to_review(rows), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, ReviewRule,
+    ::testing::Values(ReviewCase{"never_asked", {}, false},
+                      ReviewCase{"always_right", {true, true}, false},
+                      ReviewCase{"missed_once", {false}, true},
+                      ReviewCase{
+                          "right_before_the_miss_counts_for_nothing", {true, true, false}, true},
+                      ReviewCase{"one_clean_quiz_after_the_miss", {false, true}, true},
+                      ReviewCase{"two_clean_quizzes_after_the_miss", {false, true, true}, false},
+                      ReviewCase{"a_miss_between_starts_again", {false, true, false, true}, true},
+                      ReviewCase{"missed_again_after_leaving", {false, true, true, false}, true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ReviewRule, TellsTheEntriesApart) {
+  const std::vector<EntryInQuiz> rows = {
+      {"12", 1, false}, {"12", 2, true}, {"12", 3, true},  // left the review
+      {"3", 2, false},                                     // still under it
+      {"A", 1, true},   {"A", 3, false},                   // missed last
+  };
+  EXPECT_EQ(entries_to_review(rows), (std::vector<std::string>{"3", "A"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Looking at a file as another program would.
+
+struct DatabaseCloser {
+  void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+Database open_raw(const fs::path& path, int flags = SQLITE_OPEN_READONLY) {
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  return Database(raw);
+}
+
+// The first column of each row the query gives, as text ("NULL" for none).
+std::vector<std::string> column(const fs::path& path, const std::string& sql) {
+  const Database database = open_raw(path);
+  sqlite3_stmt* statement = nullptr;
+  std::vector<std::string> values;
+  if (sqlite3_prepare_v2(database.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << sqlite3_errmsg(database.get()) << " in " << sql;
+    return values;
+  }
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    const auto* text = sqlite3_column_text(statement, 0);
+    values.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "NULL");
+  }
+  sqlite3_finalize(statement);
+  return values;
+}
+
+std::string single(const fs::path& path, const std::string& sql) {
+  const std::vector<std::string> values = column(path, sql);
+  return values.size() == 1 ? values[0] : "(" + std::to_string(values.size()) + " rows)";
+}
+
+void run_sql(const fs::path& path, const std::string& sql) {
+  const Database database = open_raw(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  char* error = nullptr;
+  if (sqlite3_exec(database.get(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    ADD_FAILURE() << (error != nullptr ? error : "?") << " in " << sql;
+  }
+  sqlite3_free(error);
+}
+
+struct Opened {
+  std::unique_ptr<Record> record;
+  std::optional<std::string> refusal;
+  std::vector<std::string> notices;
+};
+
+Opened open_at(const fs::path& path) {
+  Opened opened;
+  OpenedRecord result = open_record_file(
+      path, {.notice = [&opened](std::string_view line) { opened.notices.emplace_back(line); },
+             .now_ms = [] { return std::int64_t{1'800'000'000'000}; }});
+  if (auto* refusal = std::get_if<RecordRefusal>(&result)) {
+    opened.refusal = refusal->message;
+  } else {
+    opened.record = std::move(std::get<std::unique_ptr<Record>>(result));
+  }
+  return opened;
+}
+
+AnswerGiven answer_to(std::string entry, RecordedQuestion question, bool first_right) {
+  AnswerGiven answer;
+  answer.list_group = 3;
+  answer.list_position = 7;
+  answer.entry = std::move(entry);
+  answer.entry_name = "Vessel " + answer.entry;
+  answer.question = question;
+  answer.first_key = first_right ? "A" : "B";
+  answer.first_right = first_right;
+  if (!first_right) {
+    answer.second_key = "A";
+    answer.second_right = true;
+  }
+  return answer;
+}
+
+// One quiz: each entry answered once, right or wrong at the first attempt.
+void take_quiz(Record& record, const std::vector<std::pair<std::string, bool>>& entries) {
+  record.begin_quiz({2, "6"});
+  for (const auto& [entry, right] : entries) {
+    record.keep_answer(answer_to(entry, RecordedQuestion::type, right));
+  }
+  record.end_quiz({1, 2, 50, QuizEnding::results_page});
+}
+
+TEST(RecordFile, IsMadeWithItsFolderAndKeepsEachAnswerAsItIsGiven) {
+  const TempDir dir;
+  const fs::path path = dir / "learners/anna/record.sqlite3";
+  Opened opened = open_at(path);
+  ASSERT_TRUE(opened.record) << opened.refusal.value_or("");
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_EQ(single(path, "PRAGMA application_id"), std::to_string(record_application_id));
+  EXPECT_EQ(single(path, "PRAGMA user_version"), std::to_string(record_schema_version));
+  EXPECT_EQ(single(path, "PRAGMA journal_mode"), "wal");
+  // Nothing of the making is left beside it.
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+    if (!entry.path().filename().string().ends_with("-wal") &&
+        !entry.path().filename().string().ends_with("-shm")) {
+      files.push_back(entry.path().filename().string());
+    }
+  }
+  EXPECT_EQ(files, std::vector<std::string>{"record.sqlite3"});
+
+  Record& record = *opened.record;
+  record.begin_quiz({3, "9"});
+  EXPECT_EQ(
+      single(path, "SELECT level || ' ' || range || ' ' || ifnull(ended_ms, 'open') FROM quizzes"),
+      "3 9 open");
+  record.keep_answer(answer_to("44", RecordedQuestion::occupation, false));
+  // Another connection sees the answer at once: it was committed as it was given.
+  EXPECT_EQ(single(path,
+                   "SELECT answered_ms || ' ' || level || ' ' || range || ' ' || list_group || ' ' "
+                   "|| list_position || ' ' || entry || ' ' || entry_name || ' ' || question || "
+                   "' ' || first_key || first_right || ' ' || second_key || second_right "
+                   "FROM answers"),
+            "1800000000000 3 9 3 7 44 Vessel 44 occupation B0 A1");
+  record.keep_answer(answer_to("45", RecordedQuestion::fog_signal, true));
+  EXPECT_EQ(single(path,
+                   "SELECT ifnull(second_key, 'none') || ifnull(second_right, 'none') "
+                   "FROM answers WHERE entry = '45'"),
+            "nonenone");
+  record.end_quiz({3, 4, 75, QuizEnding::quit});
+  EXPECT_EQ(single(path,
+                   "SELECT ended_ms || ' ' || marks || '/' || max_marks || ' ' || "
+                   "percentage || ' ' || ending FROM quizzes"),
+            "1800000000000 3/4 75 quit");
+  EXPECT_TRUE(opened.notices.empty());
+}
+
+TEST(RecordFile, ChoosesTheReviewFromEveryQuizKept) {
+  const TempDir dir;
+  const fs::path path = dir / "record.sqlite3";
+  {
+    Opened opened = open_at(path);
+    ASSERT_TRUE(opened.record);
+    take_quiz(*opened.record, {{"12", false}, {"A", true}, {"3", false}});
+    take_quiz(*opened.record, {{"12", true}, {"3", true}});
+    EXPECT_EQ(opened.record->entries_to_review(), (std::vector<std::string>{"12", "3"}));
+  }
+  // A second opening reads the same history, and a second clean quiz takes "3" off.
+  Opened again = open_at(path);
+  ASSERT_TRUE(again.record);
+  take_quiz(*again.record, {{"3", true}});
+  EXPECT_EQ(again.record->entries_to_review(), std::vector<std::string>{"12"});
+}
+
+// A record written by the first version of the schema is brought up to the present one and
+// keeps what it held.
+TEST(RecordFile, BringsAVersion1RecordUpToDate) {
+  const TempDir dir;
+  const fs::path path = dir / "old.sqlite3";
+  run_sql(path,
+          "PRAGMA application_id = 1416588406;"
+          "CREATE TABLE quizzes (id INTEGER PRIMARY KEY, started_ms INTEGER NOT NULL, ended_ms "
+          "INTEGER, level INTEGER NOT NULL, range TEXT NOT NULL, marks INTEGER, max_marks "
+          "INTEGER, percentage INTEGER, ending TEXT);"
+          "CREATE TABLE answers (id INTEGER PRIMARY KEY, quiz INTEGER NOT NULL REFERENCES "
+          "quizzes (id), answered_ms INTEGER NOT NULL, level INTEGER NOT NULL, range TEXT NOT "
+          "NULL, list_group INTEGER NOT NULL, list_position INTEGER NOT NULL, entry TEXT NOT "
+          "NULL, entry_name TEXT NOT NULL, question TEXT NOT NULL, first_key TEXT NOT NULL, "
+          "first_right INTEGER NOT NULL, second_key TEXT, second_right INTEGER);"
+          "INSERT INTO quizzes VALUES (1, 5, 6, 1, '1', 0, 2, 0, 'results page');"
+          "INSERT INTO answers VALUES (1, 1, 5, 1, '1', 2, 1, '26', 'Power Driven', 'type', 'B', "
+          "0, 'C', 0);"
+          "PRAGMA user_version = 1;"
+          "PRAGMA journal_mode = WAL;");
+  Opened opened = open_at(path);
+  ASSERT_TRUE(opened.record) << opened.refusal.value_or("");
+  EXPECT_EQ(single(path, "PRAGMA user_version"), std::to_string(record_schema_version));
+  EXPECT_EQ(single(path, "SELECT name FROM sqlite_master WHERE type = 'index'"),
+            "answers_by_entry");
+  EXPECT_EQ(opened.record->entries_to_review(), std::vector<std::string>{"26"});
+  take_quiz(*opened.record, {{"26", true}});
+  EXPECT_EQ(single(path, "SELECT count(*) FROM answers"), "2");
+}
+
+struct RefusedCase {
+  std::string name;
+  std::string file_name;
+  std::function<void(const fs::path&)> make;
+  std::string message_end;  // after the file's quoted name
+};
+
+void PrintTo(const RefusedCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class RefusedFile : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedFile, IsRefusedInOneLineAndLeftAsItWas) {
+  const TempDir dir;
+  const fs::path path = dir / GetParam().file_name;
+  GetParam().make(path);
+  const std::string before = fs::is_regular_file(path) ? read_file(path) : "";
+  const auto files_before = std::distance(fs::directory_iterator(dir.path()), {});
+  Opened opened = open_at(path);
+  EXPECT_FALSE(opened.record);
+  ASSERT_TRUE(opened.refusal);
+  EXPECT_EQ(*opened.refusal, "\"" + path.string() + "\" " + GetParam().message_end);
+  EXPECT_EQ(opened.refusal->find('\n'), std::string::npos);
+  if (fs::is_regular_file(path)) {
+    EXPECT_EQ(read_file(path), before);
+  }
+  // No journal, log or copy appears beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), files_before);
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFile,
+    ::testing::Values(
+        RefusedCase{"empty_file", "record.sqlite3", [](const fs::path& p) { write_bytes(p, ""); },
+                    "is an empty file, not a Tolvane record"},
+        RefusedCase{"random_bytes", "record.sqlite3",
+                    [](const fs::path& p) {
+                      std::string bytes;
+                      for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919) % 251);
+                      write_bytes(p, bytes);
+                    },
+                    "is not a Tolvane record"},
+        RefusedCase{"short_sqlite_header", "record.sqlite3",
+                    [](const fs::path& p) { write_bytes(p, std::string("SQLite format 3\0", 16)); },
+                    "is not a Tolvane record"},
+        RefusedCase{"another_programs_database", "notes.db",
+                    [](const fs::path& p) {
+                      run_sql(p, "CREATE TABLE notes (text); INSERT INTO notes VALUES ('x');");
+                    },
+                    "is another program's SQLite database, not a Tolvane record"},
+        RefusedCase{"newer_schema", "record.sqlite3",
+                    [](const fs::path& p) {
+                      run_sql(p,
+                              "PRAGMA application_id = 1416588406; CREATE TABLE later (x);"
+                              "PRAGMA user_version = 99;");
+                    },
+                    "is a Tolvane record of a newer version (99) than this Tolvane reads (" +
+                        std::to_string(record_schema_version) + ")"},
+        RefusedCase{"our_id_but_no_version", "record.sqlite3",
+                    [](const fs::path& p) {
+                      run_sql(p, "PRAGMA application_id = 1416588406; CREATE TABLE x (y);");
+                    },
+                    "is not a Tolvane record (it has no schema version)"},
+        RefusedCase{"a_folder", "record.sqlite3",
+                    [](const fs::path& p) { fs::create_directory(p); },
+                    "is a folder, not a Tolvane record"}),
+    [](const auto& info) { return info.param.name; });
+
+// Names as an instructor may give them, on a shared machine or a memory stick.
+TEST(RecordFile, TakesNamesWithSpacesQuotesAndOtherLetters) {
+  const TempDir dir;
+  for (const std::string name :
+       {"Anna Kowalska.sqlite3", "O'Brien \"Ned\".sqlite3", "Åsa Øvrebø – ÿ.sqlite3",
+        "$(touch pwned) `x`;.sqlite3", "-dash.sqlite3"}) {
+    const fs::path path = dir / ("folder with 'quotes'/" + name);
+    {
+      Opened opened = open_at(path);
+      ASSERT_TRUE(opened.record) << name << ": " << opened.refusal.value_or("");
+      take_quiz(*opened.record, {{"5", false}});
+    }
+    EXPECT_EQ(single(path, "SELECT count(*) FROM answers"), "1") << name;
+    Opened again = open_at(path);
+    ASSERT_TRUE(again.record) << name;
+    EXPECT_EQ(again.record->entries_to_review(), std::vector<std::string>{"5"}) << name;
+  }
+  EXPECT_FALSE(fs::exists("pwned"));
+  EXPECT_FALSE(fs::exists(dir / "pwned"));
+}
+
+struct PathCase {
+  std::string name;
+  std::optional<std::string> data_home;
+  std::optional<std::string> home;
+  std::optional<std::string> expected;
+};
+
+class DefaultRecordPath : public ::testing::TestWithParam<PathCase> {};
+
+void set_or_unset(const char* variable, const std::optional<std::string>& value) {
+  if (value) {
+    ::setenv(variable, value->c_str(), 1);
+  } else {
+    ::unsetenv(variable);
+  }
+}
+
+TEST_P(DefaultRecordPath, FollowsTheDataHome) {
+  const char* const saved_data_home = std::getenv("XDG_DATA_HOME");
+  const char* const saved_home = std::getenv("HOME");
+  const std::optional<std::string> data_home_was =
+      saved_data_home != nullptr ? std::optional<std::string>(saved_data_home) : std::nullopt;
+  const std::optional<std::string> home_was =
+      saved_home != nullptr ? std::optional<std::string>(saved_home) : std::nullopt;
+  set_or_unset("XDG_DATA_HOME", GetParam().data_home);
+  set_or_unset("HOME", GetParam().home);
+  const std::optional<fs::path> path = default_record_path();
+  set_or_unset("XDG_DATA_HOME", data_home_was);
+  set_or_unset("HOME", home_was);
+  EXPECT_EQ(path ? std::optional(path->string()) : std::nullopt, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, DefaultRecordPath,
+    ::testing::Values(PathCase{"data_home_set", "/data", "/home/anna",
+                               "/data/tolvane/record.sqlite3"},
+                      PathCase{"data_home_empty", "", "/home/anna",
+                               "/home/anna/.local/share/tolvane/record.sqlite3"},
+                      PathCase{"data_home_unset", std::nullopt, "/home/anna",
+                               "/home/anna/.local/share/tolvane/record.sqlite3"},
+                      PathCase{"neither", std::nullopt, std::nullopt, std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tolvane
