@@ -41,7 +41,7 @@ struct ProgramOptions {
   std::optional<std::string> record_file;  // --record FILE
   bool no_record = false;                  // --no-record, which wins over --record
   bool review = false;                     // --review
-  std::optional<std::string> operand;  // the runner's FILE or a tool's DIR, when given
+  std::optional<std::string> operand;      // the runner's FILE or a tool's DIR, when given
 };
 
 // What was not understood, in one line without the program's name.
