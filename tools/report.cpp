@@ -34,6 +34,14 @@ namespace {
 namespace fs = std::filesystem;
 namespace book = tolvane::book;
 
+// Joins the pieces without the temporaries of a chain of +.
+template <typename... Pieces>
+std::string joined(const Pieces&... pieces) {
+  std::string text;
+  ((text += pieces), ...);
+  return text;
+}
+
 std::string usage() {
   return "Usage: tolvane-report FILE... -o DIR\n"
          "Writes the class report of the learners' records FILE... into DIR: index.html,\n"
@@ -52,7 +60,7 @@ struct Learner {
 
 // "2026-12-25T16:36:47Z" of milliseconds since 1970.
 std::string iso_time(std::int64_t ms) {
-  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  const auto seconds = static_cast<std::time_t>(ms / 1000);
   std::tm utc{};
   gmtime_r(&seconds, &utc);
   std::string text(sizeof "YYYY-MM-DDTHH:MM:SSZ", '\0');
@@ -132,6 +140,7 @@ std::vector<Missed> missed_most(const std::vector<const tolvane::KeptRecord*>& r
     }
   }
   std::vector<Missed> ranked;
+  ranked.reserve(by_entry.size());
   for (auto& [entry, missed] : by_entry) ranked.push_back(missed);
   std::sort(ranked.begin(), ranked.end(), [](const Missed& a, const Missed& b) {
     if (a.times != b.times) return a.times > b.times;
@@ -187,9 +196,9 @@ std::string missed_list(const std::vector<Missed>& missed, EntryPictures& pictur
     const std::string title = "Entry " + book::escape(m.entry) + ": " +
                               book::escape(book::collapse_blanks(m.name)) + ", missed " +
                               std::to_string(m.times) + (m.times == 1 ? " time" : " times");
-    html += "<li class=\"entry\" data-entry=\"" + book::escape(m.entry) + "\">\n";
+    html += joined(R"(<li class="entry" data-entry=")", book::escape(m.entry), "\">\n");
     if (const std::optional<std::string> file = pictures.file_of(m.entry)) {
-      html += "<img src=\"" + book::escape(*file) + "\" alt=\"" + title + "\">\n";
+      html += joined(R"(<img src=")", book::escape(*file), R"(" alt=")", title, "\">\n");
     }
     html += "<div><h4>" + title + "</h4>\n<dl>\n" + right_answers(m.entry) + "</dl></div>\n</li>\n";
   }
@@ -210,18 +219,19 @@ std::string percentage_plot(const std::vector<int>& percentages, int level) {
     const int y = plot_height - 5 - (percentages.at(i) * (plot_height - 10)) / 100;
     const std::string at = std::to_string(x) + "," + std::to_string(y);
     points += (i == 0 ? "" : " ") + at;
-    dots += "<circle cx=\"" + std::to_string(x) + "\" cy=\"" + std::to_string(y) +
-            "\" r=\"2.5\"><title>" + std::to_string(percentages.at(i)) + " %</title></circle>";
+    dots +=
+        joined(R"(<circle cx=")", std::to_string(x), R"(" cy=")", std::to_string(y),
+               R"(" r="2.5"><title>)", std::to_string(percentages.at(i)), " %</title></circle>");
   }
-  return "<figure class=\"plot\"><svg role=\"img\" width=\"" + std::to_string(plot_width) +
-         "\" height=\"" + std::to_string(plot_height) + "\" viewBox=\"0 0 " +
-         std::to_string(plot_width) + " " + std::to_string(plot_height) +
-         "\"><rect x=\"0.5\" y=\"0.5\" width=\"" + std::to_string(plot_width - 1) + "\" height=\"" +
-         std::to_string(plot_height - 1) +
-         "\" fill=\"none\" stroke=\"#999\"/><polyline fill=\"none\" stroke=\"#136\" points=\"" +
-         points + "\"/>" + dots + "</svg><figcaption>Level " + std::to_string(level) + ": " +
-         std::to_string(count) + (count == 1 ? " quiz" : " quizzes") +
-         ", 0 to 100 %</figcaption></figure>\n";
+  const std::string width = std::to_string(plot_width);
+  const std::string height = std::to_string(plot_height);
+  return joined(R"(<figure class="plot"><svg role="img" width=")", width, R"(" height=")", height,
+                R"(" viewBox="0 0 )", width, " ", height, R"("><rect x="0.5" y="0.5" width=")",
+                std::to_string(plot_width - 1), R"(" height=")", std::to_string(plot_height - 1),
+                R"(" fill="none" stroke="#999"/><polyline fill="none" stroke="#136" points=")",
+                points, R"("/>)", dots, "</svg><figcaption>Level ", std::to_string(level), ": ",
+                std::to_string(count), count == 1 ? " quiz" : " quizzes",
+                ", 0 to 100 %</figcaption></figure>\n");
 }
 
 std::string learner_section(const Learner& learner, EntryPictures& pictures) {

@@ -137,6 +137,7 @@ TEST(Report, TheCsvHoldsEveryAnswerQuotedWhereItMustBe) {
 std::vector<std::size_t> positions(const std::string& page, std::size_t from,
                                    const std::vector<std::string>& texts) {
   std::vector<std::size_t> found;
+  found.reserve(texts.size());
   for (const std::string& text : texts) found.push_back(page.find(text, from));
   return found;
 }
