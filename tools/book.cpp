@@ -33,6 +33,7 @@
 #include "data/trawler_page_tables.hpp"
 #include "data/vessel_displays.hpp"
 #include "data/whistle_signal_tables.hpp"
+#include "entry_picture.hpp"
 #include "look_visit.hpp"
 #include "platform/command_line.hpp"
 #include "platform/file_output.hpp"
@@ -75,7 +76,7 @@ std::string usage() {
 }
 
 // The quiz's picture area at twice its size; Look's picture strip and bar as they are.
-constexpr int quiz_zoom = 2;
+constexpr int quiz_zoom = tolvane::sheet::entry_zoom;
 constexpr int look_zoom = 1;
 
 // An image of the page: its file, its size in pixels and its alt text.
@@ -174,11 +175,11 @@ std::string fog_section(PictureWriter& pictures) {
       "reveals once the signal has been answered; the answer is the item's own letter.</p>\n";
   for (const tolvane::FogItem& item : tolvane::fog_items) {
     const std::string letter(1, item.letter);
-    const int position = static_cast<int>(tolvane::group_one_size) - tolvane::fog_item_count + 1 +
-                         (item.letter - 'A');
     const std::string answer = book::fog_answer_text(item.letter);
     const Image image = pictures.write(
-        tolvane::sheet::shoot_quiz(position, tolvane::QuizLevel::one).last_pause,
+        tolvane::sheet::shoot_quiz(tolvane::sheet::fog_item_position(item.letter),
+                                   tolvane::QuizLevel::one)
+            .last_pause,
         tolvane::sheet::quiz_picture_area, quiz_zoom, "fog-" + letter + ".png",
         joined("Fog item ", letter, ", the lights revealed after the signal: ", answer));
     append(html, R"(<figure class="entry" id="fog-)", letter, "\">\n", img(image, "quiz"),

@@ -52,7 +52,7 @@ void ask(ProgramOptions& options, Request request) {
 }
 
 // clang-format off
-constexpr std::array<OptionRow, 10> option_rows = {{
+constexpr std::array<OptionRow, 11> option_rows = {{
     {"--fullscreen", "", Value::none, "", 0, window_program_only,
      [](ProgramOptions& o, const OptionValue&) { o.settings.start_in = StartIn::full_screen; },
      "start in full screen"},
@@ -84,6 +84,9 @@ constexpr std::array<OptionRow, 10> option_rows = {{
      [](ProgramOptions& o, const OptionValue&) { o.review = true; },
      "start with the review in force: the vessels missed, each until\n"
      "it is answered right in two quizzes in a row"},
+    {"--output", "-o", Value::file_name, "DIR", 0, taker(CommandLineOf::report),
+     [](ProgramOptions& o, const OptionValue& v) { o.output = std::string(v.text); },
+     "write the report into DIR, made if missing"},
     {"--help", "-h", Value::none, "", 0, every_program,
      [](ProgramOptions& o, const OptionValue&) { ask(o, Request::help); },
      "show this text and exit"},
@@ -93,9 +96,9 @@ constexpr std::array<OptionRow, 10> option_rows = {{
 }};
 // clang-format on
 
-// What a program takes besides its options: nothing, a file or a folder, which a folder's
-// name may not leave empty.
-enum class Operand : std::uint8_t { none, file, folder };
+// What a program takes besides its options: nothing, a file, a folder, which a folder's
+// name may not leave empty, or one file or more.
+enum class Operand : std::uint8_t { none, file, folder, files };
 enum class Needed : std::uint8_t { optional, required };
 // Whether options may still follow the operand; the runner's FILE ends them, as a script
 // interpreter's does.
@@ -111,7 +114,7 @@ struct ProgramRow {
 };
 
 // clang-format off
-constexpr std::array<ProgramRow, 8> program_rows = {{
+constexpr std::array<ProgramRow, 9> program_rows = {{
     {CommandLineOf::window_program, "tolvane",               Operand::none,   Needed::optional, "",     AfterOperand::options_go_on},
     {CommandLineOf::script_runner,  "tolvane-script",        Operand::file,   Needed::optional, "FILE", AfterOperand::options_end},
     {CommandLineOf::picture_sheet,  "tolvane-picture-sheet", Operand::folder, Needed::optional, "DIR",  AfterOperand::options_go_on},
@@ -120,6 +123,7 @@ constexpr std::array<ProgramRow, 8> program_rows = {{
     {CommandLineOf::quiz_sheet,     "tolvane-quiz-sheet",    Operand::folder, Needed::optional, "DIR",  AfterOperand::options_go_on},
     {CommandLineOf::look_sheet,     "tolvane-look-sheet",    Operand::folder, Needed::optional, "DIR",  AfterOperand::options_go_on},
     {CommandLineOf::book,           "tolvane-book",          Operand::folder, Needed::required, "DIR",  AfterOperand::options_go_on},
+    {CommandLineOf::report,         "tolvane-report",        Operand::files,  Needed::required, "FILE", AfterOperand::options_go_on},
 }};
 // clang-format on
 
@@ -187,13 +191,22 @@ class ArgumentReader {
     if (runs && row_.needed == Needed::required && !options_.operand) {
       return CommandLineRefusal{"no " + std::string(row_.operand_name) + " given"};
     }
+    if (runs && program_ == CommandLineOf::report && !options_.output) {
+      return CommandLineRefusal{"no -o DIR given"};
+    }
     if (options_.muted) options_.settings.volume_percent = 0;
     return options_;
   }
 
  private:
-  // At most one operand, as the program's row says; the window program takes none.
+  // At most one operand, as the program's row says, or many; the window program takes none.
   std::optional<CommandLineRefusal> take_operand(std::string_view argument) {
+    if (row_.operand == Operand::files) {
+      if (argument.empty()) return CommandLineRefusal{"a FILE given is empty"};
+      if (!options_.operand) options_.operand = std::string(argument);
+      options_.operands.emplace_back(argument);
+      return std::nullopt;
+    }
     if (row_.operand == Operand::none || options_.operand) {
       return CommandLineRefusal{"unexpected argument " + quoted(argument)};
     }
@@ -229,7 +242,10 @@ class ArgumentReader {
     const std::optional<std::string_view> value = attached ? attached : take_value();
     if (!value) return CommandLineRefusal{"option " + quoted(name) + " needs a value"};
     if (row->value == Value::file_name) {
-      if (value->empty()) return CommandLineRefusal{"option " + quoted(name) + " needs a FILE"};
+      if (value->empty()) {
+        return CommandLineRefusal{"option " + quoted(name) + " needs a " +
+                                  std::string(row->value_name)};
+      }
       row->apply(options_, {0, *value});
       return std::nullopt;
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/sdl_backend.hpp"
 
@@ -28,6 +29,7 @@ enum class CommandLineOf : std::uint8_t {
   quiz_sheet,      // tolvane-quiz-sheet [DIR]
   look_sheet,      // tolvane-look-sheet [DIR]
   book,            // tolvane-book DIR
+  report,          // tolvane-report FILE... -o DIR
 };
 
 enum class Request : std::uint8_t { run, help, version };
@@ -42,6 +44,8 @@ struct ProgramOptions {
   bool no_record = false;                  // --no-record, which wins over --record
   bool review = false;                     // --review
   std::optional<std::string> operand;      // the runner's FILE or a tool's DIR, when given
+  std::vector<std::string> operands;       // every FILE of a tool that takes many
+  std::optional<std::string> output;       // -o DIR
 };
 
 // What was not understood, in one line without the program's name.

@@ -356,6 +356,83 @@ RecordRefusal refusal(const fs::path& path, std::string_view why) {
   return {shown(path) + " " + std::string(why)};
 }
 
+// Why a file whose header says it is no record is refused; nothing for a record.
+std::optional<RecordRefusal> refusal_by_header(const fs::path& path, FileHeader header) {
+  switch (header) {
+    case FileHeader::missing:
+    case FileHeader::unreadable:
+      return refusal(path, "cannot be read: " + std::string(std::strerror(errno)));
+    case FileHeader::empty:
+      return refusal(path, "is an empty file, not a Tolvane record");
+    case FileHeader::not_sqlite:
+      return refusal(path, "is not a Tolvane record");
+    case FileHeader::not_ours:
+      return refusal(path, "is another program's SQLite database, not a Tolvane record");
+    case FileHeader::ours:
+      break;
+  }
+  return std::nullopt;
+}
+
+// Why a record of a schema this program does not read is refused; nothing for one it reads.
+std::optional<RecordRefusal> refusal_by_version(const fs::path& path, std::int64_t found) {
+  if (found > record_schema_version) {
+    return refusal(path, "is a Tolvane record of a newer version (" + std::to_string(found) +
+                             ") than this Tolvane reads (" + std::to_string(record_schema_version) +
+                             ")");
+  }
+  if (found < 1) return refusal(path, "is not a Tolvane record (it has no schema version)");
+  return std::nullopt;
+}
+
+std::string text_column(sqlite3_stmt* statement, int column) {
+  const auto* text = sqlite3_column_text(statement, column);
+  return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+}
+
+std::optional<std::int64_t> number_column(sqlite3_stmt* statement, int column) {
+  if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
+  return sqlite3_column_int64(statement, column);
+}
+
+KeptRecord read_contents(sqlite3* database) {
+  KeptRecord record;
+  const Statement quizzes =
+      prepare(database, "SELECT id, started_ms, level, range, percentage FROM quizzes ORDER BY id");
+  while (quizzes && sqlite3_step(quizzes.get()) == SQLITE_ROW) {
+    sqlite3_stmt* const row = quizzes.get();
+    const std::optional<std::int64_t> percentage = number_column(row, 4);
+    record.quizzes.push_back(
+        {sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1), sqlite3_column_int(row, 2),
+         text_column(row, 3),
+         percentage ? std::optional<int>(static_cast<int>(*percentage)) : std::nullopt});
+  }
+  const Statement answers =
+      prepare(database,
+              "SELECT quiz, answered_ms, level, range, entry, entry_name, question, first_key,"
+              " first_right, second_key, second_right FROM answers ORDER BY id");
+  while (answers && sqlite3_step(answers.get()) == SQLITE_ROW) {
+    sqlite3_stmt* const row = answers.get();
+    KeptAnswer answer{sqlite3_column_int64(row, 0),
+                      sqlite3_column_int64(row, 1),
+                      sqlite3_column_int(row, 2),
+                      text_column(row, 3),
+                      text_column(row, 4),
+                      text_column(row, 5),
+                      text_column(row, 6),
+                      text_column(row, 7),
+                      sqlite3_column_int(row, 8) != 0,
+                      std::nullopt,
+                      std::nullopt};
+    if (sqlite3_column_type(row, 9) != SQLITE_NULL) answer.second_key = text_column(row, 9);
+    if (const std::optional<std::int64_t> right = number_column(row, 10)) {
+      answer.second_right = *right != 0;
+    }
+    record.answers.push_back(std::move(answer));
+  }
+  return record;
+}
+
 // The schema version, read without writing: a read-only connection neither recovers nor
 // checkpoints the file.
 std::variant<std::int64_t, std::string> schema_version_of(const fs::path& path) {
@@ -391,31 +468,14 @@ OpenedRecord open_record_file(const fs::path& path, RecordFileSettings settings)
     }
     header = read_header(path);
   }
-  switch (header) {
-    case FileHeader::missing:
-    case FileHeader::unreadable:
-      return refusal(path, "cannot be read: " + std::string(std::strerror(errno)));
-    case FileHeader::empty:
-      return refusal(path, "is an empty file, not a Tolvane record");
-    case FileHeader::not_sqlite:
-      return refusal(path, "is not a Tolvane record");
-    case FileHeader::not_ours:
-      return refusal(path, "is another program's SQLite database, not a Tolvane record");
-    case FileHeader::ours:
-      break;
-  }
+  if (std::optional<RecordRefusal> refused = refusal_by_header(path, header)) return *refused;
   const auto version = schema_version_of(path);
   if (const auto* reason = std::get_if<std::string>(&version)) {
     // A record on a read-only medium that SQLite cannot read either keeps nothing.
     return std::make_unique<UnwritableRecord>(std::move(notice), *reason);
   }
   const std::int64_t found = std::get<std::int64_t>(version);
-  if (found > record_schema_version) {
-    return refusal(path, "is a Tolvane record of a newer version (" + std::to_string(found) +
-                             ") than this Tolvane reads (" + std::to_string(record_schema_version) +
-                             ")");
-  }
-  if (found < 1) return refusal(path, "is not a Tolvane record (it has no schema version)");
+  if (std::optional<RecordRefusal> refused = refusal_by_version(path, found)) return *refused;
   auto [database, status] = open_database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
   if (status != SQLITE_OK) {
     return std::make_unique<UnwritableRecord>(std::move(notice),
@@ -431,6 +491,22 @@ OpenedRecord open_record_file(const fs::path& path, RecordFileSettings settings)
     }
   }
   return std::make_unique<SqliteRecord>(std::move(database), std::move(notice), std::move(now_ms));
+}
+
+std::variant<KeptRecord, RecordRefusal> read_record_file(const fs::path& path) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) return refusal(path, "is a folder, not a Tolvane record");
+  const FileHeader header = read_header(path);
+  if (header == FileHeader::missing) return refusal(path, "cannot be read: no such file");
+  if (std::optional<RecordRefusal> refused = refusal_by_header(path, header)) return *refused;
+  auto [database, status] = open_database(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+  if (status != SQLITE_OK) {
+    return refusal(path, "cannot be read: " + message_of(database.get(), status));
+  }
+  const std::optional<std::int64_t> version = single_number(database.get(), "PRAGMA user_version");
+  if (!version) return refusal(path, "cannot be read: " + message_of(database.get(), SQLITE_ERROR));
+  if (std::optional<RecordRefusal> refused = refusal_by_version(path, *version)) return *refused;
+  return read_contents(database.get());
 }
 
 std::string record_integrity(const fs::path& path) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "record/record.hpp"
 
@@ -57,5 +58,38 @@ struct RecordCounts {
   std::int64_t answers = -1;
 };
 [[nodiscard]] RecordCounts record_counts(const std::filesystem::path& path);
+
+// One quiz and one answer as the record holds them, for the tools that read it.
+struct KeptQuiz {
+  std::int64_t id = 0;
+  std::int64_t started_ms = 0;
+  int level = 1;
+  std::string range;
+  std::optional<int> percentage;  // none for a quiz that never reached its end
+};
+
+struct KeptAnswer {
+  std::int64_t quiz = 0;
+  std::int64_t answered_ms = 0;
+  int level = 1;
+  std::string range;
+  std::string entry;
+  std::string entry_name;
+  std::string question;
+  std::string first_key;
+  bool first_right = false;
+  std::optional<std::string> second_key;
+  std::optional<bool> second_right;
+};
+
+struct KeptRecord {
+  std::vector<KeptQuiz> quizzes;    // in the order they were begun
+  std::vector<KeptAnswer> answers;  // in the order they were given
+};
+
+// Reads the whole record without writing to it, or says, as the program does, why the file is
+// no record it can read.
+[[nodiscard]] std::variant<KeptRecord, RecordRefusal> read_record_file(
+    const std::filesystem::path& path);
 
 }  // namespace tolvane

@@ -29,7 +29,7 @@ fs::path tool_path(const std::string& name) {
 
 const std::vector<std::string> tool_names = {
     "tolvane-book",       "tolvane-look-sheet", "tolvane-fog-sheet", "tolvane-picture-sheet",
-    "tolvane-pool-sheet", "tolvane-quiz-sheet", "tolvane-script",
+    "tolvane-pool-sheet", "tolvane-quiz-sheet", "tolvane-report",    "tolvane-script",
 };
 
 // Runs the tool inside `dir`/work, its output caught beside that folder; standard output goes
@@ -72,7 +72,10 @@ TEST(ToolOptions, HelpAnswersAndABadCommandLineIsRefusedWithoutWritingAnything) 
         {{"--bogus"}, 2, name + ": unknown option \"--bogus\""},
         {{"--help", "--bogus"}, 2, name + ": unknown option \"--bogus\""},
         {{"-x"}, 2, name + ": unknown option \"-x\""},
-        {{"a", "b"}, 2, name + ": unexpected argument \"b\""},
+        // The report takes many files, but not without the folder it writes into.
+        {{"a", "b"},
+         2,
+         name + (name == "tolvane-report" ? ": no -o DIR given" : ": unexpected argument \"b\"")},
     };
     for (const Case& c : cases) {
       const TempDir dir;
@@ -114,6 +117,11 @@ TEST(ToolOptions, TheFolderIsCheckedAndOptionsAfterItStillCount) {
   const std::vector<Case> cases = {
       {"tolvane-book", {}, 2, "tolvane-book: no DIR given"},
       {"tolvane-book", {""}, 2, "tolvane-book: the DIR given is empty"},
+      {"tolvane-report", {}, 2, "tolvane-report: no FILE given"},
+      {"tolvane-report", {"-o", "out"}, 2, "tolvane-report: no FILE given"},
+      {"tolvane-report", {"a.sqlite3"}, 2, "tolvane-report: no -o DIR given"},
+      {"tolvane-report", {"a.sqlite3", "-o", ""}, 2, "tolvane-report: option \"-o\" needs a DIR"},
+      {"tolvane-report", {"", "-o", "out"}, 2, "tolvane-report: a FILE given is empty"},
       {"tolvane-pool-sheet", {""}, 2, "tolvane-pool-sheet: the DIR given is empty"},
       // Help wins over a folder given before it, and over the book's missing DIR.
       {"tolvane-pool-sheet", {"out", "--help"}, 0, ""},
