@@ -4,7 +4,6 @@
 // own for the median and the 99th percentile, and opening a record of 100,000 answers and
 // choosing the review. The files go to TOLVANE_BENCH_DIR, or the system's temporary folder.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,43 +17,13 @@
 
 #include "record/record.hpp"
 #include "record/record_file.hpp"
+#include "record_fixture.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path bench_dir() {
-  const char* const dir = std::getenv("TOLVANE_BENCH_DIR");
-  const fs::path base = dir != nullptr && *dir != '\0' ? fs::path(dir) : fs::temp_directory_path();
-  return base / ("tolvane-record-bench-" + std::to_string(::getpid()));
-}
-
-std::unique_ptr<tolvane::Record> open_record(const fs::path& path) {
-  tolvane::OpenedRecord opened = tolvane::open_record_file(path, {});
-  auto* record = std::get_if<std::unique_ptr<tolvane::Record>>(&opened);
-  if (record == nullptr) std::abort();
-  return std::move(*record);
-}
-
-tolvane::AnswerGiven answer(std::mt19937& random) {
-  std::uniform_int_distribution<int> entry(1, 63);
-  std::bernoulli_distribution right(0.8);
-  const int number = entry(random);
-  tolvane::AnswerGiven given;
-  given.list_group = 1;
-  given.list_position = number;
-  given.entry =
-      number > 53 ? std::string(1, static_cast<char>('A' + number - 54)) : std::to_string(number);
-  given.entry_name = "Vessel " + given.entry;
-  given.question = tolvane::RecordedQuestion::type;
-  given.first_right = right(random);
-  given.first_key = given.first_right ? "A" : "B";
-  if (!given.first_right) {
-    given.second_key = "A";
-    given.second_right = true;
-  }
-  return given;
-}
+using tolvane::bench::open_record;
+using tolvane::bench::random_answer;
 
 double percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
@@ -64,7 +33,7 @@ double percentile(std::vector<double> values, double fraction) {
 
 // Each answer in its own transaction, synced to the disk, as a quiz gives it.
 void BM_AnswerCommit(benchmark::State& state) {
-  const fs::path dir = bench_dir();
+  const fs::path dir = tolvane::bench::bench_dir("tolvane-record-bench");
   fs::create_directories(dir);
   {
     const std::unique_ptr<tolvane::Record> record = open_record(dir / "commit.sqlite3");
@@ -72,7 +41,7 @@ void BM_AnswerCommit(benchmark::State& state) {
     std::mt19937 random(7);
     std::vector<double> commits_us;
     while (state.KeepRunning()) {
-      const tolvane::AnswerGiven given = answer(random);
+      const tolvane::AnswerGiven given = random_answer(random);
       const auto start = std::chrono::steady_clock::now();
       record->keep_answer(given);
       commits_us.push_back(
@@ -88,7 +57,7 @@ BENCHMARK(BM_AnswerCommit)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // A record of 100,000 answers: 1,000 quizzes of 100 answers each over the 63 entries.
 void BM_OpenRecordAndChooseReview(benchmark::State& state) {
-  const fs::path dir = bench_dir();
+  const fs::path dir = tolvane::bench::bench_dir("tolvane-record-bench");
   fs::create_directories(dir);
   const fs::path path = dir / "full.sqlite3";
   {
@@ -96,7 +65,7 @@ void BM_OpenRecordAndChooseReview(benchmark::State& state) {
     std::mt19937 random(11);
     for (int quiz = 0; quiz < 1000; ++quiz) {
       record->begin_quiz({1, "2"});
-      for (int i = 0; i < 100; ++i) record->keep_answer(answer(random));
+      for (int i = 0; i < 100; ++i) record->keep_answer(random_answer(random));
       record->end_quiz({100, 200, 50, tolvane::QuizEnding::results_page});
     }
   }

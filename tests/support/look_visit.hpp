@@ -53,7 +53,7 @@ inline std::optional<LookLoopState> enter_category(Services& services, char key)
 }
 
 // The same for a category of either list.
-inline VisitEnd look_visit(Category category, const VisitSteps& steps) {
+inline VisitEnd look_visit(std::optional<Category> category, const VisitSteps& steps) {
   VisitEnd end;
   HeadlessSession session([&](Services& services) {
     const std::optional<LookLoopState> start = enter_category(services, category);
@@ -67,16 +67,7 @@ inline VisitEnd look_visit(Category category, const VisitSteps& steps) {
 }
 
 inline VisitEnd look_visit(char category, const VisitSteps& steps) {
-  VisitEnd end;
-  HeadlessSession session([&](Services& services) {
-    const std::optional<LookLoopState> start = enter_category(services, category);
-    ASSERT_TRUE(start.has_value());
-    end.state = *start;
-    steps(services, end.state);
-  });
-  EXPECT_EQ(session.finish(), HeadlessSession::Stop::ended);
-  end.screen = session.screen();
-  return end;
+  return look_visit(category_for_key(category), steps);
 }
 
 // Each key through the loop's key step, which must not hand over to another screen.
