@@ -194,8 +194,9 @@ std::string fog_signal_description(int signal_number, int length_class) {
         break;
     }
   }
+  // The bell, gong and strokes at least every minute; every other signal every 2 minutes.
   const std::string_view interval =
-      signal_number >= first_one_minute_signal ? interval_one_minute : interval_two_minutes;
+      signal->line == FogLine::one_minute ? interval_one_minute : interval_two_minutes;
   return capitalised(text) + ", at intervals " + collapse_blanks(interval);
 }
 
