@@ -7,7 +7,9 @@
 //
 //   tolvane-report FILE... -o DIR   writes DIR/index.html, its PNGs and DIR/answers.csv
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -58,14 +60,19 @@ struct Learner {
   tolvane::KeptRecord record;
 };
 
-// "2026-12-25T16:36:47Z" of milliseconds since 1970.
+// "2026-12-25T16:36:47.123Z" of milliseconds since 1970: the record's times to the millisecond,
+// so that answers given within one second keep their order and their spacing.
 std::string iso_time(std::int64_t ms) {
-  const auto seconds = static_cast<std::time_t>(ms / 1000);
+  const std::int64_t whole_seconds = (ms >= 0 ? ms : ms - 999) / 1000;
+  const auto seconds = static_cast<std::time_t>(whole_seconds);
   std::tm utc{};
   gmtime_r(&seconds, &utc);
-  std::string text(sizeof "YYYY-MM-DDTHH:MM:SSZ", '\0');
-  text.resize(std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%SZ", &utc));
-  return text;
+  std::string text(sizeof "YYYY-MM-DDTHH:MM:SS", '\0');
+  text.resize(std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%S", &utc));
+  std::array<char, sizeof ".123Z"> fraction{};
+  std::snprintf(fraction.data(), fraction.size(), ".%03dZ",
+                static_cast<int>(ms - (whole_seconds * 1000)));
+  return text + fraction.data();
 }
 
 // The field as RFC 4180 writes it: quoted, its quotes doubled, when it holds a comma, a quote

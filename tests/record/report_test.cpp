@@ -46,8 +46,8 @@ ToolRun run_report(const TempDir& dir, const std::vector<std::string>& arguments
           read_file(dir / "stderr.txt")};
 }
 
-// 2026-01-01T00:00:00Z; each write of the record is a second after the one before.
-constexpr std::int64_t first_ms = 1'767'225'600'000;
+// 2026-01-01T00:00:00.007Z; each write of the record is a second after the one before.
+constexpr std::int64_t first_ms = 1'767'225'600'007;
 
 struct Quiz {
   int level;
@@ -121,14 +121,14 @@ TEST(Report, TheCsvHoldsEveryAnswerQuotedWhereItMustBe) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> expected = {
       "learner,time,level,range,entry,question,first_key,first_right,second_key,second_right",
-      "anna.sqlite3,2026-01-01T00:00:01Z,1,1,3,type,B,0,A,1",
-      "anna.sqlite3,2026-01-01T00:00:02Z,1,1,3,aspect,C,1,,",
-      "anna.sqlite3,2026-01-01T00:00:03Z,1,1,7,type,D,0,E,0",
-      "anna.sqlite3,2026-01-01T00:00:06Z,1,1,7,type,F,0,,",
-      "anna.sqlite3,2026-01-01T00:00:09Z,2,2,A,fog signal,A,1,,",
-      "\"Ned \"\"the\"\" O'Brien, <Åsa>.sqlite3\",2026-01-01T00:00:01Z,1,1,12,type,A,0,B,1",
-      "\"Ned \"\"the\"\" O'Brien, <Åsa>.sqlite3\",2026-01-01T00:00:02Z,1,1,12,type,C,0,D,1",
-      "\"Ned \"\"the\"\" O'Brien, <Åsa>.sqlite3\",2026-01-01T00:00:03Z,1,1,3,type,x,0,y,0",
+      "anna.sqlite3,2026-01-01T00:00:01.007Z,1,1,3,type,B,0,A,1",
+      "anna.sqlite3,2026-01-01T00:00:02.007Z,1,1,3,aspect,C,1,,",
+      "anna.sqlite3,2026-01-01T00:00:03.007Z,1,1,7,type,D,0,E,0",
+      "anna.sqlite3,2026-01-01T00:00:06.007Z,1,1,7,type,F,0,,",
+      "anna.sqlite3,2026-01-01T00:00:09.007Z,2,2,A,fog signal,A,1,,",
+      "\"Ned \"\"the\"\" O'Brien, <Åsa>.sqlite3\",2026-01-01T00:00:01.007Z,1,1,12,type,A,0,B,1",
+      "\"Ned \"\"the\"\" O'Brien, <Åsa>.sqlite3\",2026-01-01T00:00:02.007Z,1,1,12,type,C,0,D,1",
+      "\"Ned \"\"the\"\" O'Brien, <Åsa>.sqlite3\",2026-01-01T00:00:03.007Z,1,1,3,type,x,0,y,0",
   };
   EXPECT_EQ(lines_of(read_file(dir / "out" / "answers.csv")), expected);
 }
@@ -207,19 +207,37 @@ TEST(Report, AFileThatIsNoRecordIsNamedAndTheOthersAreStillReported) {
   sqlite3_exec(raw, "CREATE TABLE t (x); INSERT INTO t VALUES (1);", nullptr, nullptr, nullptr);
   sqlite3_close(raw);
   const std::string other_before = read_file(other);
+  // A learner's record that a later Tolvane has moved on to a schema this one does not know.
+  const fs::path newer = dir / "newer.sqlite3";
+  keep(newer, {{1, {wrong("5", "A", "B", true)}, 50}});
+  raw = nullptr;
+  sqlite3_open(newer.c_str(), &raw);
+  sqlite3_exec(raw, "PRAGMA journal_mode = DELETE; PRAGMA user_version = 99;", nullptr, nullptr,
+               nullptr);
+  sqlite3_close(raw);
+  const std::string newer_before = read_file(newer);
 
-  const ToolRun run = run_report(dir, {noise.string(), (dir / "anna.sqlite3").string(),
-                                       other.string(), "-o", (dir / "out").string()});
+  const ToolRun run =
+      run_report(dir, {noise.string(), (dir / "anna.sqlite3").string(), other.string(),
+                       newer.string(), "-o", (dir / "out").string()});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "tolvane-report: " + tolvane::quoted(noise.string()) +
                          " is not a Tolvane record\n"
                          "tolvane-report: " +
                          tolvane::quoted(other.string()) +
-                         " is another program's SQLite database, not a Tolvane record\n");
+                         " is another program's SQLite database, not a Tolvane record\n"
+                         "tolvane-report: " +
+                         tolvane::quoted(newer.string()) +
+                         " is a Tolvane record of a newer version (99) than this Tolvane reads (" +
+                         std::to_string(record_schema_version) + ")\n");
   const std::string page = read_file(dir / "out" / "index.html");
   EXPECT_NE(page.find("<h2>anna.sqlite3</h2>"), std::string::npos);
   EXPECT_EQ(page.find("noise.bin"), std::string::npos);
+  EXPECT_EQ(page.find("newer.sqlite3"), std::string::npos);
   EXPECT_EQ(read_file(other), other_before);
+  EXPECT_EQ(read_file(newer), newer_before);
+  EXPECT_EQ(lines_of(read_file(dir / "out" / "answers.csv")).size(), 6U)
+      << "the header and anna's five answers, none of the newer record's";
 
   // With no file that can be read there is no report at all.
   const ToolRun none = run_report(dir, {noise.string(), "-o", (dir / "nothing").string()});
