@@ -4,7 +4,9 @@
 // screen pixel for pixel against the headless runner's capture of the same moment, the keys
 // through to a quiz answer, and the tones the title queues; then on an emulated phone with
 // taps on the on-screen keys alone, the screen's text and captions for assistive technology,
-// the layout at four sizes, and the service worker that starts the page with the server gone.
+// the layout at four sizes; the learner's record kept in the browser across reloads, the
+// "Review" button and a newer record left alone; and the service worker that starts the page
+// with the server gone.
 //
 // Settings (tests/web/run.sh sets them):
 //   TOLVANE_PAGE_DIR   the built page (index.html, tolvane.js, tolvane.wasm)
@@ -383,7 +385,7 @@ async function checkLayoutAtEverySize() {
     })()`);
     const what = `at ${size.width} x ${size.height}`;
     assert.deepEqual(layout.scroll, layout.viewport, `nothing scrolls ${what}`);
-    assert.equal(layout.items.filter((item) => item.tag === 'BUTTON').length, keyCount + 4,
+    assert.equal(layout.items.filter((item) => item.tag === 'BUTTON').length, keyCount + 5,
                  `every key and control shown ${what}`);
     for (const item of layout.items) {
       const inside = item.left >= 0 && item.top >= 0 && item.right <= size.width && item.bottom <= size.height;
@@ -516,6 +518,163 @@ test('on a phone, taps on the on-screen keys alone go from the title to a quiz a
       assert.equal(await pressed(), String(!muted));
     }
   });
+});
+
+// ---- The learner's record in the browser -------------------------------------------------
+
+// The page's record as the browser holds it: every quiz and every answer, in the order kept.
+const keptRecord = () => evaluate(`new Promise((resolve, reject) => {
+  const opening = indexedDB.open('tolvane-record');
+  opening.onerror = () => reject(opening.error);
+  opening.onsuccess = () => {
+    const database = opening.result;
+    const names = [...database.objectStoreNames];
+    if (!names.includes('answers')) {
+      database.close();
+      return resolve({version: database.version, quizzes: [], answers: []});
+    }
+    const transaction = database.transaction(['quizzes', 'answers'], 'readonly');
+    const quizzes = transaction.objectStore('quizzes').getAll();
+    const answers = transaction.objectStore('answers').getAll();
+    transaction.oncomplete = () => {
+      database.close();
+      resolve({version: database.version, quizzes: quizzes.result, answers: answers.result});
+    };
+  };
+})`);
+
+// The page's record once the browser has completed the writes the test waits for.
+async function keptRecordWhen(written, timeoutMs = 5000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const kept = await keptRecord();
+    if (written(kept)) return kept;
+    assert.ok(Date.now() < deadline, `the record as awaited; it holds ${JSON.stringify(kept)}`);
+    await new Promise((wake) => setTimeout(wake, 50));
+  }
+}
+
+// Deletes the page's record; the running page lets go of it when asked.
+const deleteRecord = () => evaluate(`new Promise((resolve, reject) => {
+  const deleting = indexedDB.deleteDatabase('tolvane-record');
+  deleting.onsuccess = () => resolve(true);
+  deleting.onerror = () => reject(deleting.error);
+})`);
+
+// From the title to the first question of a level 1 quiz, by keys.
+async function startLevelOneQuiz(rangeLine) {
+  await waitForText('Have you used this program before ? (Y/N)', 30000, 'the first question');
+  await press('y');
+  await waitForText('M E N U', 15000, 'the main menu');
+  if (rangeLine) await waitForText(rangeLine, 2000, `the range line "${rangeLine}"`);
+  await press('1');
+  await waitForText('Is this correct ? (Y/N)', 5000, 'the confirmation');
+  await press('y');
+  await waitForText('What type of vessel is it ?', 10000, 'the first question');
+}
+
+const verdict = /CORRECT - 2 points|INCORRECT - Have another LOOK!/;
+
+// Answers "A", and "B" when "A" was wrong, as far as the way on; whether "A" was wrong.
+async function answerAThenB() {
+  await press('a');
+  await waitFor(`${verdict}.test(window.tolvane.screenText())`, 5000, 'the verdict on "A"');
+  const wrongFirst = (await screenText()).includes('INCORRECT');
+  if (wrongFirst) {
+    await press('b');
+    await waitForText('The correct answer was', 5000, 'the right answer');
+  }
+  await waitForText('Press <SPACEBAR> -or- <Q> to Quit', 5000, 'the way on');
+  return wrongFirst;
+}
+
+test('the record: answers kept in the browser across a reload, the "Review" button, a newer record left alone', async (t) => {
+  await emulate({ width: 1280, height: 960 }, false);
+  const requests = [];
+  client.Network.requestWillBeSent(({ request }) => requests.push(request.url));
+  await deleteRecord();
+  await client.Page.navigate({ url: pageUrl });
+  await waitFor('window.tolvane?.recordState === "open"', 20000, 'the record opened');
+
+  let missed;
+  await t.test('each answer is kept as it is given, and the quiz with its end', async () => {
+    await startLevelOneQuiz();
+    // "A" until it is wrong at the first attempt; then "B" and "Q".
+    let answered = 0;
+    let wrongFirst = false;
+    for (; answered < 12 && !wrongFirst; ++answered) {
+      if (answered > 0) {
+        await press(' ');
+        await waitFor(`!${verdict}.test(window.tolvane.screenText())`, 10000, 'the next question');
+      }
+      wrongFirst = await answerAThenB();
+    }
+    assert.ok(wrongFirst, '"A" was wrong at the first attempt within 12 questions');
+    await press('q');
+    await waitForText('Press <SPACEBAR', 5000, 'the results page');
+    const kept = await keptRecordWhen((record) => record.quizzes[0]?.ending !== undefined);
+    assert.equal(kept.version, 1);
+    assert.equal(kept.quizzes.length, 1);
+    const [quiz] = kept.quizzes;
+    assert.deepEqual([quiz.level, quiz.range, quiz.ending, quiz.max_marks > 0], [1, '1', 'quit', true]);
+    assert.ok(quiz.started_ms <= quiz.ended_ms && Math.abs(quiz.started_ms - Date.now()) < 600000);
+    assert.equal(kept.answers.length, answered);
+    for (const answer of kept.answers) {
+      assert.equal(answer.quiz, quiz.id);
+      assert.deepEqual([answer.level, answer.range, answer.question, answer.first_key], [1, '1', 'type', 'A']);
+      assert.ok(answer.entry !== '' && answer.entry_name !== '');
+    }
+    const last = kept.answers.at(-1);
+    assert.deepEqual([last.first_right, last.second_key], [0, 'B']);
+    assert.ok(kept.answers.slice(0, -1).every((answer) => answer.first_right === 1 && answer.second_key === null));
+    missed = last;
+    await press(' ');
+    await waitForText('M E N U', 10000, 'the main menu after the quiz');
+  });
+
+  await t.test('"Review" opens the page afresh with the vessel missed as the range', async () => {
+    assert.equal(await evaluate('document.getElementById("review-start").textContent'), 'Review');
+    const loaded = client.Page.loadEventFired();
+    await click('#review-start');
+    await loaded;
+    await waitFor('window.tolvane?.recordState === "open"', 20000, 'the record opened again');
+    assert.equal(await evaluate('location.search'), '', 'a later reload starts as usual');
+    await startLevelOneQuiz('Review: the 1 vessel you missed');
+    await answerAThenB();
+    const kept = await keptRecordWhen((record) => record.answers.some((answer) => answer.quiz === record.quizzes[1]?.id));
+    const reviewQuiz = kept.quizzes.at(-1);
+    assert.equal(kept.quizzes.length, 2);
+    assert.equal(reviewQuiz.range, 'review');
+    const reviewAnswers = kept.answers.filter((answer) => answer.quiz === reviewQuiz.id);
+    assert.equal(reviewAnswers.length, 1);
+    assert.equal(reviewAnswers[0].entry, missed.entry, 'the review asks the entry missed');
+  });
+
+  await t.test('a record of a newer Tolvane is never written, and the page says so once', async () => {
+    // A later Tolvane moves the record on; the page that has it open lets go.
+    await evaluate(`new Promise((resolve, reject) => {
+      const opening = indexedDB.open('tolvane-record', 2);
+      opening.onerror = () => reject(opening.error);
+      opening.onsuccess = () => { opening.result.close(); resolve(true); };
+    })`);
+    const before = await keptRecord();
+    const loaded = client.Page.loadEventFired();
+    await client.Page.reload();
+    await loaded;
+    await waitFor('window.tolvane?.recordState === "unused"', 20000, 'the record left alone');
+    await startLevelOneQuiz('All Vessels');
+    assert.equal(await evaluate('document.getElementById("record-news").hidden'), false);
+    const notice = 'Tolvane cannot keep your answers in this browser (its record was kept by a newer ' +
+                   'Tolvane); the quiz goes on without keeping them.';
+    assert.equal(await evaluate('document.getElementById("record-news").textContent'), notice);
+    await answerAThenB();
+    const after = await keptRecord();
+    assert.deepEqual(after, before, 'the newer record is as it was');
+    await deleteRecord();
+  });
+
+  assert.deepEqual(requests.filter((url) => new URL(url).origin !== new URL(pageUrl).origin), [],
+                   'nothing leaves the page');
 });
 
 test('the service worker keeps the page: with the server stopped a reload reaches the title', async () => {

@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's side of the learner's record: an IndexedDB database of the page's own, with a
+// store of quizzes and one of answers, laid out as the record file's tables are. Each quiz and
+// each answer is written in its own durable transaction as it is given; an answer and a quiz's
+// end are linked to the quiz by the key the browser gave it. Nothing leaves the page.
+//
+// window.tolvane, for the page's test:
+//   recordState   'reading', then 'open', or 'unused' when the browser keeps nothing for us
+//   recordNotice  the one line said when the record could not be kept ('' until then)
+//   recordWrites  writes the browser has completed
+//   recordReadMs  how long opening the record and reading its answers took
+
+mergeInto(LibraryManager.library, {
+  $TolvaneRecord: {
+    // The database's name and schema version; a record of a later version is left alone.
+    name: 'tolvane-record',
+    version: 1,
+    database: null,
+    // Why the record cannot be kept, once that is known, and whether the page has said it.
+    failure: '',
+    told: false,
+    // The key of the quiz begun last, once the browser has kept it; undefined when it was not.
+    quiz: null,
+    read: '',
+
+    page: function () {
+      if (!window.tolvane) window.tolvane = {};
+      return window.tolvane;
+    },
+
+    reason: function (error) {
+      if (!error) return 'the browser gave no reason';
+      if (error.name === 'QuotaExceededError') return 'the browser has no room left for it';
+      return error.message || error.name || String(error);
+    },
+
+    // Says once, in the page's line for it, that the answers are not being kept.
+    tell: function (reason) {
+      if (!TolvaneRecord.failure) TolvaneRecord.failure = reason;
+      if (TolvaneRecord.told) return;
+      TolvaneRecord.told = true;
+      var line = 'Tolvane cannot keep your answers in this browser (' + TolvaneRecord.failure +
+          '); the quiz goes on without keeping them.';
+      TolvaneRecord.page().recordNotice = line;
+      var news = document.getElementById('record-news');
+      if (news) {
+        news.textContent = line;
+        news.hidden = false;
+      }
+    },
+
+    // Opens the database and reads every answer's quiz, entry and first attempt, as lines.
+    open: function () {
+      return new Promise(function (resolve) {
+        var unused = function (reason) {
+          TolvaneRecord.failure = reason;
+          TolvaneRecord.page().recordState = 'unused';
+          resolve('');
+        };
+        var request;
+        try {
+          if (!window.indexedDB) return unused('it keeps no IndexedDB for this page');
+          request = indexedDB.open(TolvaneRecord.name, TolvaneRecord.version);
+        } catch (error) {
+          return unused(TolvaneRecord.reason(error));
+        }
+        request.onupgradeneeded = function (event) {
+          var database = request.result;
+          if (event.oldVersion < 1) {
+            database.createObjectStore('quizzes', {keyPath: 'id', autoIncrement: true});
+            database.createObjectStore('answers', {keyPath: 'id', autoIncrement: true});
+          }
+        };
+        request.onerror = function (event) {
+          event.preventDefault();
+          var error = request.error;
+          unused(error && error.name === 'VersionError'
+            ? 'its record was kept by a newer Tolvane'
+            : TolvaneRecord.reason(error));
+        };
+        request.onsuccess = function () {
+          var database = request.result;
+          // A newer Tolvane opened in another tab takes the record over; this one stops keeping.
+          database.onversionchange = function () {
+            database.close();
+            TolvaneRecord.database = null;
+            TolvaneRecord.failure = 'a newer Tolvane in another tab has taken over its record';
+          };
+          var reading;
+          try {
+            reading = database.transaction('answers', 'readonly').objectStore('answers').getAll();
+          } catch (error) {
+            database.close();
+            return unused(TolvaneRecord.reason(error));
+          }
+          reading.onsuccess = function () {
+            TolvaneRecord.database = database;
+            TolvaneRecord.page().recordState = 'open';
+            resolve(reading.result.map(function (answer) {
+              return answer.quiz + '\t' + answer.entry + '\t' + answer.first_right;
+            }).join('\n'));
+          };
+          reading.onerror = function (event) {
+            event.preventDefault();
+            database.close();
+            unused(TolvaneRecord.reason(reading.error));
+          };
+        };
+      });
+    },
+
+    // Runs one durable read-write transaction on the store; resolves with the request's result
+    // once the transaction has completed.
+    write: function (storeName, act) {
+      return new Promise(function (resolve, reject) {
+        var database = TolvaneRecord.database;
+        if (!database) return reject(new Error(TolvaneRecord.failure));
+        var transaction = database.transaction(storeName, 'readwrite', {durability: 'strict'});
+        var request = act(transaction.objectStore(storeName));
+        transaction.oncomplete = function () {
+          var page = TolvaneRecord.page();
+          page.recordWrites = (page.recordWrites || 0) + 1;
+          resolve(request.result);
+        };
+        transaction.onabort = function () {
+          reject(transaction.error || request.error);
+        };
+      }).catch(function (error) {
+        TolvaneRecord.tell(TolvaneRecord.reason(error));
+        return undefined;
+      });
+    },
+
+    // Writes to the quiz's answers or its end once the quiz itself has been kept.
+    withQuiz: function (write) {
+      var quiz = TolvaneRecord.quiz;
+      if (!quiz) return;
+      TolvaneRecord.quiz = quiz.then(function (key) {
+        if (key === undefined) return undefined;
+        return write(key).then(function () { return key; });
+      });
+    },
+  },
+
+  tolvane_record_read__deps: ['$TolvaneRecord'],
+  tolvane_record_read: function () {
+    // Asyncify calls this again when the program resumes: everything here that is not for the
+    // return value happens once, inside the sleep.
+    return Asyncify.handleSleep(function (wakeUp) {
+      var page = TolvaneRecord.page();
+      page.recordState = 'reading';
+      page.recordNotice = '';
+      var started = performance.now();
+      TolvaneRecord.open().then(function (text) {
+        page.recordReadMs = performance.now() - started;
+        TolvaneRecord.read = text;
+        wakeUp(lengthBytesUTF8(text));
+      });
+    });
+  },
+
+  tolvane_record_copy__deps: ['$TolvaneRecord'],
+  tolvane_record_copy: function (buffer, size) {
+    stringToUTF8(TolvaneRecord.read, buffer, size);
+    TolvaneRecord.read = '';
+  },
+
+  tolvane_record_begin_quiz__deps: ['$TolvaneRecord'],
+  tolvane_record_begin_quiz: function (json) {
+    TolvaneRecord.quiz = null;
+    if (!TolvaneRecord.database) {
+      TolvaneRecord.tell(TolvaneRecord.failure);
+      return;
+    }
+    var quiz = JSON.parse(UTF8ToString(json));
+    TolvaneRecord.quiz =
+        TolvaneRecord.write('quizzes', function (store) { return store.add(quiz); });
+  },
+
+  tolvane_record_keep_answer__deps: ['$TolvaneRecord'],
+  tolvane_record_keep_answer: function (json) {
+    var answer = JSON.parse(UTF8ToString(json));
+    TolvaneRecord.withQuiz(function (key) {
+      answer.quiz = key;
+      return TolvaneRecord.write('answers', function (store) { return store.add(answer); });
+    });
+  },
+
+  tolvane_record_end_quiz__deps: ['$TolvaneRecord'],
+  tolvane_record_end_quiz: function (json) {
+    var end = JSON.parse(UTF8ToString(json));
+    TolvaneRecord.withQuiz(function (key) {
+      return TolvaneRecord.write('quizzes', function (store) {
+        var request = store.get(key);
+        request.onsuccess = function () {
+          if (request.result) store.put(Object.assign(request.result, end));
+        };
+        return request;
+      });
+    });
+    TolvaneRecord.quiz = null;
+  },
+
+  // The "Review" button opens the page afresh with the review in force; a later reload of the
+  // page starts it as usual again.
+  tolvane_record_review_asked__deps: ['$TolvaneRecord'],
+  tolvane_record_review_asked: function () {
+    var button = document.getElementById('review-start');
+    if (button) {
+      button.addEventListener('click', function () { location.search = '?review'; });
+    }
+    var asked = /(^\?|&)review(&|=|$)/.test(location.search);
+    if (asked) history.replaceState(null, '', location.pathname + location.hash);
+    return asked ? 1 : 0;
+  },
+});

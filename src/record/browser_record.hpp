@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The learner's record as the web page keeps it, in the browser's own storage. The page reads
+// the answers kept before once, when it starts; this side holds what the review needs of them
+// and hands each quiz and answer to the page as a JSON object to store, as it is given.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "record/record.hpp"
+
+namespace tolvane {
+
+// Where the page stores what the record hands it. The page links a quiz's answers and its end
+// to the quiz it began last.
+struct BrowserStore {
+  std::function<void(std::string_view json)> begin_quiz;
+  std::function<void(std::string_view json)> keep_answer;
+  std::function<void(std::string_view json)> end_quiz;
+};
+
+class BrowserRecord final : public Record {
+ public:
+  // `kept` holds the answers the page has kept, one line "quiz<TAB>entry<TAB>first_right"
+  // each, the quiz a number that orders the quizzes; a line of any other shape is passed over.
+  BrowserRecord(BrowserStore store, std::string_view kept, std::function<std::int64_t()> now_ms);
+
+  void begin_quiz(const QuizBegun& quiz) override;
+  void keep_answer(const AnswerGiven& answer) override;
+  void end_quiz(const QuizEnded& quiz) override;
+  [[nodiscard]] std::vector<std::string> entries_to_review() override;
+
+ private:
+  void note_answer(const std::string& entry, std::int64_t quiz, bool first_right);
+
+  BrowserStore store_;
+  std::function<std::int64_t()> now_ms_;
+  // Whether every question of an entry was right at the first attempt, by entry and quiz.
+  std::map<std::pair<std::string, std::int64_t>, bool> entries_in_quizzes_;
+  std::int64_t last_quiz_ = 0;
+  std::optional<QuizBegun> quiz_;
+};
+
+// The text as a JSON string, quotes included.
+[[nodiscard]] std::string json_string(std::string_view text);
+
+}  // namespace tolvane
