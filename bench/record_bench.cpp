@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark figures for the learner's record: one answer's commit, each timed on its
 // own for the median and the 99th percentile, and opening a record of 100,000 answers and
-// choosing the review. The files go to TOLVANE_BENCH_DIR, or the system's temporary folder.
+// choosing the review, in its file and as the web page's record reads the same answers from the
+// page. The files go to TOLVANE_BENCH_DIR, or the system's temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "record/browser_record.hpp"
 #include "record/record.hpp"
 #include "record/record_file.hpp"
 #include "record_fixture.hpp"
@@ -81,6 +83,28 @@ void BM_OpenRecordAndChooseReview(benchmark::State& state) {
   fs::remove_all(dir);
 }
 BENCHMARK(BM_OpenRecordAndChooseReview)->Unit(benchmark::kMillisecond);
+
+// The page's side of the same choice: the 100,000 answers as the page hands them over, read
+// and the review chosen. The browser's own reading of its storage is measured in the page.
+void BM_BrowserRecordChoosesReview(benchmark::State& state) {
+  std::mt19937 random(11);
+  std::string kept;
+  for (int quiz = 1; quiz <= 1000; ++quiz) {
+    for (int i = 0; i < 100; ++i) {
+      const tolvane::AnswerGiven given = random_answer(random);
+      kept +=
+          std::to_string(quiz) + "\t" + given.entry + "\t" + (given.first_right ? "1" : "0") + "\n";
+    }
+  }
+  std::size_t reviewed = 0;
+  while (state.KeepRunning()) {
+    tolvane::BrowserRecord record({}, kept, [] { return std::int64_t{0}; });
+    reviewed = record.entries_to_review().size();
+    benchmark::DoNotOptimize(reviewed);
+  }
+  state.counters["entries_to_review"] = static_cast<double>(reviewed);
+}
+BENCHMARK(BM_BrowserRecordChoosesReview)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

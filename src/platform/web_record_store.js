@@ -3,7 +3,10 @@
 // The page's side of the learner's record: an IndexedDB database of the page's own, with a
 // store of quizzes and one of answers, laid out as the record file's tables are. Each quiz and
 // each answer is written in its own durable transaction as it is given; an answer and a quiz's
-// end are linked to the quiz by the key the browser gave it. Nothing leaves the page.
+// end are linked to the quiz by the key the browser gave it. Each quiz also holds, in the same
+// transaction as each of its answers, whether each entry asked in it was right at every first
+// attempt (`entries`): the page reads only the quizzes when it starts, which is what the review
+// needs and a small part of the answers. Nothing leaves the page.
 //
 // window.tolvane, for the page's test:
 //   recordState   'reading', then 'open', or 'unused' when the browser keeps nothing for us
@@ -50,7 +53,8 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Opens the database and reads every answer's quiz, entry and first attempt, as lines.
+    // Opens the database and reads each quiz's entries and whether they were right at the
+    // first attempt, as lines.
     open: function () {
       return new Promise(function (resolve) {
         var unused = function (reason) {
@@ -89,7 +93,7 @@ mergeInto(LibraryManager.library, {
           };
           var reading;
           try {
-            reading = database.transaction('answers', 'readonly').objectStore('answers').getAll();
+            reading = database.transaction('quizzes', 'readonly').objectStore('quizzes').getAll();
           } catch (error) {
             database.close();
             return unused(TolvaneRecord.reason(error));
@@ -97,9 +101,13 @@ mergeInto(LibraryManager.library, {
           reading.onsuccess = function () {
             TolvaneRecord.database = database;
             TolvaneRecord.page().recordState = 'open';
-            resolve(reading.result.map(function (answer) {
-              return answer.quiz + '\t' + answer.entry + '\t' + answer.first_right;
-            }).join('\n'));
+            var lines = [];
+            reading.result.forEach(function (quiz) {
+              Object.keys(quiz.entries || {}).forEach(function (entry) {
+                lines.push(quiz.id + '\t' + entry + '\t' + quiz.entries[entry]);
+              });
+            });
+            resolve(lines.join('\n'));
           };
           reading.onerror = function (event) {
             event.preventDefault();
@@ -110,14 +118,14 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // Runs one durable read-write transaction on the store; resolves with the request's result
-    // once the transaction has completed.
-    write: function (storeName, act) {
+    // Runs one durable read-write transaction on the stores; resolves with the result of the
+    // request `act` gives back, once the transaction has completed.
+    write: function (storeNames, act) {
       return new Promise(function (resolve, reject) {
         var database = TolvaneRecord.database;
         if (!database) return reject(new Error(TolvaneRecord.failure));
-        var transaction = database.transaction(storeName, 'readwrite', {durability: 'strict'});
-        var request = act(transaction.objectStore(storeName));
+        var transaction = database.transaction(storeNames, 'readwrite', {durability: 'strict'});
+        var request = act(transaction);
         transaction.oncomplete = function () {
           var page = TolvaneRecord.page();
           page.recordWrites = (page.recordWrites || 0) + 1;
@@ -130,6 +138,18 @@ mergeInto(LibraryManager.library, {
         TolvaneRecord.tell(TolvaneRecord.reason(error));
         return undefined;
       });
+    },
+
+    // Changes the kept quiz of that key within the transaction; gives back the reading request.
+    updateQuiz: function (transaction, key, change) {
+      var store = transaction.objectStore('quizzes');
+      var request = store.get(key);
+      request.onsuccess = function () {
+        if (!request.result) return;
+        change(request.result);
+        store.put(request.result);
+      };
+      return request;
     },
 
     // Writes to the quiz's answers or its end once the quiz itself has been kept.
@@ -174,8 +194,10 @@ mergeInto(LibraryManager.library, {
       return;
     }
     var quiz = JSON.parse(UTF8ToString(json));
-    TolvaneRecord.quiz =
-        TolvaneRecord.write('quizzes', function (store) { return store.add(quiz); });
+    quiz.entries = {};
+    TolvaneRecord.quiz = TolvaneRecord.write('quizzes', function (transaction) {
+      return transaction.objectStore('quizzes').add(quiz);
+    });
   },
 
   tolvane_record_keep_answer__deps: ['$TolvaneRecord'],
@@ -183,7 +205,13 @@ mergeInto(LibraryManager.library, {
     var answer = JSON.parse(UTF8ToString(json));
     TolvaneRecord.withQuiz(function (key) {
       answer.quiz = key;
-      return TolvaneRecord.write('answers', function (store) { return store.add(answer); });
+      return TolvaneRecord.write(['answers', 'quizzes'], function (transaction) {
+        TolvaneRecord.updateQuiz(transaction, key, function (quiz) {
+          var entries = quiz.entries || (quiz.entries = {});
+          entries[answer.entry] = entries[answer.entry] === 0 ? 0 : answer.first_right;
+        });
+        return transaction.objectStore('answers').add(answer);
+      });
     });
   },
 
@@ -191,12 +219,10 @@ mergeInto(LibraryManager.library, {
   tolvane_record_end_quiz: function (json) {
     var end = JSON.parse(UTF8ToString(json));
     TolvaneRecord.withQuiz(function (key) {
-      return TolvaneRecord.write('quizzes', function (store) {
-        var request = store.get(key);
-        request.onsuccess = function () {
-          if (request.result) store.put(Object.assign(request.result, end));
-        };
-        return request;
+      return TolvaneRecord.write('quizzes', function (transaction) {
+        return TolvaneRecord.updateQuiz(transaction, key, function (quiz) {
+          Object.assign(quiz, end);
+        });
       });
     });
     TolvaneRecord.quiz = null;

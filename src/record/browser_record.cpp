@@ -80,7 +80,7 @@ BrowserRecord::BrowserRecord(BrowserStore store, std::string_view kept,
     const std::string_view entry = line.substr(first_tab + 1, last_tab - first_tab - 1);
     const std::string_view right = line.substr(last_tab + 1);
     if (!quiz || entry.empty() || (right != "0" && right != "1")) continue;
-    note_answer(std::string(entry), *quiz, right == "1");
+    note_answer(entry, *quiz, right == "1");
     last_quiz_ = std::max(last_quiz_, *quiz);
   }
 }
@@ -128,16 +128,31 @@ void BrowserRecord::end_quiz(const QuizEnded& quiz) {
 
 std::vector<std::string> BrowserRecord::entries_to_review() {
   std::vector<EntryInQuiz> rows;
-  rows.reserve(entries_in_quizzes_.size());
-  for (const auto& [entry_and_quiz, all_right_first] : entries_in_quizzes_) {
-    rows.push_back({entry_and_quiz.first, entry_and_quiz.second, all_right_first});
+  for (const auto& [entry, outcomes] : quizzes_by_entry_) {
+    std::vector<QuizOutcome> in_order = outcomes;
+    std::stable_sort(in_order.begin(), in_order.end(),
+                     [](const QuizOutcome& a, const QuizOutcome& b) { return a.quiz < b.quiz; });
+    for (const QuizOutcome& outcome : in_order) {
+      if (!rows.empty() && rows.back().entry == entry && rows.back().quiz == outcome.quiz) {
+        rows.back().all_right_first = rows.back().all_right_first && outcome.all_right_first;
+      } else {
+        rows.push_back({entry, outcome.quiz, outcome.all_right_first});
+      }
+    }
   }
   return tolvane::entries_to_review(rows);
 }
 
-void BrowserRecord::note_answer(const std::string& entry, std::int64_t quiz, bool first_right) {
-  const auto [place, added] = entries_in_quizzes_.try_emplace({entry, quiz}, first_right);
-  if (!added) place->second = place->second && first_right;
+void BrowserRecord::note_answer(std::string_view entry, std::int64_t quiz, bool first_right) {
+  auto place = quizzes_by_entry_.find(entry);
+  if (place == quizzes_by_entry_.end())
+    place = quizzes_by_entry_.try_emplace(std::string(entry)).first;
+  std::vector<QuizOutcome>& outcomes = place->second;
+  if (!outcomes.empty() && outcomes.back().quiz == quiz) {
+    outcomes.back().all_right_first = outcomes.back().all_right_first && first_right;
+  } else {
+    outcomes.push_back({quiz, first_right});
+  }
 }
 
 }  // namespace tolvane

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "record/record.hpp"
@@ -38,12 +37,18 @@ class BrowserRecord final : public Record {
   [[nodiscard]] std::vector<std::string> entries_to_review() override;
 
  private:
-  void note_answer(const std::string& entry, std::int64_t quiz, bool first_right);
+  void note_answer(std::string_view entry, std::int64_t quiz, bool first_right);
+
+  // Whether every question of an entry was right at the first attempt in a quiz.
+  struct QuizOutcome {
+    std::int64_t quiz = 0;
+    bool all_right_first = false;
+  };
 
   BrowserStore store_;
   std::function<std::int64_t()> now_ms_;
-  // Whether every question of an entry was right at the first attempt, by entry and quiz.
-  std::map<std::pair<std::string, std::int64_t>, bool> entries_in_quizzes_;
+  // Each entry's quizzes as their answers came; two programs on one record may interleave them.
+  std::map<std::string, std::vector<QuizOutcome>, std::less<>> quizzes_by_entry_;
   std::int64_t last_quiz_ = 0;
   std::optional<QuizBegun> quiz_;
 };

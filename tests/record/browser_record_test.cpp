@@ -117,6 +117,16 @@ TEST(BrowserRecord, ReadsTheReviewFromTheAnswersKeptBeforeAndGoesOnFromThem) {
   EXPECT_EQ(record.entries_to_review(), std::vector<std::string>{"3"});
 }
 
+// Two pages on one record interleave their answers: the review goes by the quizzes' order,
+// not by the order the answers came in. Entry 7 was missed in quiz 5 and then right in quizzes
+// 6 and 7; entry 8 was right in quiz 5, missed in quiz 6, whose answers came last.
+TEST(BrowserRecord, OrdersTheAnswersOfInterleavedQuizzesByQuiz) {
+  HandedOver page;
+  BrowserRecord record(page.store(), "6\t7\t1\n7\t7\t1\n6\t8\t1\n5\t7\t0\n5\t8\t1\n6\t8\t0\n",
+                       clock_from(0));
+  EXPECT_EQ(record.entries_to_review(), std::vector<std::string>{"8"});
+}
+
 // The same quizzes kept in the page's record and in a record file give the same review.
 TEST(BrowserRecord, ChoosesTheSameReviewAsTheRecordFileFromTheSameAnswers) {
   const test::TempDir dir;

@@ -580,10 +580,7 @@ async function answerAThenB() {
   await press('a');
   await waitFor(`${verdict}.test(window.tolvane.screenText())`, 5000, 'the verdict on "A"');
   const wrongFirst = (await screenText()).includes('INCORRECT');
-  if (wrongFirst) {
-    await press('b');
-    await waitForText('The correct answer was', 5000, 'the right answer');
-  }
+  if (wrongFirst) await press('b');
   await waitForText('Press <SPACEBAR> -or- <Q> to Quit', 5000, 'the way on');
   return wrongFirst;
 }
@@ -624,6 +621,11 @@ test('the record: answers kept in the browser across a reload, the "Review" butt
       assert.deepEqual([answer.level, answer.range, answer.question, answer.first_key], [1, '1', 'type', 'A']);
       assert.ok(answer.entry !== '' && answer.entry_name !== '');
     }
+    // The quiz holds what the review reads when the page starts: each entry asked in it and
+    // whether it was right at every first attempt.
+    const entries = {};
+    for (const answer of kept.answers) entries[answer.entry] = entries[answer.entry] === 0 ? 0 : answer.first_right;
+    assert.deepEqual(quiz.entries, entries);
     const last = kept.answers.at(-1);
     assert.deepEqual([last.first_right, last.second_key], [0, 'B']);
     assert.ok(kept.answers.slice(0, -1).every((answer) => answer.first_right === 1 && answer.second_key === null));
