@@ -618,7 +618,9 @@ test('the record: answers kept in the browser across a reload, the "Review" butt
     assert.equal(kept.answers.length, answered);
     for (const answer of kept.answers) {
       assert.equal(answer.quiz, quiz.id);
-      assert.deepEqual([answer.level, answer.range, answer.question, answer.first_key], [1, '1', 'type', 'A']);
+      // Level 1 asks a vessel's type, and a power-driven vessel's aspect after it.
+      assert.deepEqual([answer.level, answer.range, answer.first_key], [1, '1', 'A']);
+      assert.ok(['type', 'aspect'].includes(answer.question), answer.question);
       assert.ok(answer.entry !== '' && answer.entry_name !== '');
     }
     // The quiz holds what the review reads when the page starts: each entry asked in it and
@@ -650,6 +652,31 @@ test('the record: answers kept in the browser across a reload, the "Review" butt
     const reviewAnswers = kept.answers.filter((answer) => answer.quiz === reviewQuiz.id);
     assert.equal(reviewAnswers.length, 1);
     assert.equal(reviewAnswers[0].entry, missed.entry, 'the review asks the entry missed');
+  });
+
+  await t.test('with the browser\'s storage full the page says so once and the quiz goes on', async () => {
+    const origin = new URL(pageUrl).origin;
+    await client.Storage.overrideQuotaForOrigin({ origin, quotaSize: 1 });
+    try {
+      const before = await keptRecord();
+      const loaded = client.Page.loadEventFired();
+      await client.Page.reload();
+      await loaded;
+      await waitFor('window.tolvane?.recordState === "open"', 20000, 'the record opened');
+      await startLevelOneQuiz();
+      await waitFor('window.tolvane.recordNotice !== ""', 5000, 'the notice');
+      const notice = 'Tolvane cannot keep your answers in this browser (the browser has no room ' +
+                     'left for it); the quiz goes on without keeping them.';
+      assert.equal(await evaluate('document.getElementById("record-news").textContent'), notice);
+      await answerAThenB();
+      await press(' ');
+      await waitFor(`!${verdict}.test(window.tolvane.screenText())`, 10000, 'the next question');
+      await answerAThenB();
+      assert.equal(await evaluate('document.getElementById("record-news").textContent'), notice);
+      assert.deepEqual(await keptRecord(), before, 'nothing was kept');
+    } finally {
+      await client.Storage.overrideQuotaForOrigin({ origin });
+    }
   });
 
   await t.test('a record of a newer Tolvane is never written, and the page says so once', async () => {
