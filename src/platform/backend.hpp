@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_cell.hpp"
+
 namespace tolvane {
 
 class Framebuffer;
@@ -35,18 +37,11 @@ class QuitRequested : public std::runtime_error {
   int signal_number_;
 };
 
-// A cell of the 80 x 25 text grid, rows and columns numbered from 1.
-struct GridCell {
-  int row = 1;
-  int column = 1;
-  friend bool operator==(const GridCell&, const GridCell&) = default;
-};
-
 // What a screen waits for: every key its accept test lets through, and the cell where its
 // marker blinks, if it has one.
 struct AwaitedKeys {
   std::vector<Key> keys;
-  std::optional<GridCell> marker;
+  std::optional<TextCell> marker;
   friend bool operator==(const AwaitedKeys&, const AwaitedKeys&) = default;
 };
 

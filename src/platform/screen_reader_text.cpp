@@ -26,7 +26,7 @@ std::string spoken_line(const std::string& line) {
 
 }  // namespace
 
-std::vector<std::string> screen_reader_lines(const TextGrid& grid, std::optional<GridCell> marker) {
+std::vector<std::string> screen_reader_lines(const TextGrid& grid, std::optional<TextCell> marker) {
   std::vector<std::string> lines;
   for (std::size_t row = 0; row < grid.size(); ++row) {
     std::string line = grid.at(row);

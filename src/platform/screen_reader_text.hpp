@@ -16,7 +16,7 @@ namespace tolvane {
 // The grid's lines as a screen reader should read them: the marker's cell blank, so that its
 // blinking changes nothing; the cells of pictures ("#") as spaces; each run of spaces one space;
 // no space at either end; blank lines left out.
-std::vector<std::string> screen_reader_lines(const TextGrid& grid, std::optional<GridCell> marker);
+std::vector<std::string> screen_reader_lines(const TextGrid& grid, std::optional<TextCell> marker);
 
 // The lines of the new screen that the old one did not show, in the new screen's order.
 std::vector<std::string> new_lines(const std::vector<std::string>& before,

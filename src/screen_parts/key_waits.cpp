@@ -38,7 +38,7 @@ AwaitedKeys awaited_keys(const KeyWait& wait) {
     const Key compared = wait.letters == LetterCase::to_capitals ? to_capital(key) : key;
     if (wait.accepts(compared)) awaited.keys.push_back(key);
   }
-  if (wait.marker) awaited.marker = GridCell{wait.marker->row, wait.marker->column};
+  awaited.marker = wait.marker;
   return awaited;
 }
 

@@ -42,7 +42,7 @@ TEST(ScreenReaderText, ReadsTheScreensTextLineByLineWithoutPicturesOrMarker) {
       "0. LOOK - This will show you",
       "Have you used this program before ? (Y/N)",
   };
-  EXPECT_EQ(screen_reader_lines(grid, GridCell{23, 62}), expected);
+  EXPECT_EQ(screen_reader_lines(grid, TextCell{23, 62}), expected);
   // Without a marker cell the ">" is text like any other.
   EXPECT_EQ(screen_reader_lines(grid, std::nullopt).back(),
             "Have you used this program before ? (Y/N) >");
@@ -56,11 +56,11 @@ TEST(ScreenReaderText, ABlankScreenHasNoLinesAndAMarkerOffTheGridChangesNothing)
   TextGrid edges = grid;
   edges.front().back() = 'X';
   edges.back().front() = 'Y';
-  for (const GridCell marker :
-       {GridCell{0, 1}, GridCell{26, 1}, GridCell{1, 81}, GridCell{25, 0}}) {
+  for (const TextCell marker :
+       {TextCell{0, 1}, TextCell{26, 1}, TextCell{1, 81}, TextCell{25, 0}}) {
     EXPECT_EQ(screen_reader_lines(edges, marker), (Lines{"X", "Y"}));
   }
-  EXPECT_EQ(screen_reader_lines(edges, GridCell{1, 80}), (Lines{"Y"}));
+  EXPECT_EQ(screen_reader_lines(edges, TextCell{1, 80}), (Lines{"Y"}));
 }
 
 TEST(ScreenReaderText, NewLinesAreThoseTheScreenBeforeDidNotShow) {

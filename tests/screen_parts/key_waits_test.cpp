@@ -285,7 +285,7 @@ TEST(AwaitedKeys, RunsTheWaitsTestOverEveryKeyFoldedAsTheWaitFoldsThem) {
   const AwaitedCase cases[] = {
       {"a range of digits",
        KeyWait(digit_range).blinking_at(marker_cell),
-       {keys_of("012345"), GridCell{23, 53}}},
+       {keys_of("012345"), TextCell{23, 53}}},
       // Folded to capitals, the small letters count as the capitals they stand for ...
       {"answers folded",
        KeyWait(answer_range).comparing(LetterCase::to_capitals),
@@ -307,10 +307,10 @@ TEST(AwaitedKeys, EachWaitTellsTheBackendWhatItAcceptsAsItStarts) {
     wait_for_key_in_range(services, {10, 4}, "1", "3");
   });
   ASSERT_EQ(session.run(), Stop::idle);
-  EXPECT_EQ(session.awaited_keys(), (AwaitedKeys{keys_of("NYny"), GridCell{23, 53}}));
+  EXPECT_EQ(session.awaited_keys(), (AwaitedKeys{keys_of("NYny"), TextCell{23, 53}}));
   session.type("y");
   ASSERT_EQ(session.run(), Stop::idle);
-  EXPECT_EQ(session.awaited_keys(), (AwaitedKeys{keys_of("123"), GridCell{10, 4}}));
+  EXPECT_EQ(session.awaited_keys(), (AwaitedKeys{keys_of("123"), TextCell{10, 4}}));
 }
 
 // The program's own screens need nothing of their own: their waits say what they take.
