@@ -67,12 +67,6 @@ bool is_printable(char character) {
   return code >= 0x20 && code < 0x7F;
 }
 
-std::string capital_of(char character) {
-  const bool small = character >= 'a' && character <= 'z';
-  std::string capital(1, small ? static_cast<char>(character - 'a' + 'A') : character);
-  return capital;
-}
-
 }  // namespace
 
 std::optional<Key> browser_key(std::string_view key_value) {
@@ -92,7 +86,7 @@ std::optional<Key> browser_key(std::string_view key_value) {
 std::optional<OfferedKey> offered_key(const Key& key) {
   if (key.size() == 1 && is_printable(key.front())) {
     if (key.front() == ' ') return OfferedKey{std::string(space_label), key};
-    return OfferedKey{capital_of(key.front()), key};
+    return OfferedKey{to_capital(key), key};
   }
   for (const PlainKeyName& name : plain_keys) {
     if (key == Key(1, name.key))

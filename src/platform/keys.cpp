@@ -72,6 +72,11 @@ std::optional<Key> named_key(std::string_view name) {
   return std::nullopt;
 }
 
+Key to_capital(Key key) {
+  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 32);
+  return key;
+}
+
 const std::vector<Key>& every_key() {
   static const std::vector<Key> keys = list_every_key();
   return keys;

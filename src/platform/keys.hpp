@@ -50,6 +50,9 @@ Key extended_key(ExtendedKey key);
 // home, end, pgup, pgdn, insert, delete, f1 ... f12.
 std::optional<Key> named_key(std::string_view name);
 
+// "a" to "z" turned into capitals; every other key unchanged.
+[[nodiscard]] Key to_capital(Key key);
+
 // Every key the keyboard can give the program, once each: the digits, the capitals, the small
 // letters, the other printable characters, the space bar, Enter, Escape, Backspace, Tab, then the
 // extended keys.

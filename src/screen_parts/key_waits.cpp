@@ -71,11 +71,6 @@ bool key_in_range(std::string_view key, std::string_view lowest, std::string_vie
   return lowest <= key && key <= highest;
 }
 
-Key to_capital(Key key) {
-  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 32);
-  return key;
-}
-
 Key wait_for_key_in_range(Services& services, TextCell marker, std::string_view lowest,
                           std::string_view highest, LetterCase letters) {
   const auto in_range = [&](std::string_view key) { return key_in_range(key, lowest, highest); };

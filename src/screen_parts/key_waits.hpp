@@ -13,6 +13,7 @@
 
 #include "platform/backend.hpp"
 #include "platform/flash_step.hpp"
+#include "platform/keys.hpp"
 #include "screen_parts/screen_text.hpp"
 
 namespace tolvane {
@@ -95,8 +96,5 @@ Key wait_for_key_in_range(Services& services, TextCell marker, std::string_view 
 // Whether a key lies between the bounds in character order.
 [[nodiscard]] bool key_in_range(std::string_view key, std::string_view lowest,
                                 std::string_view highest);
-
-// "a" to "z" turned into capitals; every other key unchanged.
-[[nodiscard]] Key to_capital(Key key);
 
 }  // namespace tolvane
