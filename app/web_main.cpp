@@ -2,25 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Tolvane program in a web page: the whole teaching program on the page's canvas, with the
 // learner's record kept in the browser.
-#include <chrono>
-#include <cstdint>
-
 #include "platform/framebuffer.hpp"
 #include "platform/services.hpp"
 #include "platform/web_backend.hpp"
 #include "platform/web_record_store.hpp"
 #include "record/browser_record.hpp"
+#include "record/record.hpp"
 #include "shell/program.hpp"
-
-namespace {
-
-std::int64_t now_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
-}  // namespace
 
 int main() {
   namespace store = tolvane::web_record_store;
@@ -29,7 +17,7 @@ int main() {
   tolvane::BrowserRecord record({.begin_quiz = store::keep_quiz_begun,
                                  .keep_answer = store::keep_answer,
                                  .end_quiz = store::keep_quiz_ended},
-                                store::kept_answers(), now_ms);
+                                store::kept_answers(), tolvane::system_now_ms);
   tolvane::Framebuffer screen;
   tolvane::WebBackend backend(screen);
   tolvane::Services services(screen, backend);

@@ -3,6 +3,7 @@
 #include "record/record.hpp"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 
 namespace tolvane {
@@ -28,6 +29,12 @@ std::string_view quiz_ending_name(QuizEnding ending) {
 Record& no_record() {
   static NullRecord record;
   return record;
+}
+
+std::int64_t system_now_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 std::vector<std::string> entries_to_review(std::span<const EntryInQuiz> rows) {

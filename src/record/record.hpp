@@ -80,6 +80,9 @@ class NullRecord final : public Record {
 // The one record that keeps nothing, for callers that were given none.
 Record& no_record();
 
+// Milliseconds since 1970 (UTC) by the system's clock: the times a record keeps.
+[[nodiscard]] std::int64_t system_now_ms();
+
 // How one entry fared in one quiz: whether every question it was asked there was answered
 // right at the first attempt.
 struct EntryInQuiz {

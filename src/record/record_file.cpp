@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -106,6 +105,11 @@ std::optional<std::int64_t> single_number(sqlite3* database, std::string_view sq
   return sqlite3_column_int64(statement.get(), 0);
 }
 
+std::string text_column(sqlite3_stmt* statement, int column) {
+  const auto* text = sqlite3_column_text(statement, column);
+  return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+}
+
 void bind_text(sqlite3_stmt* statement, int index, std::string_view text) {
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
@@ -161,12 +165,6 @@ FileHeader read_header(const fs::path& path) {
                  static_cast<std::uint32_t>(record_application_id)
              ? FileHeader::ours
              : FileHeader::not_ours;
-}
-
-std::int64_t system_now_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
 }
 
 // Says once that the record cannot be written; the quiz goes on without it.
@@ -279,9 +277,7 @@ class SqliteRecord final : public Record {
                                         " GROUP BY entry, quiz ORDER BY entry, quiz");
     std::vector<EntryInQuiz> rows;
     while (statement && sqlite3_step(statement.get()) == SQLITE_ROW) {
-      const auto* entry = sqlite3_column_text(statement.get(), 0);
-      rows.push_back({entry != nullptr ? reinterpret_cast<const char*>(entry) : "",
-                      sqlite3_column_int64(statement.get(), 1),
+      rows.push_back({text_column(statement.get(), 0), sqlite3_column_int64(statement.get(), 1),
                       sqlite3_column_int(statement.get(), 2) != 0});
     }
     return tolvane::entries_to_review(rows);
@@ -383,11 +379,6 @@ std::optional<RecordRefusal> refusal_by_version(const fs::path& path, std::int64
   }
   if (found < 1) return refusal(path, "is not a Tolvane record (it has no schema version)");
   return std::nullopt;
-}
-
-std::string text_column(sqlite3_stmt* statement, int column) {
-  const auto* text = sqlite3_column_text(statement, column);
-  return text != nullptr ? reinterpret_cast<const char*>(text) : "";
 }
 
 std::optional<std::int64_t> number_column(sqlite3_stmt* statement, int column) {
@@ -516,8 +507,7 @@ std::string record_integrity(const fs::path& path) {
   std::string answer;
   while (statement && sqlite3_step(statement.get()) == SQLITE_ROW) {
     if (!answer.empty()) answer += '\n';
-    const auto* line = sqlite3_column_text(statement.get(), 0);
-    if (line != nullptr) answer += reinterpret_cast<const char*>(line);
+    answer += text_column(statement.get(), 0);
   }
   return answer.empty() ? std::string(sqlite3_errmsg(database.get())) : answer;
 }
