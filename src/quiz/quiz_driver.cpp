@@ -65,18 +65,9 @@ class Quiz {
   void run() {
     set_up_screen();
     record_.begin_quiz({static_cast<int>(level_), range_.range_name});
-    const int positions = range_.last_item - range_.first_item + 1;
-    for (int i = 0; i < positions; ++i) {
-      const QuizStep step = put_item(draw_position());
-      if (leaves_quiz(step)) {
-        end_quiz(QuizEnding::quit);
-        if (step == QuizStep::to_main_menu) return;
-        show_results(services_, counters_);
-        return;
-      }
-    }
-    end_quiz(QuizEnding::results_page);
-    show_results(services_, counters_);
+    const QuizStep last = put_every_item();
+    end_quiz(leaves_quiz(last) ? QuizEnding::quit : QuizEnding::results_page);
+    if (last != QuizStep::to_main_menu) show_results(services_, counters_);
   }
 
  private:
@@ -98,6 +89,17 @@ class Quiz {
     }
     asked_.at(static_cast<std::size_t>(position)) = true;
     return position;
+  }
+
+  // Puts each position of the range once, in the drawn order, until the last or until the
+  // learner leaves; the step that ended it.
+  QuizStep put_every_item() {
+    const int positions = range_.last_item - range_.first_item + 1;
+    for (int i = 0; i < positions; ++i) {
+      const QuizStep step = put_item(draw_position());
+      if (leaves_quiz(step)) return step;
+    }
+    return QuizStep::go_on;
   }
 
   void end_quiz(QuizEnding ending) {

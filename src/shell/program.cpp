@@ -39,11 +39,19 @@ Screen run_quiz_and_review(Services& services, RunState& state, QuizLevel level,
   return next;
 }
 
+// Start-up puts range 1 in force; the review asked for takes its place.
+Screen start_up_with(Services& services, RunState& state, const ProgramSetup& setup) {
+  const Screen next = start_up(services, state);
+  if (setup.range_at_start == RangeAtStart::review) put_record_review_in_force(state, setup.record);
+  return next;
+}
+
 // Runs one screen to its end and returns the screen it hands over to.
-Screen run_screen(Screen screen, Services& services, RunState& state, Record& record) {
+Screen run_screen(Screen screen, Services& services, RunState& state, const ProgramSetup& setup) {
+  Record& record = setup.record;
   switch (screen) {
     case Screen::start_up:
-      return start_up(services, state);
+      return start_up_with(services, state, setup);
     case Screen::main_menu:
       return main_menu(services, state);
     case Screen::look:
@@ -77,12 +85,7 @@ void run_program(Services& services) {
 void run_program_with(Services& services, const ProgramSetup& setup) {
   RunState state;
   for (Screen screen = Screen::start_up; screen != Screen::program_end;) {
-    const Screen next = run_screen(screen, services, state, setup.record);
-    // Start-up puts range 1 in force; the review asked for takes its place.
-    if (screen == Screen::start_up && setup.range_at_start == RangeAtStart::review) {
-      put_record_review_in_force(state, setup.record);
-    }
-    screen = next;
+    screen = run_screen(screen, services, state, setup);
   }
 }
 
