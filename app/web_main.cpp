@@ -17,7 +17,7 @@ int main() {
   tolvane::BrowserRecord record({.begin_quiz = store::keep_quiz_begun,
                                  .keep_answer = store::keep_answer,
                                  .end_quiz = store::keep_quiz_ended},
-                                store::kept_answers(), tolvane::system_now_ms);
+                                store::kept_quiz_entries(), tolvane::system_now_ms);
   tolvane::Framebuffer screen;
   tolvane::WebBackend backend(screen);
   tolvane::Services services(screen, backend);

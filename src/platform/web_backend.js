@@ -198,6 +198,10 @@ mergeInto(LibraryManager.library, {
       });
       TolvaneWeb.onControl('keys-toggle', TolvaneWeb.setKeysShown);
       TolvaneWeb.onControl('captions-toggle', TolvaneWeb.setCaptionsShown);
+      // "Review" opens the page afresh with the review of the vessels missed in force.
+      TolvaneWeb.onControl('review-start', function () {
+        location.search = '?review';
+      });
       document.addEventListener('fullscreenchange', function () {
         TolvaneWeb.setPressed('fullscreen-toggle', Boolean(document.fullscreenElement));
       });

@@ -6,7 +6,7 @@
 
 // What the page does for the record; written in web_record_store.js.
 extern "C" {
-// Opens the record and reads its answers; the length of their text in bytes.
+// Opens the record and reads its quizzes' entries; the length of their text in bytes.
 int tolvane_record_read();
 // Copies the text read into the buffer, with a final zero.
 void tolvane_record_copy(char* buffer, int size);
@@ -18,7 +18,7 @@ int tolvane_record_review_asked();
 
 namespace tolvane::web_record_store {
 
-std::string kept_answers() {
+std::string kept_quiz_entries() {
   const int length = tolvane_record_read();
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
   tolvane_record_copy(text.data(), length + 1);

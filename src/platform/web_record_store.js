@@ -11,10 +11,11 @@
 // window.tolvane, for the page's test:
 //   recordState   'reading', then 'open', or 'unused' when the browser keeps nothing for us
 //   recordNotice  the one line said when the record could not be kept ('' until then)
-//   recordWrites  writes the browser has completed
 //   recordReadMs  how long opening the record and reading its answers took
 
 mergeInto(LibraryManager.library, {
+  // The page's test reads window.tolvane through the backend's TolvaneWeb.record().
+  $TolvaneRecord__deps: ['$TolvaneWeb'],
   $TolvaneRecord: {
     // The database's name and schema version; a record of a later version is left alone.
     name: 'tolvane-record',
@@ -26,11 +27,6 @@ mergeInto(LibraryManager.library, {
     // The key of the quiz begun last, once the browser has kept it; undefined when it was not.
     quiz: null,
     read: '',
-
-    page: function () {
-      if (!window.tolvane) window.tolvane = {};
-      return window.tolvane;
-    },
 
     reason: function (error) {
       if (!error) return 'the browser gave no reason';
@@ -45,7 +41,7 @@ mergeInto(LibraryManager.library, {
       TolvaneRecord.told = true;
       var line = 'Tolvane cannot keep your answers in this browser (' + TolvaneRecord.failure +
           '); the quiz goes on without keeping them.';
-      TolvaneRecord.page().recordNotice = line;
+      TolvaneWeb.record().recordNotice = line;
       var news = document.getElementById('record-news');
       if (news) {
         news.textContent = line;
@@ -59,7 +55,7 @@ mergeInto(LibraryManager.library, {
       return new Promise(function (resolve) {
         var unused = function (reason) {
           TolvaneRecord.failure = reason;
-          TolvaneRecord.page().recordState = 'unused';
+          TolvaneWeb.record().recordState = 'unused';
           resolve('');
         };
         var request;
@@ -100,7 +96,7 @@ mergeInto(LibraryManager.library, {
           }
           reading.onsuccess = function () {
             TolvaneRecord.database = database;
-            TolvaneRecord.page().recordState = 'open';
+            TolvaneWeb.record().recordState = 'open';
             var lines = [];
             reading.result.forEach(function (quiz) {
               Object.keys(quiz.entries || {}).forEach(function (entry) {
@@ -127,8 +123,6 @@ mergeInto(LibraryManager.library, {
         var transaction = database.transaction(storeNames, 'readwrite', {durability: 'strict'});
         var request = act(transaction);
         transaction.oncomplete = function () {
-          var page = TolvaneRecord.page();
-          page.recordWrites = (page.recordWrites || 0) + 1;
           resolve(request.result);
         };
         transaction.onabort = function () {
@@ -168,7 +162,7 @@ mergeInto(LibraryManager.library, {
     // Asyncify calls this again when the program resumes: everything here that is not for the
     // return value happens once, inside the sleep.
     return Asyncify.handleSleep(function (wakeUp) {
-      var page = TolvaneRecord.page();
+      var page = TolvaneWeb.record();
       page.recordState = 'reading';
       page.recordNotice = '';
       var started = performance.now();
@@ -228,14 +222,9 @@ mergeInto(LibraryManager.library, {
     TolvaneRecord.quiz = null;
   },
 
-  // The "Review" button opens the page afresh with the review in force; a later reload of the
-  // page starts it as usual again.
-  tolvane_record_review_asked__deps: ['$TolvaneRecord'],
+  // Whether the page was opened by its "Review" button, with the review in force; a later
+  // reload of the page starts it as usual again.
   tolvane_record_review_asked: function () {
-    var button = document.getElementById('review-start');
-    if (button) {
-      button.addEventListener('click', function () { location.search = '?review'; });
-    }
     var asked = /(^\?|&)review(&|=|$)/.test(location.search);
     if (asked) history.replaceState(null, '', location.pathname + location.hash);
     return asked ? 1 : 0;

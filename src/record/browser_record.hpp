@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's record as the web page keeps it, in the browser's own storage. The page reads
-// the answers kept before once, when it starts; this side holds what the review needs of them
-// and hands each quiz and answer to the page as a JSON object to store, as it is given.
+// what the review needs of the quizzes kept before once, when it starts; this side holds it and
+// hands each quiz and answer to the page as a JSON object to store, as it is given.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +27,10 @@ struct BrowserStore {
 
 class BrowserRecord final : public Record {
  public:
-  // `kept` holds the answers the page has kept, one line "quiz<TAB>entry<TAB>first_right"
-  // each, the quiz a number that orders the quizzes; a line of any other shape is passed over.
+  // `kept` holds the entries of the quizzes the page has kept, one line
+  // "quiz<TAB>entry<TAB>right" for each entry of each quiz, right 1 when every first attempt at
+  // it there was right, the quiz a number that orders the quizzes; a line of any other shape is
+  // passed over.
   BrowserRecord(BrowserStore store, std::string_view kept, std::function<std::int64_t()> now_ms);
 
   void begin_quiz(const QuizBegun& quiz) override;
