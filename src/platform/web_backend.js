@@ -43,11 +43,16 @@ mergeInto(LibraryManager.library, {
       return document.getElementById(id);
     },
 
+    // A line of the page's own beside the picture: shown with its text, hidden when empty.
+    show: function (id, text) {
+      var line = TolvaneWeb.element(id);
+      if (!line) return;
+      line.textContent = text;
+      line.hidden = text === '';
+    },
+
     say: function (text) {
-      var status = document.getElementById('status');
-      if (!status) return;
-      status.textContent = text;
-      status.hidden = text === '';
+      TolvaneWeb.show('status', text);
     },
 
     startSound: function () {

@@ -42,11 +42,7 @@ mergeInto(LibraryManager.library, {
       var line = 'Tolvane cannot keep your answers in this browser (' + TolvaneRecord.failure +
           '); the quiz goes on without keeping them.';
       TolvaneWeb.record().recordNotice = line;
-      var news = document.getElementById('record-news');
-      if (news) {
-        news.textContent = line;
-        news.hidden = false;
-      }
+      TolvaneWeb.show('record-news', line);
     },
 
     // Opens the database and reads each quiz's entries and whether they were right at the

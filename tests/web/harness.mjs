@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's test and its figures share: a static server for the built page and a
 // headless Chromium started with the flags that work on a closed network, with a DevTools
-// client on it.
+// client on it; evaluating in the page and waiting on it; and deleting the page's record.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -125,3 +125,35 @@ export async function openBrowser(pageDir, chromiumPath) {
   }
   return opened;
 }
+
+// A function that evaluates an expression in the page, awaiting a promise, and gives back its
+// value; an exception in the page is thrown here.
+export function pageEvaluator(client) {
+  return async (expression) => {
+    const { result, exceptionDetails } = await client.Runtime.evaluate({
+      expression,
+      awaitPromise: true,
+      returnByValue: true,
+    });
+    if (exceptionDetails) throw new Error(`in the page: ${JSON.stringify(exceptionDetails)}`);
+    return result.value;
+  };
+}
+
+// Waits until the page expression is true, looking every 20 ms; after timeoutMs it gives way
+// to onTimeout, which says what went wrong.
+export async function waitUntil(evaluate, expression, timeoutMs, onTimeout) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    if (await evaluate(`Boolean(${expression})`)) return;
+    await new Promise((wake) => setTimeout(wake, 20));
+  }
+  await onTimeout();
+}
+
+// Deletes the learner's record the page keeps; a running page lets go of it when asked.
+export const deletePageRecord = (evaluate) => evaluate(`new Promise((resolve, reject) => {
+  const deleting = indexedDB.deleteDatabase('tolvane-record');
+  deleting.onsuccess = () => resolve(true);
+  deleting.onerror = () => reject(deleting.error);
+})`);

@@ -18,7 +18,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
-import { openBrowser } from './harness.mjs';
+import { deletePageRecord, openBrowser, pageEvaluator, waitUntil } from './harness.mjs';
 
 const pageDir = resolve(process.env.TOLVANE_PAGE_DIR ?? 'build-web/page');
 const scriptRunner = resolve(process.env.TOLVANE_SCRIPT ?? 'build/tools/tolvane-script');
@@ -60,12 +60,14 @@ function readTones(file) {
 let opened;
 let client;
 let pageUrl;
+let evaluate;
 // Every request of the page's that failed or was answered with an error, while the server ran.
 const failedRequests = [];
 
 before(async () => {
   opened = await openBrowser(pageDir, chromiumPath);
   ({ client, url: pageUrl } = opened);
+  evaluate = pageEvaluator(client);
   await client.Page.enable();
   await client.Runtime.enable();
   await client.Network.enable();
@@ -83,26 +85,12 @@ after(async () => {
 
 // ---- Talking to the page ------------------------------------------------------------------
 
-async function evaluate(expression) {
-  const { result, exceptionDetails } = await client.Runtime.evaluate({
-    expression,
-    awaitPromise: true,
-    returnByValue: true,
-  });
-  if (exceptionDetails) throw new Error(`in the page: ${JSON.stringify(exceptionDetails)}`);
-  return result.value;
-}
-
 // Waits until the page expression is true; fails with what the page last said otherwise.
-async function waitFor(expression, timeoutMs, what) {
-  const deadline = Date.now() + timeoutMs;
-  while (Date.now() < deadline) {
-    if (await evaluate(`Boolean(${expression})`)) return;
-    await new Promise((wake) => setTimeout(wake, 20));
-  }
-  const text = await evaluate('window.tolvane?.screenText?.() ?? "(no screen text)"');
-  assert.fail(`${what} did not come within ${timeoutMs} ms; the screen reads:\n${text}`);
-}
+const waitFor = (expression, timeoutMs, what) =>
+  waitUntil(evaluate, expression, timeoutMs, async () => {
+    const text = await evaluate('window.tolvane?.screenText?.() ?? "(no screen text)"');
+    assert.fail(`${what} did not come within ${timeoutMs} ms; the screen reads:\n${text}`);
+  });
 
 // Watches the canvas until every pixel equals the picture; resolves with the smallest number
 // of differing pixels seen (0 when it matched).
@@ -554,12 +542,7 @@ async function keptRecordWhen(written, timeoutMs = 5000) {
   }
 }
 
-// Deletes the page's record; the running page lets go of it when asked.
-const deleteRecord = () => evaluate(`new Promise((resolve, reject) => {
-  const deleting = indexedDB.deleteDatabase('tolvane-record');
-  deleting.onsuccess = () => resolve(true);
-  deleting.onerror = () => reject(deleting.error);
-})`);
+const deleteRecord = () => deletePageRecord(evaluate);
 
 // From the title to the first question of a level 1 quiz, by keys.
 async function startLevelOneQuiz(rangeLine) {

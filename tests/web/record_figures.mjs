@@ -9,7 +9,7 @@
 // Usage: node record_figures.mjs PAGE_DIR
 // Needs Chromium (TOLVANE_CHROMIUM or "chromium" on PATH).
 import { resolve } from 'node:path';
-import { openBrowser } from './harness.mjs';
+import { deletePageRecord, openBrowser, pageEvaluator, waitUntil } from './harness.mjs';
 
 const pageDir = resolve(process.argv[2] ?? '../../build-web/page');
 const chromiumPath = process.env.TOLVANE_CHROMIUM || 'chromium';
@@ -20,23 +20,11 @@ const { client, url } = opened;
 await client.Page.enable();
 await client.Runtime.enable();
 
-async function evaluate(expression) {
-  const { result, exceptionDetails } = await client.Runtime.evaluate({
-    expression,
-    awaitPromise: true,
-    returnByValue: true,
+const evaluate = pageEvaluator(client);
+const waitFor = (expression, timeoutMs) =>
+  waitUntil(evaluate, expression, timeoutMs, () => {
+    throw new Error(`no ${expression} within ${timeoutMs} ms`);
   });
-  if (exceptionDetails) throw new Error(JSON.stringify(exceptionDetails));
-  return result.value;
-}
-
-async function waitFor(expression, timeoutMs) {
-  const deadline = Date.now() + timeoutMs;
-  while (!(await evaluate(`Boolean(${expression})`))) {
-    if (Date.now() > deadline) throw new Error(`no ${expression} within ${timeoutMs} ms`);
-    await new Promise((wake) => setTimeout(wake, 20));
-  }
-}
 
 const percentile = (values, fraction) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -61,11 +49,7 @@ async function timeLoads(search) {
   return { recordReadMs: read.map(round), firstFrameMs: firstFrame.map(round) };
 }
 
-const deleteRecord = () => evaluate(`new Promise((resolve, reject) => {
-  const deleting = indexedDB.deleteDatabase('tolvane-record');
-  deleting.onsuccess = () => resolve(true);
-  deleting.onerror = () => reject(deleting.error);
-})`);
+const deleteRecord = () => deletePageRecord(evaluate);
 
 // 1,000 quizzes of 100 answers each over the 63 entries, 80 % right at the first attempt, in
 // the page's own record; written in one transaction, as no learner would.
