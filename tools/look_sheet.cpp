@@ -29,12 +29,10 @@
 #include "data/look_entries.hpp"
 #include "data/look_menus.hpp"
 #include "data/vessel_displays.hpp"
-#include "look/look.hpp"
 #include "look_visit.hpp"
 #include "platform/command_line.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
-#include "platform/services.hpp"
 #include "shell/program.hpp"
 #include "whistle_visit.hpp"
 
@@ -44,7 +42,6 @@ using tolvane::Category;
 using tolvane::category_key;
 using tolvane::Framebuffer;
 using tolvane::HeadlessSession;
-using tolvane::Services;
 using tolvane::sheet::after_keys;
 using tolvane::sheet::blink_s;
 using tolvane::sheet::categories;
@@ -215,13 +212,17 @@ std::vector<Shot> trawler_page_shots() {
   };
 }
 
-// Each category's further information, the space bar pressed on its entry picture.
+// The category's further information, the space bar pressed on its entry picture.
+Shot further_information_shot(Category category) {
+  return {std::string(tolvane::list_keys(category).text()) + " space: further information",
+          after_keys(category, " ")};
+}
+
 std::vector<Shot> further_information_shots() {
   std::vector<Shot> shots;
   shots.reserve(categories.size());
   for (const CategorySheet& sheet : categories) {
-    shots.push_back({std::string(1, category_key(sheet.category)) + " space: further information",
-                     after_keys(sheet.category, " ")});
+    shots.push_back(further_information_shot(sheet.category));
   }
   return shots;
 }
@@ -425,21 +426,16 @@ std::vector<Shot> more_vessel_information_shots() {
   std::vector<Shot> shots;
   for (const tolvane::LookEntry& entry : tolvane::look_entries) {
     if (tolvane::list_of(entry.category) != tolvane::VesselList::more) continue;
-    shots.push_back(
-        {std::string(tolvane::list_keys(entry.category).text()) + " space: further information",
-         after_keys(entry.category, " ")});
+    shots.push_back(further_information_shot(entry.category));
   }
   return shots;
 }
 
 // The second list as "N" shows it, while the marker blinks.
 Framebuffer more_vessel_list_screen() {
-  HeadlessSession session([](Services& services) { tolvane::look_start(services); });
-  session.run();
-  session.type("N");
-  session.run();
-  session.wait(0.05);
-  return session.screen();
+  LookVisit visit(std::string_view(&tolvane::more_vessels_key, 1));
+  visit.wait(0.05);
+  return visit.screen();
 }
 
 bool write_more_vessel_sheets(const std::filesystem::path& directory) {

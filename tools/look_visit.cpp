@@ -17,10 +17,12 @@ Crop picture_and_bar_crop() {
   return {0, 0, Framebuffer::width - 1, frame_bottom.y};
 }
 
-LookVisit::LookVisit(Category category)
+LookVisit::LookVisit(Category category) : LookVisit(list_keys(category).text()) {}
+
+LookVisit::LookVisit(std::string_view list_keys)
     : session_([](Services& services) { look_start(services); }) {
   session_.run();
-  press(list_keys(category).text());
+  press(list_keys);
 }
 
 void LookVisit::press(char key) {

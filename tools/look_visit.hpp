@@ -33,6 +33,9 @@ class LookVisit {
   // Starts Look and types the category's letter in the vessel list: the entry picture and the
   // option menu are on screen and the main loop waits for its first key.
   explicit LookVisit(Category category);
+  // Starts Look and types the keys in the vessel list: "M" for the whistle signals' page, "N"
+  // for the second list.
+  explicit LookVisit(std::string_view list_keys);
 
   // Each key is taken on the loop's next pass and acted on; returns when the loop waits again.
   void press(char key);

@@ -11,53 +11,39 @@
 
 #include "data/geometry.hpp"
 #include "data/look_menus.hpp"
-#include "look/look.hpp"
 #include "look_visit.hpp"
-#include "platform/services.hpp"
 
 namespace tolvane::sheet {
 
-WhistleVisit::WhistleVisit()
-    : session_([](Services& services) {
-        services.screen().set_mode();
-        look_start(services);
-      }) {
-  session_.run();
-  press(whistle_signals_key);
-}
+namespace {
 
-void WhistleVisit::press(char key) {
-  session_.type(std::string(1, key));
-  session_.run();
-}
+// The page's key in the vessel list, which opens it.
+constexpr std::string_view whistle_page_keys(&whistle_signals_key, 1);
 
-void WhistleVisit::press_and_wait(char key, double seconds) {
-  session_.type(std::string(1, key));
-  session_.wait(blink_s + seconds);
-}
+}  // namespace
 
 Framebuffer whistle_page_screen() {
-  WhistleVisit visit;
+  LookVisit visit(whistle_page_keys);
   visit.wait(0.05);
   return visit.screen();
 }
 
 Framebuffer mid_last_blast_screen(const WhistleSignal& signal) {
   const std::size_t last = signal.pattern.size() - 1;
-  WhistleVisit visit;
+  LookVisit visit(whistle_page_keys);
   visit.press_and_wait(signal.key,
                        blast_start_s(signal, last) + (blast_length_s(signal.pattern[last]) / 2));
   return visit.screen();
 }
 
 Framebuffer after_signal_screen(const WhistleSignal& signal) {
-  WhistleVisit visit;
+  LookVisit visit(whistle_page_keys);
   visit.press(signal.key);
   return visit.screen();
 }
 
 std::vector<Framebuffer> whistle_information_screens() {
-  WhistleVisit visit;
+  LookVisit visit(whistle_page_keys);
   std::vector<Framebuffer> screens;
   for (std::size_t page = 0; page < whistle_information_pages.size(); ++page) {
     visit.press(' ');

@@ -11,27 +11,8 @@
 #include "contact_sheet.hpp"
 #include "data/whistle_signal_tables.hpp"
 #include "platform/framebuffer.hpp"
-#include "platform/headless.hpp"
 
 namespace tolvane::sheet {
-
-// One visit to the page, like a user at the keyboard.
-class WhistleVisit {
- public:
-  // Starts Look and types "M" in the vessel list: the page waits for its first key.
-  WhistleVisit();
-
-  // The key is taken on the page's next pass and acted on; returns when the page waits again.
-  void press(char key);
-  // Types the key and lets the program run that long after the page has taken it.
-  void press_and_wait(char key, double seconds);
-  void wait(double seconds) { session_.wait(seconds); }
-
-  [[nodiscard]] const Framebuffer& screen() const { return session_.screen(); }
-
- private:
-  HeadlessSession session_;
-};
 
 // The page as it opens, with the prompt marker showing.
 Framebuffer whistle_page_screen();
