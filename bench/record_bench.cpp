@@ -36,7 +36,6 @@ double percentile(std::vector<double> values, double fraction) {
 // Each answer in its own transaction, synced to the disk, as a quiz gives it.
 void BM_AnswerCommit(benchmark::State& state) {
   const fs::path dir = tolvane::bench::bench_dir("tolvane-record-bench");
-  fs::create_directories(dir);
   {
     const std::unique_ptr<tolvane::Record> record = open_record(dir / "commit.sqlite3");
     record->begin_quiz({2, "2"});
@@ -60,7 +59,6 @@ BENCHMARK(BM_AnswerCommit)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 // A record of 100,000 answers: 1,000 quizzes of 100 answers each over the 63 entries.
 void BM_OpenRecordAndChooseReview(benchmark::State& state) {
   const fs::path dir = tolvane::bench::bench_dir("tolvane-record-bench");
-  fs::create_directories(dir);
   const fs::path path = dir / "full.sqlite3";
   {
     const std::unique_ptr<tolvane::Record> record = open_record(path);

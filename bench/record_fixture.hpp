@@ -15,17 +15,21 @@
 #include <string_view>
 #include <variant>
 
+#include "quiz/question_pool.hpp"
 #include "record/record.hpp"
 #include "record/record_file.hpp"
 
 namespace tolvane::bench {
 
+// The benchmark's own folder, made if missing.
 inline std::filesystem::path bench_dir(std::string_view name) {
   const char* const dir = std::getenv("TOLVANE_BENCH_DIR");
   const std::filesystem::path base = dir != nullptr && *dir != '\0'
                                          ? std::filesystem::path(dir)
                                          : std::filesystem::temp_directory_path();
-  return base / (std::string(name) + "-" + std::to_string(::getpid()));
+  std::filesystem::path folder = base / (std::string(name) + "-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  return folder;
 }
 
 inline std::unique_ptr<Record> open_record(const std::filesystem::path& path) {
@@ -36,14 +40,13 @@ inline std::unique_ptr<Record> open_record(const std::filesystem::path& path) {
 }
 
 inline AnswerGiven random_answer(std::mt19937& random) {
-  std::uniform_int_distribution<int> entry(1, 63);
+  std::uniform_int_distribution<int> entry(1, group_size(1));
   std::bernoulli_distribution right(0.8);
   const int number = entry(random);
   AnswerGiven given;
   given.list_group = 1;
   given.list_position = number;
-  given.entry =
-      number > 53 ? std::string(1, static_cast<char>('A' + number - 54)) : std::to_string(number);
+  given.entry = pool_item_key(look_up_position(1, number));
   given.entry_name = "Vessel " + given.entry;
   given.question = RecordedQuestion::type;
   given.first_right = right(random);

@@ -41,7 +41,6 @@ void keep_record(const fs::path& path) {
 
 void BM_ClassReport(benchmark::State& state) {
   const fs::path dir = tolvane::bench::bench_dir("tolvane-report-bench");
-  fs::create_directories(dir);
   keep_record(dir / "learner-01.sqlite3");
   if (tolvane::record_counts(dir / "learner-01.sqlite3").answers != quizzes * answers_per_quiz) {
     std::abort();

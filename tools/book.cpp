@@ -47,20 +47,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Adds the pieces to the end of the page, without the temporaries of a chain of +.
-template <typename... Pieces>
-void append(std::string& html, const Pieces&... pieces) {
-  ((html += pieces), ...);
-}
-
-template <typename... Pieces>
-std::string joined(const Pieces&... pieces) {
-  std::string text;
-  append(text, pieces...);
-  return text;
-}
-
 namespace book = tolvane::book;
+using book::append;
+using book::joined;
 using tolvane::Framebuffer;
 using tolvane::sheet::Crop;
 
@@ -177,10 +166,8 @@ std::string fog_section(PictureWriter& pictures) {
     const std::string letter(1, item.letter);
     const std::string answer = book::fog_answer_text(item.letter);
     const Image image = pictures.write(
-        tolvane::sheet::shoot_quiz(tolvane::sheet::fog_item_position(item.letter),
-                                   tolvane::QuizLevel::one)
-            .last_pause,
-        tolvane::sheet::quiz_picture_area, quiz_zoom, "fog-" + letter + ".png",
+        *tolvane::sheet::entry_screen(letter), tolvane::sheet::quiz_picture_area, quiz_zoom,
+        "fog-" + letter + ".png",
         joined("Fog item ", letter, ", the lights revealed after the signal: ", answer));
     append(html, R"(<figure class="entry" id="fog-)", letter, "\">\n", img(image, "quiz"),
            "\n<figcaption>\n<h3>Fog item ", letter, "</h3>\n<dl>\n<dt>Signal</dt><dd>",
@@ -295,8 +282,9 @@ std::string state_figure(PictureWriter& pictures, tolvane::Category category, co
          "</figcaption>\n</figure>\n";
 }
 
-std::string rule_text(const tolvane::FurtherInformationBlock& block) {
-  return "<p class=\"rule\">" + book::escape(book::further_information_text(block)) + "</p>\n";
+// The lines of a further-information block or page as the book's paragraph of rule text.
+std::string rule_text(std::span<const std::string_view> lines) {
+  return "<p class=\"rule\">" + book::escape(book::further_information_text(lines)) + "</p>\n";
 }
 
 // What the fishing vessel's extra blocks are about, as its toggle lines name them.
@@ -381,7 +369,7 @@ std::string look_category_section(PictureWriter& pictures, const tolvane::LookEn
               book::escape(book::collapse_blanks(extra_block_heading(category, block.mode_key))) +
               "</h4>\n";
     }
-    html += rule_text(block);
+    html += rule_text(block.lines);
   }
   if (entry.speed_keys == tolvane::SpeedKeys::displays) {
     return html + display_states(pictures, entry, letter) + "</section>\n";
@@ -423,7 +411,8 @@ std::string sailing_section(PictureWriter& pictures) {
     const char mode_key = tolvane::sheet::sailing_mode_keys[mode];
     html += "<h4>" + std::string(1, mode_key) + ". " +
             book::escape(book::capitalised(tolvane::sheet::sailing_mode_names.at(mode))) +
-            "</h4>\n" + rule_text(tolvane::further_information_block(category, mode_key).value()) +
+            "</h4>\n" +
+            rule_text(tolvane::further_information_block(category, mode_key).value().lines) +
             "<div class=\"states\">\n";
     for (std::size_t length = 0; length < tolvane::sheet::sailing_length_keys.size(); ++length) {
       const std::string keys{tolvane::sheet::sailing_length_keys[length], mode_key};
@@ -494,12 +483,7 @@ std::string whistle_section(PictureWriter& pictures) {
       "For each signal: its blast marks as the program draws them beside the horn, and the "
       "vessel half-way through the signal's last blast, the information bar naming it.</p>\n";
   for (const tolvane::InformationPage& page : tolvane::whistle_information_pages) {
-    std::string text;
-    for (const std::string_view line : page) {
-      text += ' ';
-      text += line;
-    }
-    html += "<p class=\"rule\">" + book::escape(book::collapse_blanks(text)) + "</p>\n";
+    html += rule_text(page);
   }
   for (const tolvane::WhistleSignal& signal : tolvane::whistle_signals) {
     html += whistle_figure(pictures, signal);
@@ -600,14 +584,9 @@ int write_book(const fs::path& directory) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return tolvane::run_command_line({argv, static_cast<std::size_t>(argc)},
-                                   tolvane::CommandLineOf::book, usage(),
-                                   [](const tolvane::ProgramOptions& options) {
-                                     try {
-                                       return write_book(fs::path(*options.operand));
-                                     } catch (const std::exception& error) {
-                                       std::cerr << "tolvane-book: " << error.what() << '\n';
-                                       return 1;
-                                     }
-                                   });
+  return tolvane::sheet::run_tool({argv, static_cast<std::size_t>(argc)},
+                                  tolvane::CommandLineOf::book, usage(),
+                                  [](const tolvane::ProgramOptions& options) {
+                                    return write_book(fs::path(*options.operand));
+                                  });
 }

@@ -210,9 +210,9 @@ std::string look_entry_name(const LookEntry& entry) {
   return collapse_blanks(std::string(entry.name_line_1) + " " + std::string(entry.name_line_2));
 }
 
-std::string further_information_text(const FurtherInformationBlock& block) {
+std::string further_information_text(std::span<const std::string_view> lines) {
   std::string text;
-  for (const std::string_view line : block.lines) {
+  for (const std::string_view line : lines) {
     text += ' ';
     text += line;
   }

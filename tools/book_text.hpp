@@ -5,6 +5,7 @@
 // the names and further information of the Look categories; and the escaping of text for HTML.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,19 @@
 #include "data/question_page_texts.hpp"
 
 namespace tolvane::book {
+
+// Adds the pieces to the end of the page, without the temporaries of a chain of +.
+template <typename... Pieces>
+void append(std::string& html, const Pieces&... pieces) {
+  ((html += pieces), ...);
+}
+
+template <typename... Pieces>
+std::string joined(const Pieces&... pieces) {
+  std::string text;
+  append(text, pieces...);
+  return text;
+}
 
 // The text with &, <, >, " and ' written as HTML character references.
 std::string escape(std::string_view text);
@@ -59,7 +73,7 @@ std::string length_label(int length_class);
 // The entry's two name lines as one.
 std::string look_entry_name(const LookEntry& entry);
 
-// The block's seven lines as one paragraph.
-std::string further_information_text(const FurtherInformationBlock& block);
+// The seven lines of a further-information block or page as one paragraph.
+std::string further_information_text(std::span<const std::string_view> lines);
 
 }  // namespace tolvane::book

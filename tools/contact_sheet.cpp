@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -161,6 +162,18 @@ int run_sheet_tool(std::span<char* const> command_line, CommandLineOf sheet,
         options.operand.value_or(std::string(tool.default_directory)));
     if (!create_output_directory(directory)) return 1;
     return write_sheets(directory) ? 0 : 1;
+  });
+}
+
+int run_tool(std::span<char* const> command_line, CommandLineOf tool, std::string_view usage,
+             const std::function<int(const ProgramOptions&)>& run) {
+  return run_command_line(command_line, tool, usage, [&](const ProgramOptions& options) {
+    try {
+      return run(options);
+    } catch (const std::exception& error) {
+      std::cerr << program_name(tool) << ": " << error.what() << '\n';
+      return 1;
+    }
   });
 }
 

@@ -97,4 +97,9 @@ bool create_output_directory(const std::filesystem::path& directory);
 int run_sheet_tool(std::span<char* const> command_line, CommandLineOf sheet,
                    const std::function<bool(const std::filesystem::path&)>& write_sheets);
 
+// Runs a tool's command line as run_command_line does; an exception that ends `run` is told on
+// standard error in one line after the tool's name, for status 1.
+int run_tool(std::span<char* const> command_line, CommandLineOf tool, std::string_view usage,
+             const std::function<int(const ProgramOptions&)>& run);
+
 }  // namespace tolvane::sheet

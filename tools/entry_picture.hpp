@@ -14,9 +14,6 @@ namespace tolvane::sheet {
 // The quiz's picture area is shown at twice its size.
 inline constexpr int entry_zoom = 2;
 
-// The fog item's place in the quiz's first group.
-[[nodiscard]] int fog_item_position(char letter);
-
 // The screen whose picture area shows the entry with that key ("1" to "53", or "A" to "J");
 // nothing for a key no entry has.
 [[nodiscard]] std::optional<Framebuffer> entry_screen(std::string_view key);

@@ -23,7 +23,6 @@
 
 #include "book_text.hpp"
 #include "contact_sheet.hpp"
-#include "data/question_pool_tables.hpp"
 #include "entry_picture.hpp"
 #include "platform/command_line.hpp"
 #include "platform/file_output.hpp"
@@ -35,14 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace book = tolvane::book;
-
-// Joins the pieces without the temporaries of a chain of +.
-template <typename... Pieces>
-std::string joined(const Pieces&... pieces) {
-  std::string text;
-  ((text += pieces), ...);
-  return text;
-}
+using book::joined;
 
 std::string usage() {
   return "Usage: tolvane-report FILE... -o DIR\n"
@@ -325,14 +317,6 @@ int write_report(const tolvane::ProgramOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return tolvane::run_command_line({argv, static_cast<std::size_t>(argc)},
-                                   tolvane::CommandLineOf::report, usage(),
-                                   [](const tolvane::ProgramOptions& options) {
-                                     try {
-                                       return write_report(options);
-                                     } catch (const std::exception& error) {
-                                       std::cerr << "tolvane-report: " << error.what() << '\n';
-                                       return 1;
-                                     }
-                                   });
+  return tolvane::sheet::run_tool({argv, static_cast<std::size_t>(argc)},
+                                  tolvane::CommandLineOf::report, usage(), write_report);
 }

@@ -11,6 +11,7 @@
 
 #include "data/geometry.hpp"
 #include "data/look_menus.hpp"
+#include "data/sound_caption_words.hpp"
 #include "look_visit.hpp"
 
 namespace tolvane::sheet {
@@ -63,9 +64,6 @@ Crop whistle_marks_crop() {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> numbers = {"",     "one", "two",   "three", "four",
-                                                      "five", "six", "seven", "eight", "nine"};
-
 std::string_view blast_name(char character) {
   switch (character) {
     case '.':
@@ -108,7 +106,7 @@ std::string pattern_words(const WhistleSignal& signal) {
   std::string words;
   for (const auto& [c, count] : runs) {
     if (!words.empty()) words += ", ";
-    if (!one_by_one) words += std::string(numbers.at(count)) + " ";
+    if (!one_by_one) words += std::string(count_words.at(count - 1)) + " ";
     words += blast_name(c);
   }
   return words;
