@@ -11,7 +11,7 @@
 // native program.
 import { execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -123,7 +123,7 @@ function pageSizes(dir) {
   for (const file of readdirSync(dir).sort()) {
     const bytes = readFileSync(join(dir, file));
     const gzipped = gzipSync(bytes, { level: 9 }).length;
-    total += statSync(join(dir, file)).size;
+    total += bytes.length;
     totalGzipped += gzipped;
     sizes[file] = `${kib(bytes.length)} (${kib(gzipped)} gzipped)`;
   }
