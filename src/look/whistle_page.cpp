@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look/whistle_page.hpp"
 
-#include <span>
-
-#include "data/further_information_pages.hpp"
 #include "data/look_label_texts.hpp"
 #include "drawing/look_labels.hpp"
 #include "look/look_screen.hpp"
+#include "look_pictures/further_information.hpp"
 #include "look_pictures/whistle_signal_player.hpp"
 #include "platform/services.hpp"
 #include "screen_parts/key_waits.hpp"
@@ -16,10 +14,6 @@
 namespace tolvane {
 
 namespace {
-
-bool is_space(std::string_view key) {
-  return key == " ";
-}
 
 void show_bar_texts(Services& services, std::string_view name_line_2, std::string_view rule) {
   services.screen().filled_box(whistle_vessel_box.from, whistle_vessel_box.to, 0);
@@ -32,15 +26,6 @@ void show_bar_texts(Services& services, std::string_view name_line_2, std::strin
 void sound_signal(Services& services, const WhistleSignal& signal) {
   show_bar_texts(services, signal.bar_text, signal.rule);
   play_whistle_signal(services, signal);
-}
-
-void show_information_page(Services& services, const InformationPage& page) {
-  services.screen().filled_box(further_information_area.from, further_information_area.to, 0);
-  print_lines(services, {further_information_first_row, whistle_information_column},
-              further_information_colour, page);
-  const TextEntry& prompt = further_information_prompt;
-  print_lines(services, {prompt.row, prompt.column}, prompt.colour, std::array{prompt.text});
-  wait_for_key(services, KeyWait(is_space).blinking_at(further_information_marker));
 }
 
 }  // namespace
@@ -77,7 +62,7 @@ WhistlePageStep act_on_whistle_key(Services& services, char key) {
 
 void show_whistle_information(Services& services) {
   for (const InformationPage& page : whistle_information_pages) {
-    show_information_page(services, page);
+    show_information_lines(services, whistle_information_column, page);
   }
   whistle_menu(services);
 }

@@ -4,6 +4,9 @@
 // vessel's mode) in place of the menu, until the space bar is pressed.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "data/look_categories.hpp"
 #include "platform/flash_step.hpp"
 
@@ -11,10 +14,14 @@ namespace tolvane {
 
 class Services;
 
-// Clears the menu area, prints the block of the category and mode key (see
-// further_information_block) with the prompt under it, and waits for the space bar with the
-// marker blinking; every other key is read and dropped. The step, when given, runs once on
-// every pass of the wait (the purse-seine lights go on flashing).
+// Clears the menu area, prints the lines of a page from the column with the prompt under
+// them, and waits for the space bar with the marker blinking; every other key is read and
+// dropped. The step, when given, runs once on every pass of the wait.
+void show_information_lines(Services& services, int column, std::span<const std::string_view> lines,
+                            const FlashStep& each_pass = {});
+
+// Shows the block of the category and mode key (see further_information_block) as
+// show_information_lines does; the step keeps the purse-seine lights flashing.
 //
 // The page leaves the menu area as it is when the wait ends: the caller draws its own menu
 // back, the option menu or the sailing page's menu. A category with no block draws nothing and
