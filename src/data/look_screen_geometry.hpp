@@ -149,6 +149,9 @@ inline constexpr int heading_colour = 3;
 inline constexpr Box bar_sky = {{0, 141}, {320, 250}};
 inline constexpr Box picture_sky = {{1, 141}, {320, 250}};
 inline constexpr Box sea_band = {{0, 141}, {320, sea_band_top}};
+// The top of the picture strip, where the fog line, or the horn and its blast marks, stand:
+// wiped to the night sky before each is drawn. Nothing of the three views reaches it.
+inline constexpr Box signal_strip = {{0, 235}, {320, 250}};
 
 // clang-format off
 // From the top left corner round to it again.

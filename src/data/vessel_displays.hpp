@@ -367,7 +367,7 @@ constexpr bool flashing_lights_are_discs() {
 
 constexpr bool rules_fit_their_box() {
   for (const VesselDisplay& display : vessel_displays) {
-    if (display.rule.size() > 9) return false;
+    if (display.rule.size() > rule_width) return false;
   }
   return true;
 }

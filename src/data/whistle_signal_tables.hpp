@@ -188,9 +188,8 @@ inline constexpr std::string_view whistle_page_rule = " 34";
 // The vessel box, blanked before a new signal's name: the bar's black box under it.
 inline constexpr Box whistle_vessel_box = look_screen_geometry::bar_black_boxes[1];
 
-// The top of the picture strip, where the horn and the blast marks stand: wiped to the night
-// sky before each signal. Nothing of the three views reaches it.
-inline constexpr Box whistle_mark_band = {{0, 235}, {320, 250}};
+// Where the horn and the blast marks stand: the strip wiped before each signal.
+inline constexpr Box whistle_mark_band = look_screen_geometry::signal_strip;
 
 // ---------------------------------------------------------------------------------------------
 // The manoeuvring light of Rule 34(b): an all-round white light, a disc, the same light seen

@@ -25,6 +25,7 @@
 #include "look_pictures/option_menu.hpp"
 #include "look_pictures/pair_trawling.hpp"
 #include "look_pictures/towing_lights.hpp"
+#include "look_pictures/vessel_displays.hpp"
 #include "look_pictures/vessel_state.hpp"
 #include "platform/services.hpp"
 #include "screen_parts/key_waits.hpp"
@@ -41,7 +42,7 @@ constexpr int towing_fog_signal = 6;
 constexpr int pushing_fog_signal = 3;
 
 // The fog line at the top of the picture strip, cleared before each redraw.
-constexpr Box fog_line = {{0, 235}, {320, 250}};
+constexpr Box fog_line = look_screen_geometry::signal_strip;
 constexpr int night_sky = look_screen_geometry::night_sky_colour;
 
 bool is_length_key(char key) {
@@ -229,9 +230,7 @@ LookLoopState start_look_loop(Category category, const LookTable& table) {
   // The second list's vessels start in their first display: its length for a first "I", its
   // motion for a first "H".
   if (const VesselDisplay* display = vessel_display(category, first_display_key)) {
-    state.length = display->length_class;
-    state.fog_code = display->fog_signal;
-    state.motion = display->motion;
+    take_display(state, *display);
   }
   return state;
 }

@@ -232,12 +232,6 @@ void dredging_state(Services& services, int /*state*/) {
   draw_dredger_lights(services);
 }
 
-// The purse seiner's flashing lights come from her own key and stay in the loop; the second
-// list's vessels flash what their display shows.
-FlashStep displays_flash(Services& services, const LookLoopState& state) {
-  return display_flash(services, state);
-}
-
 template <Category category>
 constexpr CategoryRecord display_record() {
   return {category,
@@ -247,7 +241,7 @@ constexpr CategoryRecord display_record() {
           choose_display,
           nullptr,
           nullptr,
-          displays_flash,
+          display_flash,
           show_display};
 }
 

@@ -92,12 +92,6 @@ void draw_flashing_lights(Services& services, const VesselDisplay& display, bool
   }
 }
 
-void take_display(LookLoopState& state, const VesselDisplay& display) {
-  state.length = display.length_class;
-  state.fog_code = display.fog_signal;
-  state.motion = display.motion;
-}
-
 void show_display_labels(Services& services, const VesselDisplay& display) {
   show_length_label(services, display.length_class);
   show_mode_label(services, display.mode);
@@ -105,6 +99,12 @@ void show_display_labels(Services& services, const VesselDisplay& display) {
 }
 
 }  // namespace
+
+void take_display(LookLoopState& state, const VesselDisplay& display) {
+  state.length = display.length_class;
+  state.fog_code = display.fog_signal;
+  state.motion = display.motion;
+}
 
 const VesselDisplay* current_display(const LookLoopState& state) {
   return vessel_display(state.category, state.display_key);

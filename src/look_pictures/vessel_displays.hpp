@@ -22,6 +22,9 @@ struct LookLoopState;
 // other sky, day), and the wake by night when she makes way.
 void draw_display_picture(Services& services, const VesselDisplay& display, int sky);
 
+// The state takes the display's length, fog signal and motion.
+void take_display(LookLoopState& state, const VesselDisplay& display);
+
 // The night picture of the state's display with its length, mode and rule in the bar; the
 // state takes the display's length, fog signal and motion.
 void show_display(Services& services, LookLoopState& state);
