@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "data/geometry.hpp"
@@ -125,6 +126,14 @@ inline constexpr std::array character_timings = {
     CharacterTiming{' ',       0,          {1, 2.0},  {3, 0.5},     {2, 0.3}},
 };
 // clang-format on
+
+// The timing of a pattern character; none for a character no pattern uses.
+[[nodiscard]] constexpr std::optional<CharacterTiming> character_timing(char character) {
+  for (const CharacterTiming& timing : character_timings) {
+    if (timing.character == character) return timing;
+  }
+  return std::nullopt;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Look's horn symbol, drawn in black at the start of every pattern.
@@ -276,6 +285,18 @@ inline constexpr std::array fog_signals = {
 
 inline constexpr int gong_length_class = 100;
 
+// Whether the part sounds for a vessel of that length class: every part but none, and the
+// gong of gong_if_100m only at 100 m or more.
+[[nodiscard]] constexpr bool part_sounds(const FogPart& part, int length_class) {
+  if (part.kind == FogPartKind::none) return false;
+  return part.kind != FogPartKind::gong_if_100m || length_class == gong_length_class;
+}
+
+// The blasts a pattern part sounds in the quiz or in Look.
+[[nodiscard]] constexpr std::string_view pattern_for(const FogPart& part, PlayerVariant variant) {
+  return variant == PlayerVariant::quiz ? part.quiz_pattern : part.look_pattern;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Look's interval line at row 1, column 1, and the night palette it restores at the end.
 
@@ -286,10 +307,6 @@ inline constexpr int interval_value_colour = 4;
 inline constexpr std::string_view interval_label = "FOG SIGNAL - Interval: ";
 inline constexpr std::string_view interval_two_minutes = " <= 2 minutes.";
 inline constexpr std::string_view interval_one_minute = " <= 1 minute.";
-// Signals from this number on are the bell, gong and strokes, sounded at least every minute.
-inline constexpr int first_one_minute_signal = 7;
-// The first signal of Look's second list.
-inline constexpr int first_more_vessels_signal = 12;
 
 // The fog line's two parts for each kind of line. The line ends before the horn symbol (world
 // x 167, column 42).
@@ -396,11 +413,11 @@ static_assert(fog_table_checks::pitches_lawful_for_every_length());
 static_assert(fog_table_checks::pitches_fall_as_length_grows());
 static_assert(character_timings.size() == 3);
 static_assert(fog_signals.size() == 13);
-// The bell, gong and strokes, and only they, are sounded at least every minute.
+// The signals of the bell, gong and strokes, and only they, are sounded at least every minute:
+// the others begin with a whistle pattern.
 static_assert([] {
   for (const FogSignal& signal : fog_signals) {
-    const bool bell_or_gong =
-        signal.number >= first_one_minute_signal && signal.number < first_more_vessels_signal;
+    const bool bell_or_gong = signal.parts[0].kind != FogPartKind::pattern;
     if (bell_or_gong != (signal.line == FogLine::one_minute)) return false;
   }
   return true;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "data/fog_signals.hpp"
@@ -63,6 +64,22 @@ inline constexpr std::array fog_part_words = {
 };
 // clang-format on
 
+// The words of a blast character, and of a part that is not a pattern; none where the tables
+// have none.
+[[nodiscard]] constexpr std::optional<BlastWords> blast_words_for(char character) {
+  for (const BlastWords& words : blast_words) {
+    if (words.character == character) return words;
+  }
+  return std::nullopt;
+}
+
+[[nodiscard]] constexpr std::optional<FogPartWords> part_words_for(FogPartKind kind) {
+  for (const FogPartWords& words : fog_part_words) {
+    if (words.kind == kind) return words;
+  }
+  return std::nullopt;
+}
+
 // Look says what the signal stands for and its interval, as its fog line does: before the
 // sounds, and after them.
 struct FogLineWords {
@@ -80,6 +97,14 @@ inline constexpr std::array fog_line_words = {
     FogLineWords{FogLine::towing_vessel_only,     "only the towing vessel sounds: ",                  ", every 2 minutes"},
 };
 // clang-format on
+
+// The words around a signal's sounds for its fog line; none for a line the table lacks.
+[[nodiscard]] constexpr std::optional<FogLineWords> fog_line_words_for(FogLine line) {
+  for (const FogLineWords& words : fog_line_words) {
+    if (words.line == line) return words;
+  }
+  return std::nullopt;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Sound sequences captioned by a name of their own.
@@ -103,16 +128,6 @@ inline constexpr std::array named_sound_words = {
 
 namespace caption_word_checks {
 
-constexpr bool has_blast_words(char character) {
-  return std::any_of(blast_words.begin(), blast_words.end(),
-                     [character](const BlastWords& words) { return words.character == character; });
-}
-
-constexpr bool has_part_words(FogPartKind kind) {
-  return std::any_of(fog_part_words.begin(), fog_part_words.end(),
-                     [kind](const FogPartWords& words) { return words.kind == kind; });
-}
-
 // The longest run of one blast character in a pattern.
 constexpr std::size_t longest_run(std::string_view pattern) {
   std::size_t longest = 0;
@@ -132,11 +147,11 @@ constexpr bool every_fog_part_has_words() {
   return std::all_of(fog_signals.begin(), fog_signals.end(), [](const FogSignal& signal) {
     return std::all_of(signal.parts.begin(), signal.parts.end(), [](const FogPart& part) {
       if (part.kind == FogPartKind::none) return true;
-      if (part.kind != FogPartKind::pattern) return has_part_words(part.kind);
+      if (part.kind != FogPartKind::pattern) return part_words_for(part.kind).has_value();
       for (const std::string_view pattern : {part.quiz_pattern, part.look_pattern}) {
         if (longest_run(pattern) > count_words.size()) return false;
         for (const char c : pattern) {
-          if (c != ' ' && !has_blast_words(c)) return false;
+          if (c != ' ' && !blast_words_for(c)) return false;
         }
       }
       return true;
@@ -146,8 +161,7 @@ constexpr bool every_fog_part_has_words() {
 
 constexpr bool every_fog_line_has_words() {
   return std::all_of(fog_signals.begin(), fog_signals.end(), [](const FogSignal& signal) {
-    return std::any_of(fog_line_words.begin(), fog_line_words.end(),
-                       [&signal](const FogLineWords& words) { return words.line == signal.line; });
+    return fog_line_words_for(signal.line).has_value();
   });
 }
 

@@ -47,10 +47,8 @@ struct BlastKind {
 
 // The fog player's tone length for a pattern character.
 [[nodiscard]] constexpr double fog_tone_ticks(char character) {
-  for (const CharacterTiming& timing : character_timings) {
-    if (timing.character == character) return timing.tone_ticks;
-  }
-  return 0;
+  const std::optional<CharacterTiming> timing = character_timing(character);
+  return timing ? timing->tone_ticks : 0;
 }
 
 inline constexpr double short_blast_ticks = fog_tone_ticks('.');

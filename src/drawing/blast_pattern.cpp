@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "platform/services.hpp"
 
@@ -27,13 +28,6 @@ void draw_blast_mark(Services& services, PlayerVariant variant, double left_x, d
 
 namespace {
 
-const CharacterTiming* timing_of(char character) {
-  const auto* found = std::find_if(
-      character_timings.begin(), character_timings.end(),
-      [character](const CharacterTiming& timing) { return timing.character == character; });
-  return found == character_timings.end() ? nullptr : found;
-}
-
 // The waits that follow a character's tone; while the lights flash every wait ends in a flash.
 void wait_out(Services& services, const CharacterTiming& timing, PlayerVariant variant,
               const FlashStep& flash_step) {
@@ -54,8 +48,8 @@ void wait_out(Services& services, const CharacterTiming& timing, PlayerVariant v
 // Draws, sounds and waits out one character; returns how far the mark line moves on.
 double play_character(Services& services, char character, double x, double pitch_hz,
                       PlayerVariant variant, const FlashStep& flash_step) {
-  const CharacterTiming* timing = timing_of(character);
-  if (timing == nullptr) return 0;
+  const std::optional<CharacterTiming> timing = character_timing(character);
+  if (!timing) return 0;
   double advance = pause_advance[variant];
   if (character == '-') {
     draw_blast_mark(services, variant, x, prolonged_mark_width[variant]);

@@ -36,23 +36,19 @@ void draw_striker_upright(Services& services, int colour, PlayerVariant variant)
 
 void play_part(Services& services, const FogPart& part, int length_class, PlayerVariant variant,
                const FlashStep& flash_step) {
+  if (!part_sounds(part, length_class)) return;
   switch (part.kind) {
     case FogPartKind::none:
       return;
-    case FogPartKind::pattern: {
-      const std::string_view pattern =
-          variant == PlayerVariant::quiz ? part.quiz_pattern : part.look_pattern;
-      play_blast_pattern(services, pattern, length_class, variant, flash_step);
+    case FogPartKind::pattern:
+      play_blast_pattern(services, pattern_for(part, variant), length_class, variant, flash_step);
       return;
-    }
     case FogPartKind::bell:
       rapid_ringing(services, RingingKind::bell, variant);
       return;
     case FogPartKind::gong:
-      rapid_ringing(services, RingingKind::gong, variant);
-      return;
     case FogPartKind::gong_if_100m:
-      if (length_class == gong_length_class) rapid_ringing(services, RingingKind::gong, variant);
+      rapid_ringing(services, RingingKind::gong, variant);
       return;
     case FogPartKind::three_strokes:
       three_strokes(services, variant);

@@ -4,24 +4,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace tolvane {
 
 namespace {
-
-const BlastWords* words_for_blast(char character) {
-  const auto found =
-      std::find_if(blast_words.begin(), blast_words.end(),
-                   [character](const BlastWords& words) { return words.character == character; });
-  return found != blast_words.end() ? &*found : nullptr;
-}
-
-const FogPartWords* words_for_part(FogPartKind kind) {
-  const auto found = std::find_if(fog_part_words.begin(), fog_part_words.end(),
-                                  [kind](const FogPartWords& words) { return words.kind == kind; });
-  return found != fog_part_words.end() ? &*found : nullptr;
-}
 
 std::string joined(const std::vector<std::string>& pieces, std::string_view joiner) {
   std::string text;
@@ -39,8 +27,8 @@ std::string group_caption(std::string_view group) {
   std::size_t count = 0;
   char last = ' ';
   const auto close_run = [&] {
-    const BlastWords* words = words_for_blast(last);
-    if (count > 0 && count <= count_words.size() && words != nullptr) {
+    const std::optional<BlastWords> words = blast_words_for(last);
+    if (count > 0 && count <= count_words.size() && words) {
       runs.push_back(std::string(count_words.at(count - 1)) + " " +
                      std::string(count == 1 ? words->one : words->several));
     }
@@ -77,21 +65,17 @@ std::string fog_signal_caption(int signal, int length_class, PlayerVariant varia
   if (found == nullptr) return {};
   std::vector<std::string> parts;
   for (const FogPart& part : found->parts) {
-    if (part.kind == FogPartKind::none) continue;
-    if (part.kind == FogPartKind::gong_if_100m && length_class != gong_length_class) continue;
+    if (!part_sounds(part, length_class)) continue;
     if (part.kind == FogPartKind::pattern) {
-      parts.push_back(blast_pattern_caption(variant == PlayerVariant::quiz ? part.quiz_pattern
-                                                                           : part.look_pattern));
-    } else if (const FogPartWords* words = words_for_part(part.kind)) {
+      parts.push_back(blast_pattern_caption(pattern_for(part, variant)));
+    } else if (const std::optional<FogPartWords> words = part_words_for(part.kind)) {
       parts.emplace_back(parts.empty() ? words->first : words->following);
     }
   }
   std::string caption = joined(parts, sequence_joiner);
   if (variant != PlayerVariant::look) return caption;
-  const auto words =
-      std::find_if(fog_line_words.begin(), fog_line_words.end(),
-                   [found](const FogLineWords& line) { return line.line == found->line; });
-  if (words == fog_line_words.end()) return caption;
+  const std::optional<FogLineWords> words = fog_line_words_for(found->line);
+  if (!words) return caption;
   return std::string(words->before) + caption + std::string(words->after);
 }
 
@@ -105,7 +89,7 @@ std::string_view named_sound_caption(NamedSound sound) {
 std::string whistle_signal_caption(const WhistleSignal& signal) {
   const bool every_blast_has_words =
       std::all_of(signal.pattern.begin(), signal.pattern.end(),
-                  [](char c) { return c == ' ' || words_for_blast(c) != nullptr; });
+                  [](char c) { return c == ' ' || blast_words_for(c).has_value(); });
   const std::string blasts = every_blast_has_words ? blast_pattern_caption(signal.pattern) : "";
   if (blasts.empty()) return std::string(signal.meaning);
   return blasts + ": " + std::string(signal.meaning);
