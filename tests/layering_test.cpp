@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <set>
@@ -172,38 +173,51 @@ TEST(Layering, NamesTheFileAndLineOfEachBreach) {
                        }));
 }
 
-TEST(Layering, OnlyThePlatformLayerIncludesSdlOrEmscripten) {
+// Every include of the whole tree that the pattern matches and the file may not make; `found`
+// counts the matches.
+std::vector<std::string> includes_outside(const std::regex& pattern,
+                                          const std::function<bool(const Include&)>& allowed,
+                                          int& found) {
   const fs::path root = TOLVANE_SOURCE_DIR;
-  const std::regex sdl_include(R"(^\s*#\s*include\s*[<"]((SDL|emscripten)[^>"]*)[>"])");
-  const std::string reference_program = "bench/reference_window.cpp";
   std::vector<std::string> offenders;
   for (const char* top : {"src", "app", "tools", "tests", "bench"}) {
-    for (const Include& include : includes_under(root, top, sdl_include)) {
-      // The benchmarks' reference window is a separate SDL program, none of the layers.
-      if (include.file.starts_with("src/platform/") || include.file == reference_program) continue;
-      offenders.push_back(describe(include));
+    for (const Include& include : includes_under(root, top, pattern)) {
+      ++found;
+      if (!allowed(include)) offenders.push_back(describe(include));
     }
   }
-  EXPECT_EQ(offenders, std::vector<std::string>{});
+  return offenders;
+}
+
+TEST(Layering, OnlyThePlatformLayerIncludesSdlOrEmscripten) {
+  const std::regex sdl_include(R"(^\s*#\s*include\s*[<"]((SDL|emscripten)[^>"]*)[>"])");
+  const std::string reference_program = "bench/reference_window.cpp";
+  int found = 0;
+  // The benchmarks' reference window is a separate SDL program, none of the layers.
+  EXPECT_EQ(includes_outside(
+                sdl_include,
+                [&](const Include& include) {
+                  return include.file.starts_with("src/platform/") ||
+                         include.file == reference_program;
+                },
+                found),
+            std::vector<std::string>{});
 }
 
 // The record's tests open files with SQLite as another program would, to make a database that
 // is not a record and to look at what was kept; nothing else outside the two layers may.
 TEST(Layering, OnlyThePlatformAndTheRecordIncludeSqlite) {
-  const fs::path root = TOLVANE_SOURCE_DIR;
   const std::regex sqlite_include(R"(^\s*#\s*include\s*[<"](sqlite3[^>"]*)[>"])");
-  std::vector<std::string> offenders;
   int found = 0;
-  for (const char* top : {"src", "app", "tools", "tests", "bench"}) {
-    for (const Include& include : includes_under(root, top, sqlite_include)) {
-      ++found;
-      const bool allowed = include.file.starts_with("src/platform/") ||
-                           include.file.starts_with("src/record/") ||
-                           include.file.starts_with("tests/record/");
-      if (!allowed) offenders.push_back(describe(include));
-    }
-  }
-  EXPECT_EQ(offenders, std::vector<std::string>{});
+  EXPECT_EQ(includes_outside(
+                sqlite_include,
+                [](const Include& include) {
+                  return include.file.starts_with("src/platform/") ||
+                         include.file.starts_with("src/record/") ||
+                         include.file.starts_with("tests/record/");
+                },
+                found),
+            std::vector<std::string>{});
   EXPECT_GT(found, 0) << "the record's include of sqlite3.h was not found";
 }
 

@@ -115,19 +115,7 @@ inline PlayerRun run_player(PlayerVariant variant, Player player) {
 }
 
 // The runs of pixels of one attribute along a pixel row, between two columns.
-inline std::vector<std::pair<int, int>> runs_of(const Framebuffer& screen, Attribute attribute,
-                                                int row, int from_x, int to_x) {
-  std::vector<std::pair<int, int>> runs;
-  for (int x = from_x; x <= to_x; ++x) {
-    if (screen.attribute_at(x, row) != attribute) continue;
-    if (!runs.empty() && runs.back().second == x - 1) {
-      runs.back().second = x;
-    } else {
-      runs.emplace_back(x, x);
-    }
-  }
-  return runs;
-}
+using test::runs_of;
 
 inline const char* variant_name(PlayerVariant variant) {
   return variant == PlayerVariant::quiz ? "quiz" : "look";

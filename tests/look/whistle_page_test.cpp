@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,6 +23,7 @@
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
 #include "support/colours.hpp"
+#include "support/drawing_canvas.hpp"
 #include "support/look_visit.hpp"
 #include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
@@ -72,14 +72,23 @@ const std::vector<SignalCase>& signal_cases() {
   return cases;
 }
 
+// The page opened on Look's screen, as the vessel list's "M" opens it.
+void open_page(Services& services) {
+  services.screen().set_mode();
+  draw_look_screen(services);
+  open_whistle_page(services);
+}
+
 // The page opened on Look's screen, then the key acted on as the page's wait would.
 Program page_then_key(char key) {
   return [key](Services& services) {
-    services.screen().set_mode();
-    draw_look_screen(services);
-    open_whistle_page(services);
+    open_page(services);
     EXPECT_EQ(act_on_whistle_key(services, key), WhistlePageStep::stay);
   };
+}
+
+std::string key_name(char key) {
+  return std::string("key ") + key;
 }
 
 // When each blast of the case starts, counted from the first.
@@ -125,7 +134,7 @@ TEST(WhistlePage, EachSignalIsCaptionedWhileItSounds) {
       {'J', "I am in distress and need assistance: SOS in Morse, sent as one group"},
   };
   for (const CaptionCase& c : cases) {
-    SCOPED_TRACE(std::string("key ") + c.key);
+    SCOPED_TRACE(key_name(c.key));
     HeadlessSession session(page_then_key(c.key));
     ASSERT_EQ(session.finish(), Stop::ended);
     const std::vector<CaptionRecord>& captions = session.captions();
@@ -137,10 +146,6 @@ TEST(WhistlePage, EachSignalIsCaptionedWhileItSounds) {
     const ToneRecord& last = session.tones().back();
     EXPECT_EQ(captions[1].at_us, last.start_us + tone_duration_us(last.duration_ticks));
   }
-}
-
-std::string key_name(char key) {
-  return std::string("key ") + key;
 }
 
 // Every signal sounds its blasts, no more, at the whistle of the 50 m class, with a second's
@@ -180,14 +185,8 @@ int lights_lit(const Framebuffer& screen) {
 // The blast marks on the line from the first mark's left edge: the runs of black pixels.
 int marks_drawn(const Framebuffer& screen) {
   const PixelPoint from = screen.to_pixel({first_mark_left_x.look, 243});
-  int runs = 0;
-  bool in_mark = false;
-  for (int x = from.x; x < Framebuffer::width; ++x) {
-    const bool black_here = screen.attribute_at(x, from.y) == black;
-    runs += black_here && !in_mark;
-    in_mark = black_here;
-  }
-  return runs;
+  return static_cast<int>(
+      test::runs_of(screen, black, from.y, from.x, Framebuffer::width - 1).size());
 }
 
 // Read off the screen half-way through each blast and half-way through each silence after it:
@@ -228,9 +227,7 @@ TEST(WhistlePage, TheLightGoesOutWithoutAMark) {
   Framebuffer opened;
   Framebuffer after;
   HeadlessSession session([&](Services& services) {
-    services.screen().set_mode();
-    draw_look_screen(services);
-    open_whistle_page(services);
+    open_page(services);
     opened = services.screen();
     act_on_whistle_key(services, 'G');
     after = services.screen();
@@ -249,11 +246,7 @@ TEST(WhistlePage, TheLightGoesOutWithoutAMark) {
 // While a signal sounds the vessel box names it under the vessel and the rule box gives its
 // rule; before any signal the box names the light and the rule is 34.
 TEST(WhistlePage, TheBarNamesTheSignalWhileItSounds) {
-  HeadlessSession opening([](Services& services) {
-    services.screen().set_mode();
-    draw_look_screen(services);
-    open_whistle_page(services);
-  });
+  HeadlessSession opening([](Services& services) { open_page(services); });
   ASSERT_EQ(opening.finish(), Stop::ended);
   EXPECT_EQ(text_at(opening.screen(), {12, 10}, 29), test::padded("Power Driven", 29));
   EXPECT_EQ(text_at(opening.screen(), {13, 10}, 29), test::padded("with manoeuvring light", 29));
@@ -282,11 +275,7 @@ TEST(WhistlePage, TheBarNamesTheSignalWhileItSounds) {
 // The page opens on a power-driven vessel making way: both masthead lights, the sidelights and
 // the sternlight lit, the manoeuvring light dark, the bar's length and speed, and the menu.
 TEST(WhistlePage, OpensOnAPowerDrivenVesselMakingWayWithTheLightDark) {
-  HeadlessSession session([](Services& services) {
-    services.screen().set_mode();
-    draw_look_screen(services);
-    open_whistle_page(services);
-  });
+  HeadlessSession session([](Services& services) { open_page(services); });
   ASSERT_EQ(session.finish(), Stop::ended);
   const Framebuffer& screen = session.screen();
   const std::vector<std::pair<WorldPoint, int>> lights = {
@@ -366,9 +355,7 @@ TEST(WhistlePage, QGoesBackToTheVesselListAndSStartsLookAfresh) {
 TEST(WhistlePage, TheSpaceBarShowsTheInformationPagesInTurn) {
   std::vector<std::string> pages;
   HeadlessSession session([](Services& services) {
-    services.screen().set_mode();
-    draw_look_screen(services);
-    open_whistle_page(services);
+    open_page(services);
     act_on_whistle_key(services, ' ');
   });
   for (std::size_t page = 0; page < whistle_information_pages.size(); ++page) {

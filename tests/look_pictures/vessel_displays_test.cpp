@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/look_categories.hpp"
@@ -284,6 +286,21 @@ std::vector<DisplayCase> display_cases() {
 
 class VesselDisplays : public ::testing::TestWithParam<DisplayCase> {};
 
+// Each point shows its colour, or (shown false) does not; the message names the point, after
+// the picture's name.
+void expect_seen(const Framebuffer& screen, const std::vector<Seen>& points, bool shown,
+                 std::string_view picture) {
+  for (const Seen& seen : points) {
+    if (shown) {
+      EXPECT_EQ(attribute_at(screen, seen.at), seen.colour)
+          << picture << "(" << seen.at.x << ", " << seen.at.y << ")";
+    } else {
+      EXPECT_NE(attribute_at(screen, seen.at), seen.colour)
+          << picture << "(" << seen.at.x << ", " << seen.at.y << ")";
+    }
+  }
+}
+
 TEST_P(VesselDisplays, ShowTheirLightsByNightAndTheirShapesByDay) {
   const DisplayCase& c = GetParam();
   // From another display first, so that nothing of it may be left behind.
@@ -292,14 +309,8 @@ TEST_P(VesselDisplays, ShowTheirLightsByNightAndTheirShapesByDay) {
       test::look_visit(c.category, [&](Services& services, LookLoopState& state) {
         test::loop_keys(services, state, std::string{other, c.key});
       });
-  for (const Seen& seen : c.lit) {
-    EXPECT_EQ(attribute_at(night.screen, seen.at), seen.colour)
-        << "(" << seen.at.x << ", " << seen.at.y << ")";
-  }
-  for (const Seen& seen : c.not_lit) {
-    EXPECT_NE(attribute_at(night.screen, seen.at), seen.colour)
-        << "(" << seen.at.x << ", " << seen.at.y << ")";
-  }
+  expect_seen(night.screen, c.lit, true, "");
+  expect_seen(night.screen, c.not_lit, false, "");
   EXPECT_EQ(text_at(night.screen, {13, 44}, c.length.size()), c.length);
   EXPECT_EQ(text_at(night.screen, {13, 56}, c.mode.size()), c.mode);
   EXPECT_EQ(text_at(night.screen, {13, 71}, c.rule.size()), c.rule);
@@ -308,20 +319,13 @@ TEST_P(VesselDisplays, ShowTheirLightsByNightAndTheirShapesByDay) {
       test::look_visit(c.category, [&](Services& services, LookLoopState& state) {
         test::loop_keys(services, state, std::string{other, c.key, 'H'});
       });
-  for (const Seen& seen : c.day) {
-    EXPECT_EQ(attribute_at(day.screen, seen.at), seen.colour)
-        << "day (" << seen.at.x << ", " << seen.at.y << ")";
-  }
-  for (const Seen& seen : c.not_day) {
-    EXPECT_NE(attribute_at(day.screen, seen.at), seen.colour)
-        << "day (" << seen.at.x << ", " << seen.at.y << ")";
-  }
+  expect_seen(day.screen, c.day, true, "day ");
+  expect_seen(day.screen, c.not_day, false, "day ");
   // No light of the night picture is left by day.
-  for (const Seen& seen : c.lit) {
-    if (seen.colour == black || seen.colour == white) continue;
-    EXPECT_NE(attribute_at(day.screen, seen.at), seen.colour)
-        << "day (" << seen.at.x << ", " << seen.at.y << ")";
-  }
+  std::vector<Seen> lights;
+  std::copy_if(c.lit.begin(), c.lit.end(), std::back_inserter(lights),
+               [](const Seen& seen) { return seen.colour != black && seen.colour != white; });
+  expect_seen(day.screen, lights, false, "day ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, VesselDisplays, ::testing::ValuesIn(display_cases()),

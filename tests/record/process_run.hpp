@@ -58,8 +58,6 @@ class Process {
     }
   }
 
-  [[nodiscard]] bool started() const { return pid_ > 0; }
-
   void kill_now() const {
     if (pid_ > 0) ::kill(pid_, SIGKILL);
   }

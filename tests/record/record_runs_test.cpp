@@ -4,7 +4,6 @@
 // refused files named in one line with status 2, the review of a later run, two runs on one
 // file at once, and files that cannot be written, which leave the quiz going on.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -23,22 +22,17 @@ namespace fs = std::filesystem;
 using test::Process;
 using test::read_file;
 using test::TempDir;
-
-struct RunnerRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using test::ToolRun;
 
 // The runner with these arguments and the script on its standard input, its data home in the
 // folder so that nothing reaches the user's own.
-RunnerRun run_script(const TempDir& dir, std::vector<std::string> arguments,
-                     const std::string& script, const std::string& tag = "run") {
+ToolRun run_script(const TempDir& dir, std::vector<std::string> arguments,
+                   const std::string& script, const std::string& tag = "run") {
   std::ofstream(dir / (tag + ".script"), std::ios::binary) << script;
   arguments.insert(arguments.begin(), TOLVANE_SCRIPT_BIN);
   Process process(arguments, dir / (tag + ".script"), dir / (tag + ".out"), dir / (tag + ".err"),
                   {"XDG_DATA_HOME=" + (dir / "data").string(), "HOME=" + (dir / "home").string()});
-  RunnerRun run;
+  ToolRun run;
   run.status = process.wait();
   run.out = read_file(dir / (tag + ".out"));
   run.err = read_file(dir / (tag + ".err"));
@@ -48,16 +42,16 @@ RunnerRun run_script(const TempDir& dir, std::vector<std::string> arguments,
 TEST(RecordRuns, TheRunnerKeepsNothingUnlessGivenARecord) {
   const TempDir dir;
   const std::string script = test::fog_quizzes_script(1);
-  const RunnerRun plain = run_script(dir, {}, script);
+  const ToolRun plain = run_script(dir, {}, script);
   EXPECT_EQ(plain.status, 0) << plain.err;
-  const RunnerRun refused =
+  const ToolRun refused =
       run_script(dir, {"--record", (dir / "r.sqlite3").string(), "--no-record"}, script);
   EXPECT_EQ(refused.status, 0) << refused.err;
   EXPECT_FALSE(fs::exists(dir / "data"));
   EXPECT_FALSE(fs::exists(dir / "home"));
   EXPECT_FALSE(fs::exists(dir / "r.sqlite3"));
 
-  const RunnerRun kept = run_script(dir, {"--record", (dir / "r.sqlite3").string()}, script);
+  const ToolRun kept = run_script(dir, {"--record", (dir / "r.sqlite3").string()}, script);
   EXPECT_EQ(kept.status, 0) << kept.err;
   EXPECT_EQ(kept.err, "");
   const RecordCounts counts = record_counts(dir / "r.sqlite3");
@@ -69,8 +63,8 @@ TEST(RecordRuns, AReviewRunAsksTheVesselsMissedInAnEarlierOne) {
   const TempDir dir;
   const fs::path record = dir / "anna's record.sqlite3";
   ASSERT_EQ(run_script(dir, {"--record", record.string()}, test::fog_quizzes_script(1)).status, 0);
-  const RunnerRun review = run_script(dir, {"--review", "--record=" + record.string()},
-                                      "type Y\nrun\ntext " + (dir / "menu.txt").string() + "\n");
+  const ToolRun review = run_script(dir, {"--review", "--record=" + record.string()},
+                                    "type Y\nrun\ntext " + (dir / "menu.txt").string() + "\n");
   EXPECT_EQ(review.status, 0) << review.err;
   const std::string menu = read_file(dir / "menu.txt");
   EXPECT_NE(menu.find("Review: the 10 vessels you missed"), std::string::npos) << menu;
@@ -80,7 +74,7 @@ TEST(RecordRuns, AFileThatIsNoRecordIsRefusedBeforeTheRun) {
   const TempDir dir;
   const fs::path notes = dir / "Ned \"the\" O'Brien – notes.txt";
   std::ofstream(notes) << "not a record\n";
-  const RunnerRun run = run_script(dir, {"--record", notes.string()}, "run\n");
+  const ToolRun run = run_script(dir, {"--record", notes.string()}, "run\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "tolvane-script: \"" + dir.path().string() +
@@ -93,7 +87,7 @@ TEST(RecordRuns, NamesWithBlanksQuotesAndOtherLettersWork) {
   for (const std::string name :
        {"class 4B/Åsa Øvrebø.sqlite3", "O'Brien \"Ned\".sqlite3", "semi;colon $(x) `y`.db"}) {
     const fs::path path = dir / name;
-    const RunnerRun run = run_script(dir, {"--record", path.string()}, test::fog_quizzes_script(1));
+    const ToolRun run = run_script(dir, {"--record", path.string()}, test::fog_quizzes_script(1));
     EXPECT_EQ(run.status, 0) << name << ": " << run.err;
     EXPECT_EQ(record_counts(path).answers, 10) << name;
     EXPECT_EQ(record_integrity(path), "ok") << name;
@@ -138,7 +132,8 @@ class UnwritableRecord : public ::testing::TestWithParam<UnwritableCase> {};
 TEST_P(UnwritableRecord, IsToldOnceAndTheQuizGoesOn) {
   const TempDir dir;
   fs::create_directory(dir / "mnt");
-  std::ofstream(dir / "quiz.script") << test::fog_quizzes_script(2);
+  const std::string script = test::fog_quizzes_script(2);
+  std::ofstream(dir / "quiz.script") << script;
   // Whether this system lets a test mount its own file system at all.
   if (std::system("unshare -r -m sh -c 'mount -t tmpfs x /mnt' 2>/dev/null") != 0) {
     GTEST_SKIP() << "no mount namespace for a small file system of the test's own";
@@ -146,10 +141,11 @@ TEST_P(UnwritableRecord, IsToldOnceAndTheQuizGoesOn) {
   // $1 the mount point, $2 the runner, $3 the script.
   const std::string shell = R"(set -e; m=$1; mount -t tmpfs -o size=256k tolvane-test "$m"; )" +
                             GetParam().set_up + R"(; "$2" --record "$m/rec/record.sqlite3" "$3")";
-  const std::string command = "unshare -r -m sh -c '" + shell + "' sh '" + (dir / "mnt").string() +
-                              "' '" + TOLVANE_SCRIPT_BIN + "' '" + (dir / "quiz.script").string() +
-                              "' >'" + (dir / "out.txt").string() + "' 2>'" +
-                              (dir / "err.txt").string() + "'";
+  const std::string command =
+      "unshare -r -m sh -c " + test::quoted(shell) + " sh " + test::quoted((dir / "mnt").string()) +
+      " " + test::quoted(TOLVANE_SCRIPT_BIN) + " " + test::quoted((dir / "quiz.script").string()) +
+      " >" + test::quoted((dir / "out.txt").string()) + " 2>" +
+      test::quoted((dir / "err.txt").string());
   const int raw = std::system(command.c_str());
   const std::string err = read_file(dir / "err.txt");
   ASSERT_TRUE(WIFEXITED(raw));
@@ -164,7 +160,6 @@ TEST_P(UnwritableRecord, IsToldOnceAndTheQuizGoesOn) {
   EXPECT_NE(err.find("; the quiz goes on without keeping its answers\n"), std::string::npos) << err;
   // The runner carried out every line, to the program's end.
   const std::string out = read_file(dir / "out.txt");
-  const std::string script = test::fog_quizzes_script(2);
   const auto lines = std::count(script.begin(), script.end(), '\n');
   EXPECT_NE(out.find("ok " + std::to_string(lines) + "\n"), std::string::npos) << out;
 }

@@ -5,10 +5,8 @@
 // pictures beside it, the files that are refused, and the records left as they were.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,22 +26,8 @@ using test::read_file;
 using test::TempDir;
 using test::ToolRun;
 
-// A word the shell takes as it is, whatever quotes it holds.
-std::string shell_word(const std::string& word) {
-  std::string quoted_word = "'";
-  for (const char c : word) quoted_word += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted_word + "'";
-}
-
 ToolRun run_report(const TempDir& dir, const std::vector<std::string>& arguments) {
-  std::string command =
-      shell_word((fs::path(TOLVANE_BOOK_BIN).parent_path() / "tolvane-report").string());
-  for (const std::string& argument : arguments) command += " " + shell_word(argument);
-  command += " < /dev/null > " + shell_word((dir / "stdout.txt").string()) + " 2> " +
-             shell_word((dir / "stderr.txt").string());
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir / "stdout.txt"),
-          read_file(dir / "stderr.txt")};
+  return test::run_tool(test::tool_path("tolvane-report").string(), dir, arguments);
 }
 
 // 2026-01-01T00:00:00.007Z; each write of the record is a second after the one before.

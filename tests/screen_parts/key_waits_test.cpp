@@ -277,11 +277,7 @@ TEST(AwaitedKeys, RunsTheWaitsTestOverEveryKeyFoldedAsTheWaitFoldsThem) {
   const auto is_up = [](std::string_view key) { return key == extended_key(ExtendedKey::up); };
   const auto digit_range = [](std::string_view key) { return key_in_range(key, "0", "5"); };
   const auto answer_range = [](std::string_view key) { return key_in_range(key, "A", "R"); };
-  const std::vector<Key> answers = [] {
-    std::vector<Key> keys = keys_of("ABCDEFGHIJKLMNOPQR");
-    for (const Key& key : keys_of("abcdefghijklmnopqr")) keys.push_back(key);
-    return keys;
-  }();
+  const std::vector<Key> answers = keys_of("ABCDEFGHIJKLMNOPQRabcdefghijklmnopqr");
   const AwaitedCase cases[] = {
       {"a range of digits",
        KeyWait(digit_range).blinking_at(marker_cell),

@@ -100,4 +100,20 @@ inline std::vector<std::pair<int, int>> runs_down_column(const Framebuffer& scre
   return runs;
 }
 
+// Runs of pixels of one attribute along a pixel row between two columns, as (first column,
+// last column) pairs.
+inline std::vector<std::pair<int, int>> runs_of(const Framebuffer& screen, Attribute attribute,
+                                                int row, int from_x, int to_x) {
+  std::vector<std::pair<int, int>> runs;
+  for (int x = from_x; x <= to_x; ++x) {
+    if (screen.attribute_at(x, row) != attribute) continue;
+    if (!runs.empty() && runs.back().second == x - 1) {
+      runs.back().second = x;
+    } else {
+      runs.emplace_back(x, x);
+    }
+  }
+  return runs;
+}
+
 }  // namespace tolvane::test

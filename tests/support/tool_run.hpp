@@ -55,8 +55,16 @@ struct ToolRun {
   std::string err;
 };
 
+// A word the shell takes as it is, whatever quotes it holds.
 inline std::string quoted(const std::string& word) {
-  return "'" + word + "'";
+  std::string quoted_word = "'";
+  for (const char c : word) quoted_word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted_word + "'";
+}
+
+// A tool built beside the picture book.
+inline std::filesystem::path tool_path(const std::string& name) {
+  return std::filesystem::path(TOLVANE_BOOK_BIN).parent_path() / name;
 }
 
 // Runs the tool with its output in files of the folder; standard input comes from the text

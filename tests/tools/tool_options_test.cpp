@@ -20,13 +20,10 @@ namespace fs = std::filesystem;
 using test::quoted;
 using test::read_file;
 using test::TempDir;
+using test::tool_path;
 using test::ToolRun;
 
 // The tools sit beside each other in the build.
-fs::path tool_path(const std::string& name) {
-  return fs::path(TOLVANE_BOOK_BIN).parent_path() / name;
-}
-
 const std::vector<std::string> tool_names = {
     "tolvane-book",       "tolvane-look-sheet", "tolvane-fog-sheet", "tolvane-picture-sheet",
     "tolvane-pool-sheet", "tolvane-quiz-sheet", "tolvane-report",    "tolvane-script",
