@@ -27,7 +27,10 @@
 
 namespace tolvane {
 
-enum class LightMark : std::uint8_t { square, disc, column };
+// A dredger's signals are the dredger's own lights, drawn where the dredger shows them:
+// red-white-red over the masts, two reds on the obstructed side and two greens on the side
+// others may pass. Its point and colour are not used.
+enum class LightMark : std::uint8_t { square, disc, column, dredger_signals };
 enum class Flashing : std::uint8_t { no, yes };
 
 struct DisplayLight {
@@ -40,11 +43,11 @@ struct DisplayLight {
 
 enum class DayMarkKind : std::uint8_t {
   ball,
-  ball_diamond_ball,
-  two_balls,
   diamond,
-  diamond_pair,  // two diamonds, the second below the first
   flag_a,
+  // The dredger's shapes, where the dredger shows them: ball-diamond-ball over the masts, two
+  // balls on the obstructed side, two diamonds on the passing side. Its point is not used.
+  dredger_shapes,
 };
 
 struct DayMark {
@@ -81,6 +84,7 @@ using M = DayMark;
 constexpr LightMark square = LightMark::square;
 constexpr LightMark disc = LightMark::disc;
 constexpr LightMark column = LightMark::column;
+constexpr LightMark dredger_signals = LightMark::dredger_signals;
 constexpr Flashing flashing = Flashing::yes;
 
 // A flashing light (Rule 21(f): 120 flashes a minute or more) flashes twice in each step of
@@ -219,32 +223,15 @@ inline constexpr auto object_two_diamonds = std::to_array<M>({
     {DayMarkKind::diamond, {285, 160}},
 });
 
-// A vessel engaged in diving operations large enough for the display the dredger shows:
-// red-white-red over the masts, two reds on the obstructed side and two greens on the side
-// others may pass, and making way also her masthead lights, sidelights and sternlight.
+// A vessel engaged in diving operations large enough for the display the dredger shows: the
+// dredger's signals, and making way also her masthead lights, sidelights and sternlight.
 namespace dredger = category_light_tables;
 namespace ship = look_light_tables;
 inline constexpr auto diving_lights = std::to_array<L>({
-    {column, dredger::dredger_ram_columns[0], dredger::ram_column},
-    {column, dredger::dredger_ram_columns[1], dredger::ram_column},
-    {column, dredger::dredger_ram_columns[2], dredger::ram_column},
-    {column, dredger::dredger_obstructed[0],  dredger::obstructed_side_column},
-    {column, dredger::dredger_obstructed[1],  dredger::obstructed_side_column},
-    {column, dredger::dredger_obstructed[2],  dredger::obstructed_side_column},
-    {column, dredger::dredger_passing[0],     dredger::passing_side_column},
-    {column, dredger::dredger_passing[1],     dredger::passing_side_column},
-    {column, dredger::dredger_passing[2],     dredger::passing_side_column},
+    {dredger_signals, {}},
 });
 inline constexpr auto diving_lights_making_way = std::to_array<L>({
-    {column, dredger::dredger_ram_columns[0], dredger::ram_column},
-    {column, dredger::dredger_ram_columns[1], dredger::ram_column},
-    {column, dredger::dredger_ram_columns[2], dredger::ram_column},
-    {column, dredger::dredger_obstructed[0],  dredger::obstructed_side_column},
-    {column, dredger::dredger_obstructed[1],  dredger::obstructed_side_column},
-    {column, dredger::dredger_obstructed[2],  dredger::obstructed_side_column},
-    {column, dredger::dredger_passing[0],     dredger::passing_side_column},
-    {column, dredger::dredger_passing[1],     dredger::passing_side_column},
-    {column, dredger::dredger_passing[2],     dredger::passing_side_column},
+    {dredger_signals, {}},
     {square, ship::masthead_squares[0],       white},
     {square, ship::masthead_squares[1],       white},
     {square, ship::masthead_squares[2],       white},
@@ -254,18 +241,9 @@ inline constexpr auto diving_lights_making_way = std::to_array<L>({
     {square, ship::side_light_squares[2],     green},
     {square, ship::side_light_squares[3],     red},
 });
-// By day: ball-diamond-ball over the masts, two balls on the obstructed side, two diamonds on
-// the passing side.
+// By day: the dredger's shapes.
 inline constexpr auto diving_shapes = std::to_array<M>({
-    {DayMarkKind::ball_diamond_ball, dredger::dredger_ram_columns[0]},
-    {DayMarkKind::ball_diamond_ball, dredger::dredger_ram_columns[1]},
-    {DayMarkKind::ball_diamond_ball, dredger::dredger_ram_columns[2]},
-    {DayMarkKind::two_balls,         dredger::dredger_obstructed[0]},
-    {DayMarkKind::two_balls,         dredger::dredger_obstructed[1]},
-    {DayMarkKind::two_balls,         dredger::dredger_obstructed[2]},
-    {DayMarkKind::diamond_pair,      dredger::dredger_passing[0]},
-    {DayMarkKind::diamond_pair,      dredger::dredger_passing[1]},
-    {DayMarkKind::diamond_pair,      dredger::dredger_passing[2]},
+    {DayMarkKind::dredger_shapes, {}},
 });
 
 // A tender too small for that: red-white-red where best seen, and by day the rigid replica of
@@ -342,6 +320,8 @@ constexpr bool keys_run_from_a() {
 constexpr bool lights_in_picture_strip() {
   for (const VesselDisplay& display : vessel_displays) {
     for (const DisplayLight& light : display.lights) {
+      // The dredger's signals are checked with the dredger's tables.
+      if (light.mark == LightMark::dredger_signals) continue;
       if (!look_screen_geometry::inside_picture_strip(light.at)) return false;
       if (light.mark == LightMark::column &&
           !category_light_tables::checks::valid_column_code(light.colour)) {
@@ -349,6 +329,7 @@ constexpr bool lights_in_picture_strip() {
       }
     }
     for (const DayMark& mark : display.shapes) {
+      if (mark.kind == DayMarkKind::dredger_shapes) continue;
       if (!look_screen_geometry::inside_picture_strip(mark.at)) return false;
     }
   }

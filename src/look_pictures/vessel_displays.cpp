@@ -39,6 +39,9 @@ void draw_light(Services& services, const DisplayLight& light, int colour) {
     case LightMark::column:
       draw_light_column(services, light.at, colour);
       return;
+    case LightMark::dredger_signals:
+      draw_dredger_lights(services);
+      return;
   }
 }
 
@@ -58,21 +61,14 @@ void draw_day_mark(Services& services, const DayMark& mark) {
     case DayMarkKind::ball:
       draw_ball_column(services, mark.at, 1, false);
       return;
-    case DayMarkKind::ball_diamond_ball:
-      draw_ball_column(services, mark.at, 3, true);
-      return;
-    case DayMarkKind::two_balls:
-      draw_ball_column(services, mark.at, 2, false);
-      return;
     case DayMarkKind::diamond:
       draw_diamond(services, mark.at);
       return;
-    case DayMarkKind::diamond_pair:
-      draw_diamond(services, mark.at);
-      draw_diamond(services, offset(mark.at, {0, -shapes::diamond_pair_drop}));
-      return;
     case DayMarkKind::flag_a:
       draw_flag_a(services, mark.at, mark.toward_fly);
+      return;
+    case DayMarkKind::dredger_shapes:
+      draw_dredger_shapes(services);
       return;
   }
 }
