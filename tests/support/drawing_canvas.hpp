@@ -83,37 +83,36 @@ inline std::vector<PixelPoint> changed_pixels(const Framebuffer& before, const F
   return changed;
 }
 
+// The runs of consecutive positions from `from` to `to` where `in_run` holds, as (first, last)
+// pairs.
+template <typename InRun>
+std::vector<std::pair<int, int>> runs_where(int from, int to, InRun in_run) {
+  std::vector<std::pair<int, int>> runs;
+  for (int at = from; at <= to; ++at) {
+    if (!in_run(at)) continue;
+    if (!runs.empty() && runs.back().second == at - 1) {
+      runs.back().second = at;
+    } else {
+      runs.emplace_back(at, at);
+    }
+  }
+  return runs;
+}
+
 // Runs of pixels of one attribute down a pixel column between two rows, as (first row, last
 // row) pairs.
 inline std::vector<std::pair<int, int>> runs_down_column(const Framebuffer& screen, int x,
                                                          int from_row, int to_row,
                                                          Attribute attribute) {
-  std::vector<std::pair<int, int>> runs;
-  for (int y = from_row; y <= to_row; ++y) {
-    if (screen.attribute_at(x, y) != attribute) continue;
-    if (!runs.empty() && runs.back().second == y - 1) {
-      runs.back().second = y;
-    } else {
-      runs.emplace_back(y, y);
-    }
-  }
-  return runs;
+  return runs_where(from_row, to_row,
+                    [&](int y) { return screen.attribute_at(x, y) == attribute; });
 }
 
 // Runs of pixels of one attribute along a pixel row between two columns, as (first column,
 // last column) pairs.
 inline std::vector<std::pair<int, int>> runs_of(const Framebuffer& screen, Attribute attribute,
                                                 int row, int from_x, int to_x) {
-  std::vector<std::pair<int, int>> runs;
-  for (int x = from_x; x <= to_x; ++x) {
-    if (screen.attribute_at(x, row) != attribute) continue;
-    if (!runs.empty() && runs.back().second == x - 1) {
-      runs.back().second = x;
-    } else {
-      runs.emplace_back(x, x);
-    }
-  }
-  return runs;
+  return runs_where(from_x, to_x, [&](int x) { return screen.attribute_at(x, row) == attribute; });
 }
 
 }  // namespace tolvane::test
