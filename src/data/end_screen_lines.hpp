@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lines of the screen shown when the program ends.
+// The lines of the screen shown when the program ends. The version is the build's own.
 #pragma once
 
 #include <array>
@@ -13,13 +13,13 @@ namespace tolvane {
 constexpr std::array<TextEntry, 8> end_texts = {{
     // row  column  colour  text
     {2,     15,     14,     "T O L V A N E"},
-    {4,     28,     9,      "* * * Version 1.0 * * *"},
+    {4,     28,     9,      "* * * Version " TOLVANE_VERSION " * * *"},
     {8,     22,     4,      "     E N D    O F     P R O G R A M"},
     {12,    22,     2,      "A teaching program on the lights, day shapes"},
     {13,    22,     2,      "and fog signals that vessels show and sound:"},
     {14,    22,     15,     "THE COLLISION REGULATIONS 1972"},
     {15,    22,     2,      "as in force on 1st June 1983."},
-    {16,    22,     2,      "Version 1.0 - keep a good lookout."},
+    {16,    22,     2,      "Version " TOLVANE_VERSION " - keep a good lookout."},
 }};
 // clang-format on
 static_assert(fits_text_grid(end_texts));

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 #include "data/geometry.hpp"
 #include "data/text_layout.hpp"
@@ -111,7 +113,12 @@ constexpr std::array<FilledBox, 6> title_boxes = {{
 }};
 // clang-format on
 
-// The credits fit columns 4 to 12, inside the small box's black panel.
+// The credits fit columns 4 to 12, inside the small box's black panel; the version is the
+// build's own.
+inline constexpr std::size_t credit_columns = 9;
+inline constexpr std::string_view title_version = "Ver " TOLVANE_VERSION;
+static_assert(title_version.size() <= credit_columns);
+
 // clang-format off
 constexpr std::array<TextEntry, 6> title_texts = {{
     // row  column  colour  text
@@ -119,7 +126,7 @@ constexpr std::array<TextEntry, 6> title_texts = {{
     {5,     4,      11,     "Signals"},
     {7,     4,      3,      "COLREGS"},
     {8,     4,      3,      "1972"},
-    {9,     4,      3,      "Ver. 1.0"},
+    {9,     4,      3,      title_version},
     {5,     19,     14,     "T O L V A N E"},
 }};
 // clang-format on

@@ -84,8 +84,12 @@ TEST(EndScreen, HoldsForFiveSecondsWithKeysUnreadThenTheProgramEnds) {
   const Framebuffer& screen = session.screen();
   EXPECT_EQ(text_at(screen, {2, 15}, 13), "T O L V A N E");
   EXPECT_EQ(glyph_colour(screen, {2, 15}, 13), 14);
-  EXPECT_EQ(text_at(screen, {4, 28}, 23), "* * * Version 1.0 * * *");
-  EXPECT_EQ(glyph_colour(screen, {4, 28}, 23), 9);
+  // Both version lines name the version the build was made as, the one --version prints.
+  const std::string version_line = std::string("* * * Version ") + TOLVANE_VERSION + " * * *";
+  EXPECT_EQ(text_at(screen, {4, 28}, version_line.size()), version_line);
+  EXPECT_EQ(glyph_colour(screen, {4, 28}, version_line.size()), 9);
+  const std::string lookout = std::string("Version ") + TOLVANE_VERSION + " - keep a good lookout.";
+  EXPECT_EQ(text_at(screen, {16, 22}, lookout.size()), lookout);
   EXPECT_EQ(text_at(screen, {8, 22}, 35), "     E N D    O F     P R O G R A M");
   EXPECT_EQ(glyph_colour(screen, {8, 22}, 35), 4);
   const std::vector<int> credit_colours = {2, 2, 15, 2, 2};

@@ -123,6 +123,8 @@ TEST(TitleScreen, CreditsStayInsideTheSmallBox) {
   }
   // The box's rim stays whole to the right of the credits.
   for (int row = 4; row <= 9; ++row) EXPECT_EQ(text_at(screen, {row, 13}, 1), "#") << row;
+  // The credits name the version the build was made as, the one --version prints.
+  EXPECT_EQ(text_at(screen, {9, 4}, 9), std::string("Ver ") + TOLVANE_VERSION);
 }
 
 // The answer decides only whether the welcome page comes; keys typed during the picture and
