@@ -299,6 +299,7 @@ Screen look_loop(Services& services, Category category, const LookTable& table) 
         wait_for_key(services, KeyWait(accepts)
                                    .blinking_at(option_menu_marker, BlinkOrder::blink_first)
                                    .comparing(LetterCase::to_capitals)
+                                   .leaving_on("Q")
                                    .stepping(purse_seine_flash(services, state)));
     if (const std::optional<Screen> next = act_on_look_key(services, state, key.front())) {
       return *next;

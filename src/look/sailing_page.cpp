@@ -188,7 +188,8 @@ Screen sailing_page(Services& services) {
   for (;;) {
     const Key key = wait_for_key(services, KeyWait(sailing_page_accepts)
                                                .blinking_at(sailing_menu_marker)
-                                               .comparing(LetterCase::to_capitals));
+                                               .comparing(LetterCase::to_capitals)
+                                               .leaving_on("Q"));
     if (const std::optional<Screen> next = act_on_sailing_key(services, state, key.front())) {
       return *next;
     }

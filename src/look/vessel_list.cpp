@@ -33,7 +33,8 @@ char wait_for_list_key(Services& services, const KeyWait::Test& accepts) {
   const Key key =
       wait_for_key(services, KeyWait(accepts)
                                  .blinking_at(vessel_list_marker, BlinkOrder::blink_first)
-                                 .comparing(LetterCase::to_capitals));
+                                 .comparing(LetterCase::to_capitals)
+                                 .leaving_on("Q"));
   return key.front();
 }
 

@@ -72,7 +72,8 @@ std::optional<Screen> whistle_signals_page(Services& services) {
   for (;;) {
     const Key key = wait_for_key(services, KeyWait(whistle_page_accepts)
                                                .blinking_at(whistle_menu_marker)
-                                               .comparing(LetterCase::to_capitals));
+                                               .comparing(LetterCase::to_capitals)
+                                               .leaving_on("Q"));
     switch (act_on_whistle_key(services, key.front())) {
       case WhistlePageStep::stay:
         break;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "data/answer_keys.hpp"
@@ -66,9 +67,19 @@ constexpr bool every_shown_answer_fits() {
 }
 static_assert(every_shown_answer_fits());
 
-Key take_attempt(Services& services, int row, std::string_view highest) {
-  Key key = wait_for_key_in_range(services, {row, answer_marker_column}, lowest_answer, highest,
-                                  LetterCase::to_capitals);
+// At the first attempt "Q" ends the quiz, and Escape with it; at the second "Q" is an answer.
+enum class Attempt : std::uint8_t { first, second };
+
+Key take_attempt(Services& services, int row, Attempt attempt) {
+  const std::string_view highest =
+      attempt == Attempt::first ? highest_first_answer : highest_second_answer;
+  const auto in_range = [highest](std::string_view key) {
+    return key_in_range(key, lowest_answer, highest);
+  };
+  KeyWait wait =
+      KeyWait(in_range).blinking_at({row, answer_marker_column}).comparing(LetterCase::to_capitals);
+  if (attempt == Attempt::first) wait = wait.leaving_on(quit_key);
+  Key key = wait_for_key(services, wait);
   print_at(services, {row, answer_echo_column}, echo_colour, key);
   return key;
 }
@@ -122,7 +133,7 @@ AnswerOutcome ask_answer(Services& services, QuizCounters& counters, std::string
   print_runs(services, {first_attempt_row, answer_text_column}, answer_prompt);
 
   AnswerOutcome outcome;
-  outcome.first_key = take_attempt(services, first_attempt_row, highest_first_answer);
+  outcome.first_key = take_attempt(services, first_attempt_row, Attempt::first);
   services.screen().locate(second_attempt_row, answer_text_column);
   if (outcome.first_key == quit_key) {
     outcome.step = quit_from(counters);
@@ -138,7 +149,7 @@ AnswerOutcome ask_answer(Services& services, QuizCounters& counters, std::string
   }
 
   print_entry(services, incorrect_first);
-  outcome.second_key = take_attempt(services, second_attempt_row, highest_second_answer);
+  outcome.second_key = take_attempt(services, second_attempt_row, Attempt::second);
   outcome.second_right = is_accepted(accepted, *outcome.second_key);
   if (*outcome.second_right) {
     print_entry(services, correct_second);
@@ -157,7 +168,8 @@ QuizStep wait_space_or_quit(Services& services) {
   const auto is_pause_key = [](std::string_view key) {
     return key == go_on_key || key == quit_key;
   };
-  const Key key = wait_for_key(services, KeyWait(is_pause_key).comparing(LetterCase::to_capitals));
+  const Key key = wait_for_key(
+      services, KeyWait(is_pause_key).comparing(LetterCase::to_capitals).leaving_on(quit_key));
   return key == quit_key ? QuizStep::to_results : QuizStep::go_on;
 }
 

@@ -37,8 +37,9 @@ enum class LetterCase : std::uint8_t {
 // already waiting is taken before the first blink.
 enum class BlinkOrder : std::uint8_t { poll_first, blink_first };
 
-// One wait for a key: on each pass the key is fetched (folded to capitals if asked), the marker
-// blinks, the step runs, and the key is tested. Built from what it accepts, then refined:
+// One wait for a key: on each pass the key is fetched (folded to capitals if asked, Escape
+// taken as the leaving key if there is one), the marker blinks, the step runs, and the key is
+// tested. Built from what it accepts, then refined:
 //   KeyWait(accepts).blinking_at(cell).comparing(LetterCase::to_capitals).stepping(flash)
 struct KeyWait {
   using Test = std::function<bool(std::string_view key)>;
@@ -62,6 +63,13 @@ struct KeyWait {
     wait.each_pass = std::move(step);
     return wait;
   }
+  // Escape counts as the key that leaves the screen, as desktop programs let it; where the
+  // test does not take that key, Escape does nothing.
+  [[nodiscard]] KeyWait leaving_on(std::string_view key) const {
+    KeyWait wait = *this;
+    wait.leave_key = Key(key);
+    return wait;
+  }
 
   Test accepts;
   // Where the marker blinks; without one, each pass only fetches a key.
@@ -69,6 +77,7 @@ struct KeyWait {
   LetterCase letters = LetterCase::as_typed;
   BlinkOrder order = BlinkOrder::poll_first;
   FlashStep each_pass;
+  std::optional<Key> leave_key;
 };
 
 // The keys the wait accepts, found by running its test over every key of the keyboard (folded

@@ -756,7 +756,7 @@ TEST(SailingPageKeys, ThePagesWaitFoldsLettersDropsOtherKeysAndBlinksOnThePrompt
     ASSERT_EQ(session.run(), HeadlessSession::Stop::idle);
     EXPECT_EQ(text_at(screen, {13, 44}, 6), ">=100m");
     const std::vector<Attribute> before = screen.attributes();
-    session.type("T1Z\x1b\r");
+    session.type("T1Z\r");
     ASSERT_EQ(session.run(), HeadlessSession::Stop::idle);
     EXPECT_EQ(session.keys_waiting(), 0U);
     EXPECT_EQ(screen.attributes(), before);
