@@ -130,25 +130,39 @@ inline constexpr auto side_light_codes = std::to_array<SideLightCode>({
 // clang-format on
 
 // ---------------------------------------------------------------------------------------------
-// Anchor lights: discs A, B and F, the last at two places in the same colour. The deck lights
-// and the anchor-lights-shown flag go with the code; the day view's code leaves the deck
-// lights alone and keeps the flag set, since its ball is the anchor signal still shown.
+// Anchor lights: discs A, B and F, the last at three places. The deck lights and the
+// anchor-lights-shown flag go with the code; the day view's code leaves the deck lights alone
+// and keeps the flag set, since its ball is the anchor signal still shown.
+//
+// F is the forward light, or the one light of a vessel under 50 m (Rule 30(b)), shown all
+// round: from astern too, on the astern view's mast. A vessel of 50 m or more may keep her
+// forward light hidden astern by her superstructure while the after one, A, shows (Annex I
+// 9(b)), so her F from astern stays out. By day the ball stands where F does, in every view
+// (Rule 30(a)(i)).
 
 // clang-format off
 inline constexpr P anchor_disc_a        = { 34, 173};  // astern view
 inline constexpr P anchor_disc_b        = { 87, 173};  // beam view, at the stern
 inline constexpr P anchor_disc_f_beam   = {215, 188};  // beside the beam view's foremast
-inline constexpr P anchor_disc_f_ahead  = {285, 188};  // on the ahead view's mast
 // clang-format on
 
-// Drawn after the discs when F is off, to mend the ahead view's mast. It reaches half a unit
-// above y 190, to the disc's top pixel row, which a line ending at 190 would leave in the sky
-// colour.
+// A disc on a mast, with the stretch of mast its sky-coloured disc erases. Drawn after the disc
+// when it is off, the repair reaches half a unit above the disc's top, to its top pixel row,
+// which a line ending a whole unit lower would leave in the sky colour.
 struct MastRepair {
   WorldPoint from;
   WorldPoint to;
 };
-inline constexpr MastRepair anchor_mast_repair = {{285, 182}, {285, 190.5}};
+struct MastDisc {
+  P at;
+  MastRepair repair;
+};
+
+// clang-format off
+//                                                           disc         repair from    to
+inline constexpr MastDisc anchor_disc_f_ahead  = {{285, 188}, {{285, 182}, {285, 190.5}}};  // on the ahead view's mast
+inline constexpr MastDisc anchor_disc_f_astern = {{ 35, 189}, {{ 35, 183}, { 35, 191.5}}};  // on the astern view's mast
+// clang-format on
 inline constexpr int anchor_disc_f_off = 1;
 
 inline constexpr std::nullopt_t untouched = std::nullopt;
@@ -158,20 +172,23 @@ struct AnchorCode {
   int last_code = 0;
   int disc_a = 0;
   int disc_b = 0;
-  int disc_f = 0;
+  int disc_f = 0;                                   // beam and ahead
+  int disc_f_astern = 0;                            // astern
   std::optional<int> deck_lights;                   // their colour, or untouched
   AnchorLightsShown shown = AnchorLightsShown::no;  // the flag's new value
 };
 
 // clang-format off
 inline constexpr auto anchor_codes = std::to_array<AnchorCode>({
-    // codes  A   B   F   deck lights  flag                    meaning
-    {0, 0,   0,  1,  1,  0,           AnchorLightsShown::no},  // none
-    {1, 2,   0,  1,  15, 0,           AnchorLightsShown::yes}, // one all-round light forward
-    {3, 3,   15, 15, 15, 0,           AnchorLightsShown::yes}, // forward and after anchor lights
-    {4, 4,   15, 15, 15, 14,          AnchorLightsShown::yes}, // anchor lights and deck lights
-    {5, 5,   15, 9,  0,  untouched,   AnchorLightsShown::yes}, // day view: the black anchor ball forward, A and B
-                                                               // blanked to the white superstructure and the day sky
+    // codes  A   B   F   F astern  deck lights  flag                    meaning
+    {0, 0,   0,  1,  1,  1,        0,           AnchorLightsShown::no},  // none
+    {1, 2,   0,  1,  15, 15,       0,           AnchorLightsShown::yes}, // one all-round light, seen from every side
+    {3, 3,   15, 15, 15, 1,        0,           AnchorLightsShown::yes}, // forward and after anchor lights, the forward
+                                                                         // one hidden astern
+    {4, 4,   15, 15, 15, 1,        14,          AnchorLightsShown::yes}, // anchor lights and deck lights
+    {5, 5,   15, 9,  0,  0,        untouched,   AnchorLightsShown::yes}, // day view: the black anchor ball in every view,
+                                                                         // A and B blanked to the white superstructure and
+                                                                         // the day sky
 });
 // clang-format on
 
@@ -320,11 +337,14 @@ static_assert(mast_mended_under_erased_squares());
 // The trawler's codes must not be read as codes of the four masthead squares.
 static_assert(row_for_code(masthead_codes, 5) == nullptr &&
               row_for_code(masthead_codes, 8) == nullptr);
-// F's disc is two units high above and below its centre.
-static_assert(anchor_mast_repair.from.x == ahead_mast_x &&
-              anchor_mast_repair.to.x == ahead_mast_x &&
-              anchor_mast_repair.from.y <= anchor_disc_f_ahead.y - 2 &&
-              anchor_mast_repair.to.y >= anchor_disc_f_ahead.y + 2);
+// F's disc is two units high above and below its centre: its repair runs up the mast it stands
+// on, over the disc's whole height.
+constexpr bool repair_covers_disc(const MastDisc& disc) {
+  return disc.repair.from.x == disc.at.x && disc.repair.to.x == disc.at.x &&
+         disc.repair.from.y <= disc.at.y - 2 && disc.repair.to.y >= disc.at.y + 2;
+}
+static_assert(anchor_disc_f_ahead.at.x == ahead_mast_x);
+static_assert(repair_covers_disc(anchor_disc_f_ahead) && repair_covers_disc(anchor_disc_f_astern));
 // The wake lies in the sea band, y 141 to 155.
 static_assert([] {
   for (const Segment& s : wake_lines) {

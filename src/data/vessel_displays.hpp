@@ -113,8 +113,10 @@ inline constexpr auto motor_boat_all_round_and_lantern = std::to_array<L>({
     {square, {282, 168}, green},
     {square, {285, 168}, red},
 });
-// At anchor, by day: a ball forward where it can best be seen.
+// At anchor, by day: a ball forward where it can best be seen, from every side (Rule
+// 30(a)(i)): over the mast from astern and from ahead.
 inline constexpr auto motor_boat_anchor_ball = std::to_array<M>({
+    {DayMarkKind::ball, {35, 186}},
     {DayMarkKind::ball, {212, 176}},
     {DayMarkKind::ball, {285, 186}},
 });

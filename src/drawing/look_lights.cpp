@@ -32,6 +32,15 @@ void draw_lamp(Services& services, Point centre, int colour) {
   services.screen().circle(centre, table::deck_lamp_radius, colour);
 }
 
+// A disc put out in the sky colour also erases the stretch of mast it stands on, which is
+// mended after it.
+void draw_mast_disc(Services& services, const table::MastDisc& disc, int colour) {
+  draw_all_round_light(services, disc.at, colour);
+  if (colour == table::anchor_disc_f_off) {
+    services.screen().line(disc.repair.from, disc.repair.to, table::mast_colour);
+  }
+}
+
 void set_trawler_masthead_light(Services& services, int colour) {
   for (const Point square : table::trawler_masthead_squares) {
     draw_sectored_light(services, square, colour);
@@ -72,12 +81,8 @@ void set_anchor_lights(Services& services, int code, AnchorLightsShown& shown) {
   draw_all_round_light(services, table::anchor_disc_a, row->disc_a);
   draw_all_round_light(services, table::anchor_disc_b, row->disc_b);
   draw_all_round_light(services, table::anchor_disc_f_beam, row->disc_f);
-  draw_all_round_light(services, table::anchor_disc_f_ahead, row->disc_f);
-  // An F put out in the sky colour also erased that stretch of the ahead view's mast.
-  if (row->disc_f == table::anchor_disc_f_off) {
-    services.screen().line(table::anchor_mast_repair.from, table::anchor_mast_repair.to,
-                           table::mast_colour);
-  }
+  draw_mast_disc(services, table::anchor_disc_f_ahead, row->disc_f);
+  draw_mast_disc(services, table::anchor_disc_f_astern, row->disc_f_astern);
 }
 
 void draw_deck_lights(Services& services, int colour) {

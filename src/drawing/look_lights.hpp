@@ -24,10 +24,11 @@ void set_masthead_lights(Services& services, int code);
 // separate sidelights).
 void set_side_lights(Services& services, int code);
 
-// Anchor codes 0 (none), 1 and 2 (one light forward), 3 (forward and after lights), 4 (and deck
-// lights); codes 0 to 4 also switch the deck lights, and every code sets the flag to whether it
-// shows an anchor signal. Code 5 is the day view's: the black anchor ball forward, the other
-// discs blanked to the day colours, the deck lights left as they are.
+// Anchor codes 0 (none), 1 and 2 (one light forward, seen from every side), 3 (forward and
+// after lights, the forward one hidden astern), 4 (and deck lights); codes 0 to 4 also switch
+// the deck lights, and every code sets the flag to whether it shows an anchor signal. Code 5 is
+// the day view's: the black anchor ball forward in every view, the other discs blanked to the
+// day colours, the deck lights left as they are.
 void set_anchor_lights(Services& services, int code, AnchorLightsShown& shown);
 
 // Deck lights of a large vessel at anchor in the colour; with 0 (off) the lamps on the sky go

@@ -4,6 +4,7 @@
 // mine-clearance discs and the wake.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -119,12 +120,16 @@ std::vector<Probe> side_light_probes(int stern, int beam, int left, int right, i
           {"ahead lantern, right half", {287.5, 182.5}, lantern_right}};
 }
 
-std::vector<Probe> anchor_probes(int a, int b, int f, int mast_under_f) {
+// F astern is the light of a vessel under 50 m seen from astern, hidden there at 50 m or more.
+std::vector<Probe> anchor_probes(int a, int b, int f, int mast_under_f, int f_astern,
+                                 int mast_under_f_astern) {
   return {{"A astern", {34, 173}, a},
           {"B beam stern", {87, 173}, b},
           {"F beam", {215, 188}, f},
           {"F ahead, beside the mast", {286, 188}, f},
-          {"F ahead, on the mast", {285, 188}, mast_under_f}};
+          {"F ahead, on the mast", {285, 188}, mast_under_f},
+          {"F astern, beside the mast", {36, 189}, f_astern},
+          {"F astern, on the mast", {35, 189}, mast_under_f_astern}};
 }
 
 LitCase masthead_case(int code, int forward, int after, int lower, int upper) {
@@ -136,8 +141,10 @@ LitCase side_light_case(int code, std::vector<Probe> probes) {
   return {"side_lights_" + std::to_string(code), side_lights(code), std::move(probes)};
 }
 
-LitCase anchor_case(int code, int a, int b, int f, int mast_under_f) {
-  return {"anchor_" + std::to_string(code), anchor(code), anchor_probes(a, b, f, mast_under_f)};
+LitCase anchor_case(int code, int a, int b, int f, int mast_under_f, int f_astern,
+                    int mast_under_f_astern) {
+  return {"anchor_" + std::to_string(code), anchor(code),
+          anchor_probes(a, b, f, mast_under_f, f_astern, mast_under_f_astern)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,9 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
         side_light_case(0, side_light_probes(black, black, black, black, sky, black, black)),
         side_light_case(1, side_light_probes(15, black, black, black, 2, 2, 4)),
         side_light_case(2, side_light_probes(15, 2, 2, 4, sky, black, black)),
-        anchor_case(0, black, sky, sky, black), anchor_case(1, black, sky, 15, 15),
-        anchor_case(2, black, sky, 15, 15), anchor_case(3, 15, 15, 15, 15),
-        anchor_case(4, 15, 15, 15, 15),
+        // Off discs on the ahead and astern masts go out in the sky colour, and the masts are
+        // mended under them.
+        anchor_case(0, black, sky, sky, black, sky, black),
+        anchor_case(1, black, sky, 15, 15, 15, 15), anchor_case(2, black, sky, 15, 15, 15, 15),
+        anchor_case(3, 15, 15, 15, 15, sky, black), anchor_case(4, 15, 15, 15, 15, sky, black),
         LitCase{"power_driven",
                 show_power_driven_lights,
                 {{"sternlight", square(33, 167), 15},
@@ -267,25 +276,35 @@ TEST(AnchorLights, PuttingDeckLightsOutSparesTheLightsUnderWay) {
   EXPECT_EQ(count_differences(weighed, night_after({side_lights(2), masthead(3)})), 0);
 }
 
-// The day view's code on the day picture: the black ball forward on the beam and ahead views,
-// and A and B in the colours of the white superstructure and the day sky they stand on.
+// The day view's code on the day picture: the black ball forward on all three views, and A and
+// B in the colours of the white superstructure and the day sky they stand on.
 TEST(AnchorLights, DayViewsCodeDrawsOnlyTheBallForward) {
   const Framebuffer background = picture_after(LookSky::day, {});
   const Framebuffer screen = picture_after(LookSky::day, {anchor(5)});
-  const std::vector<test::PixelRect> balls = {test::pixel_rect(screen, {213, 185}, {217, 191}),
-                                              test::pixel_rect(screen, {283, 185}, {287, 191})};
-  int changed = 0;
+  const std::vector<WorldPoint> centres = {{35, 189}, {215, 188}, {285, 188}};
+  std::vector<test::PixelRect> balls;
+  balls.reserve(centres.size());
+  for (const WorldPoint c : centres) {
+    balls.push_back(test::pixel_rect(screen, {c.x - 2, c.y - 3}, {c.x + 2, c.y + 3}));
+  }
+  std::vector<int> changed(balls.size(), 0);
   for (int y = 0; y < Framebuffer::height; ++y) {
     for (int x = 0; x < Framebuffer::width; ++x) {
       if (screen.attribute_at(x, y) == background.attribute_at(x, y)) continue;
-      ++changed;
       EXPECT_EQ(screen.attribute_at(x, y), black) << x << ", " << y;
-      EXPECT_TRUE(balls[0].contains(x, y) || balls[1].contains(x, y)) << x << ", " << y;
+      bool in_a_ball = false;
+      for (std::size_t i = 0; i < balls.size(); ++i) {
+        if (!balls[i].contains(x, y)) continue;
+        in_a_ball = true;
+        ++changed[i];
+      }
+      EXPECT_TRUE(in_a_ball) << x << ", " << y;
     }
   }
-  EXPECT_GT(changed, 0);
-  // Filled right through, on the white mast too.
-  for (const WorldPoint p : {WorldPoint{215, 188}, WorldPoint{285, 188}, WorldPoint{286, 188}}) {
+  for (std::size_t i = 0; i < balls.size(); ++i) EXPECT_GT(changed[i], 0) << "ball " << i;
+  // Filled right through, on the white masts too.
+  for (const WorldPoint p : {WorldPoint{35, 189}, WorldPoint{36, 189}, WorldPoint{215, 188},
+                             WorldPoint{285, 188}, WorldPoint{286, 188}}) {
     EXPECT_EQ(attribute_at(screen, p), black) << p.x << ", " << p.y;
   }
 }

@@ -181,8 +181,9 @@ std::vector<Expect> operator+(std::vector<Expect> a, const std::vector<Expect>& 
   return a;
 }
 
-// The black anchor ball forward in the beam and ahead views.
-const std::vector<WorldPoint> anchor_ball = {{215, 188}, {285, 188}};
+// The black anchor ball forward, where it can best be seen: in the astern, beam and ahead
+// views.
+const std::vector<WorldPoint> anchor_ball = {{35, 189}, {215, 188}, {285, 188}};
 // Column shapes beside each view's mast, from the top at y 202.
 std::vector<WorldPoint> column_at(double y) {
   return {{42, y}, {110, y}, {278, y}};
