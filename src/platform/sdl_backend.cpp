@@ -36,6 +36,7 @@
 // The backend talks to the X server itself where SDL shows the window through X11.
 #if defined(TOLVANE_WITH_X11) && defined(SDL_VIDEO_DRIVER_X11)
 #define TOLVANE_X11 1
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #else
 #define TOLVANE_X11 0
@@ -375,6 +376,26 @@ class X11Window {
   // The size the X server gives the window, when the window is watched.
   [[nodiscard]] std::optional<SDL_Point> size() const { return size_; }
 
+  // Where no window manager runs, nothing answers SDL's request for full screen: the window
+  // itself is moved over the whole screen, and put back where it was when full screen ends.
+  void fill_screen_without_window_manager(bool full) {
+    if (watched_x11.display == nullptr || watched_x11.destroyed || window_manager_runs()) return;
+    Display* display = watched_x11.display;
+    if (full) {
+      if (!windowed_) windowed_ = geometry();
+      const int screen = DefaultScreen(display);
+      XMoveResizeWindow(display, watched_x11.window, 0, 0,
+                        static_cast<unsigned int>(DisplayWidth(display, screen)),
+                        static_cast<unsigned int>(DisplayHeight(display, screen)));
+    } else if (windowed_) {
+      XMoveResizeWindow(display, watched_x11.window, windowed_->x, windowed_->y,
+                        static_cast<unsigned int>(windowed_->w),
+                        static_cast<unsigned int>(windowed_->h));
+      windowed_.reset();
+    }
+    XFlush(display);
+  }
+
   // Takes note of an X event; returns true when it changed the window's size.
   bool note(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11 || watched_x11.display == nullptr) return false;
@@ -395,7 +416,48 @@ class X11Window {
   [[nodiscard]] static bool gone() { return watched_x11.destroyed || watched_x11.connection_lost; }
 
  private:
+  // A window manager that follows the desktop conventions names its own window on the root
+  // window, and that window names itself again (a name left by a manager that has ended names
+  // a window that is gone or does not).
+  static bool window_manager_runs() {
+    Display* display = watched_x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const std::optional<::Window> named =
+        window_property(display, DefaultRootWindow(display), check);
+    return named && window_property(display, *named, check) == named;
+  }
+
+  static std::optional<::Window> window_property(Display* display, ::Window window, Atom name) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, window, name, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &left, &data);
+    std::optional<::Window> found;
+    if (status == Success && type == XA_WINDOW && format == 32 && count == 1 && data != nullptr) {
+      // Xlib hands 32-bit properties over as longs.
+      found = static_cast<::Window>(*reinterpret_cast<const unsigned long*>(data));
+    }
+    if (data != nullptr) XFree(data);
+    return found;
+  }
+
+  // The window's place on the root window and its size.
+  [[nodiscard]] std::optional<SDL_Rect> geometry() const {
+    Display* display = watched_x11.display;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, watched_x11.window, &attributes) == 0) return std::nullopt;
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(display, watched_x11.window, attributes.root, 0, 0, &x, &y, &child);
+    return SDL_Rect{x, y, attributes.width, attributes.height};
+  }
+
   std::optional<SDL_Point> size_;
+  std::optional<SDL_Rect> windowed_;
 };
 #else
 // Without X11 SDL's own idea of the window is all there is.
@@ -404,6 +466,7 @@ class X11Window {
   void watch(SDL_Window* /*window*/) {}
   [[nodiscard]] static std::optional<SDL_Point> size() { return std::nullopt; }
   static bool note(const SDL_SysWMmsg& /*message*/) { return false; }
+  static void fill_screen_without_window_manager(bool /*full*/) {}
   [[nodiscard]] static bool gone() { return false; }
 };
 #endif
@@ -744,6 +807,7 @@ class SdlBackend::Impl {
   // Full screen hides the mouse pointer, which the program has no use for.
   void set_full_screen(bool full) {
     SDL_SetWindowFullscreen(window_.get(), full ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0U);
+    x11_.fill_screen_without_window_manager(full);
     SDL_ShowCursor(full ? SDL_DISABLE : SDL_ENABLE);
     must_redraw_ = true;
   }

@@ -248,8 +248,9 @@ for case in "TERM 143" "INT 130"; do
 done
 
 echo "Full screen with no window manager to answer"
-# Nothing resizes the window, so the program must ask the window manager for full screen, as it
-# must on a desktop, and show its picture in the window it really has. The picture is the
+# The program asks the window manager for full screen, as it must on a desktop; with none to
+# answer it moves its window over the whole screen itself, and back when full screen ends, and
+# shows its picture in the window it really has. The picture is the
 # first-use question, whose marker blinks: the headless captures hold both of its states.
 printf 'wait 12\nshot %s\nwait 0.1\nshot %s\n' "$work/question.png" "$work/question_blink.png" |
   "$script_runner" >/dev/null || fail "tolvane-script could not take the question's captures"
@@ -311,6 +312,14 @@ expect_picture_fits() {
     "(screenshot in ${TMPDIR:-/tmp}/tolvane-window-ACTUAL.png)"
 }
 
+# expect_window_at WHAT X Y: the X server has the window's top left corner at X, Y of the screen
+# (as read by the last expect_picture_fits).
+expect_window_at() {
+  if [ "$X" != "$2" ] || [ "$Y" != "$3" ]; then
+    fail "$1: the window is at $X, $Y, not $2, $3"
+  fi
+}
+
 watch_full_screen_request enter
 start_program full -- --fullscreen --mute
 window=$(wait_for_window)
@@ -320,17 +329,30 @@ if [ -z "$window" ]; then
   kill "$watcher_pid" 2>/dev/null
 else
   expect_full_screen_request enter --fullscreen
-  # The window keeps the size it was opened with: the usable desktop's two steps of 640 x 480.
-  expect_picture_fits "--fullscreen" 1280 960 30
+  # The whole 1280 x 1024 screen, the 4:3 picture letterboxed in it; out of full screen the
+  # window it was opened with again, the usable desktop's two steps of 640 x 480, where it was.
+  expect_picture_fits "--fullscreen" 1280 1024 30
+  expect_window_at "--fullscreen" 0 0
   press_f11 leave
   expect_picture_fits "F11 out of full screen" 1280 960 5
-  # A window smaller than the screen, where SDL's idea of full screen differs most.
+  windowed_x=$X windowed_y=$Y
+  # A window smaller than the screen, and moved: full screen and back leave it as it was.
   xdotool windowsize "$window" 640 480
+  xdotool windowmove "$window" 100 50
   expect_picture_fits "resized to 640 x 480" 640 480 5
+  windowed_x=$X windowed_y=$Y
   press_f11 enter
-  expect_picture_fits "F11 into full screen" 640 480 5
+  expect_picture_fits "F11 into full screen" 1280 1024 5
+  expect_window_at "F11 into full screen" 0 0
   press_f11 leave
   expect_picture_fits "F11 out of full screen again" 640 480 5
+  expect_window_at "F11 out of full screen again" "$windowed_x" "$windowed_y"
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key --clearmodifiers alt+Return
+  expect_picture_fits "Alt+Enter into full screen" 1280 1024 5
+  xdotool key --clearmodifiers alt+Return
+  expect_picture_fits "Alt+Enter out of full screen" 640 480 5
+  expect_window_at "Alt+Enter out of full screen" "$windowed_x" "$windowed_y"
   [ ! -s "$work/full.err" ] || fail "--fullscreen --mute wrote: $(cat "$work/full.err")"
   python3 "$here/close_window.py" "$window" || fail "could not close the full-screen window"
   wait_for_exit 5
