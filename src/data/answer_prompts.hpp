@@ -39,9 +39,9 @@ constexpr const TextEntry& correct_second = answer_verdicts[2];
 constexpr const TextEntry& right_answer_was = answer_verdicts[3];
 
 // Several accepted letters are named in a sentence of their own, "The correct answers were
-// B or C", which must end left of the fog page's choice lines on rows 21 and 22 from column 38.
+// B or C", which must end left of any choice line on its row: the fog page's from column 38.
 constexpr std::string_view right_answers_were = "The correct answers were ";
-// The letters are named as "B or C", or "A, B or C" for three.
+// The letters are named as "B or C", "A, B or C" for three, "H, I, K or L" for four.
 constexpr std::string_view answer_separator = ", ";
 constexpr std::string_view last_answer_separator = " or ";
 

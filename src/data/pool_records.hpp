@@ -17,7 +17,7 @@ enum class ExtraKind : std::uint8_t {
   none = 0,
   fishing = 2,    // occupation asked from the fishing page
   less_note = 3,  // fog page notes "LESS than 100m"
-  more_note = 4,  // fog page notes "MORE than 100m"
+  more_note = 4,  // fog page notes "100m or more"
   towing = 5,     // occupation asked from the towing page
 };
 

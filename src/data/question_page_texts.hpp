@@ -164,6 +164,7 @@ inline constexpr std::array<PageLine, 20> fog_page_lines = {{
 // Item C names every vessel that sounds one prolonged blast and two short: under way, not
 // under command, restricted in her ability to manoeuvre, constrained by her draught, sailing,
 // fishing, towing or pushing; and at anchor, fishing or restricted in her work.
+// Items F and H sound the gong of Rule 35(g): "In a vessel of 100 metres or more in length".
 inline constexpr std::array<PageLine, 12> fog_signal_page_lines = {{
     // row  text
     {1,     "A. Power driven  vessel  making  way."},
@@ -173,9 +174,9 @@ inline constexpr std::array<PageLine, 12> fog_signal_page_lines = {{
     {7,     "   pushing; fishing or R.A.M. at anchor."},
     {8,     "D. Engaged in towing with manned tow."},
     {10,    "E. Vessel at anchor LESS  than  100m."},
-    {12,    "F. Vessel at anchor MORE  than  100m."},
+    {12,    "F. Vessel at anchor 100m or more."},
     {14,    "G. Vessel  aground  LESS  than  100m."},
-    {16,    "H. Vessel  aground  MORE  than  100m."},
+    {16,    "H. Vessel  aground  100m or more."},
     {18,    "I. Pilot  vessel making way"},
     {20,    "J. Pilot  vessel  < 100m  at  anchor."},
 }};
@@ -183,12 +184,12 @@ inline constexpr std::array<PageLine, 12> fog_signal_page_lines = {{
 inline constexpr std::array<QuestionPageText, 8> question_pages = {{
     // page                      title                           lines  prompt                               choice lines
     {QuestionPage::type,         "TYPE OF VESSEL",               18,    "What type of vessel is it ?",       type_page_lines},
-    {QuestionPage::length,       "Vessels Length",               20,    "What is the required length ?",     length_page_lines},
+    {QuestionPage::length,       "Vessel's Length",              20,    "What is the required length ?",     length_page_lines},
     {QuestionPage::fishing,      "Fishing Vessels",              16,    "What is the vessel doing",          fishing_page_lines},
     {QuestionPage::towing,       "VESSEL OR OBJECT BEING TOWED", 19,    "What is the Object or Vessel ?",    towing_page_lines},
     {QuestionPage::aspect,       "   ASPECT",                    18,    "What is the vessel's aspect ?",     aspect_page_lines},
     {QuestionPage::doing,        "  SPEED",                      17,    "What is the vessel doing ?",        doing_page_lines},
-    {QuestionPage::fog,          "FOG SIGNALS",                  22,    "What is the vessels fog signal ?",  fog_page_lines},
+    {QuestionPage::fog,          "FOG SIGNALS",                  22,    "What is the vessel's fog signal ?", fog_page_lines},
     {QuestionPage::fog_signal,   "F O G  S I G N A L",           20,    "Listen to the fog signal.... ",     fog_signal_page_lines},
 }};
 // clang-format on

@@ -22,9 +22,13 @@ namespace tolvane {
 // occupation (from the fishing or the towing page, as extra names), aspect, doing and fog; ""
 // where the question is not asked. An answer lists every letter accepted, in alphabetical
 // order: a picture of the towing vessel alone is right both with her own fog signal (B) and
-// with hers followed by the tow's if manned (C). Outline is the outline revealed after the
-// aspect question; extra less_note and more_note put the "LESS" and "MORE" than 100m notes on
-// the fog page.
+// with hers followed by the tow's if manned (C). Entry 25's deck lights are required from
+// 100 m and allowed from 50 m with two anchor lights (Rule 30(c)), so its length is B or E,
+// and its fog note makes the gong's 100 m or more the one fog answer. Entry 46's three white
+// lights in a line, seen from the port side, are an object over 100 m long (Rule 24(g)(iii))
+// or a broad one whose breadth lights fall in line (24(g)(ii)): H, I, K and L are each true.
+// Outline is the outline revealed after the aspect question; extra less_note and more_note put
+// the "LESS than 100m" and "100m or more" notes on the fog page.
 
 // clang-format off
 inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] {
@@ -55,7 +59,7 @@ inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] 
     /* 22 */ {"I",  "",   "",   "C",  "C",  "B",   7,   none,      "Sailing vessel."},
     /* 23 */ {"I",  "F",  "",   "A",  "C",  "B",   8,   none,      "Sailing Vessel"},
     /* 24 */ {"I",  "A",  "",   "A",  "C",  "B",   8,   none,      "Sailing Vessel"},
-    /* 25 */ {"M",  "B",  "",   "C",  "",   "F",   6,   none,      "At Anchor"},
+    /* 25 */ {"M",  "BE", "",   "C",  "",   "F",   6,   more_note, "At Anchor"},
     /* 26 */ {"A",  "C",  "",   "B",  "C",  "A",   1,   none,      "Power Driven"},
     /* 27 */ {"A",  "C",  "",   "A",  "C",  "A",   3,   none,      "Power Driven"},
     /* 28 */ {"F",  "A",  "",   "C",  "A",  "B",   2,   none,      "Engaged in Fishing"},
@@ -76,9 +80,9 @@ inline constexpr std::array<AnswerBlock, vessel_entry_count> answer_blocks = [] 
     /* 43 */ {"C",  "A",  "",   "D",  "C",  "BC",  5,   none,      "Tug hampered by tow"},
     /* 44 */ {"B",  "D",  "C",  "C",  "C",  "C",  10,   towing,    "Tug and Tow."},
     /* 45 */ {"B",  "D",  "F",  "C",  "C",  "B",  11,   towing,    "Tug and tow"},
-    /* 46 */ {"C",  "D",  "H",  "C",  "C",  "B",  11,   towing,    "Vessel hampered by tow."},
-    /* 47 */ {"K",  "D",  "",   "C",  "C",  "B",   2,   none,      "Mineclearance"},
-    /* 48 */ {"K",  "D",  "",   "C",  "C",  "B",   6,   none,      "Mine Clearance"},
+    /* 46 */ {"C",  "D",  "HIKL","C", "C",  "B",  11,   towing,    "Vessel hampered by tow."},
+    /* 47 */ {"K",  "D",  "",   "C",  "C",  "B",   2,   none,      "Mineclearance."},
+    /* 48 */ {"K",  "D",  "",   "C",  "C",  "B",   6,   none,      "Mineclearance."},
     /* 49 */ {"L",  "A",  "",   "D",  "C",  "B",   5,   none,      "Constrained by Draught."},
     /* 50 */ {"L",  "C",  "",   "B",  "C",  "B",   1,   none,      "Constrained by Draught"},
     /* 51 */ {"D",  "F",  "",   "A",  "A",  "B",   3,   none,      "Not Under Command."},

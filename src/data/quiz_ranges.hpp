@@ -22,18 +22,20 @@ struct QuizRange {
   std::string_view range_text;
 };
 
+// Range 8 holds the vessels not under command and restricted in their ability to manoeuvre of
+// Rule 27 and, in entry 2, the vessel constrained by her draught of Rule 28.
 // clang-format off
 inline constexpr std::array<QuizRange, 9> quiz_ranges = {{
-    // key  menu line                                                          row  group  first  last  range text
-    {'1', "1. All Vessels  - Basic Lights & Shapes.",                          4,   2,     1,     26,   "All Vessels - Basic Lights & Shapes."},
-    {'2', "2. All Vessels  - Lights, shapes & fog signals",                    6,   1,     1,     63,   "All Vessels - Lights, shapes & fog signals"},
-    {'3', "3. All Vessels  - Day Signals only.",                               8,   1,     1,     20,   "All Vessels  - Day Signals only."},
-    {'4', "4. ALL Vessels  - Lights only.",                                    10,  1,     21,    53,   "ALL Vessels  - Lights only."},
-    {'5', "5. All Vessels  - Fog Signals only.",                               12,  1,     54,    63,   "All Vessels  - Fog Signals only."},
-    {'6', "6. Pilot & Fishing Vessels.",                                       14,  3,     1,     18,   "Pilot Vessels and Fishing Vessels."},
-    {'7', "7. Power driven, Sailing, Anchored & Aground.",                     16,  3,     19,    30,   "Power Driven, Sailing, Anchored & Aground."},
-    {'8', "8. Vessels of Rule 27 - Restricted in Ability to Manoeuvre.",       18,  3,     31,    42,   "Vessels of Rule 27 - Restricted in Ability to Manoeuvre"},
-    {'9', "9. Vessels engaged in Towing/Pushing.",                             20,  3,     43,    53,   "Vessels engaged in Towing/Pushing."},
+    // key  menu line                                                               row  group  first  last  range text
+    {'1', "1. All Vessels  - Basic Lights & Shapes.",                                4,   2,     1,     26,   "All Vessels - Basic Lights & Shapes."},
+    {'2', "2. All Vessels  - Lights, shapes & fog signals",                          6,   1,     1,     63,   "All Vessels - Lights, shapes & fog signals"},
+    {'3', "3. All Vessels  - Day Signals only.",                                     8,   1,     1,     20,   "All Vessels  - Day Signals only."},
+    {'4', "4. ALL Vessels  - Lights only.",                                          10,  1,     21,    53,   "ALL Vessels  - Lights only."},
+    {'5', "5. All Vessels  - Fog Signals only.",                                     12,  1,     54,    63,   "All Vessels  - Fog Signals only."},
+    {'6', "6. Pilot & Fishing Vessels.",                                             14,  3,     1,     18,   "Pilot Vessels and Fishing Vessels."},
+    {'7', "7. Power driven, Sailing, Anchored & Aground.",                           16,  3,     19,    30,   "Power Driven, Sailing, Anchored & Aground."},
+    {'8', "8. Rules 27 & 28 - Not Under Command, R.A.M. & Constrained by Draught",   18,  3,     31,    42,   "Not Under Command, R.A.M. & Constrained by Draught."},
+    {'9', "9. Vessels engaged in Towing/Pushing.",                                   20,  3,     43,    53,   "Vessels engaged in Towing/Pushing."},
 }};
 // clang-format on
 
@@ -69,13 +71,16 @@ constexpr bool keys_run_from_1_to_9() {
   return true;
 }
 
-// The menu lines sit on every other row from row 4, at column 10, above the prompt on row 22.
+// The menu lines sit on every other row from row 4, at column 10, above the prompt on row 22,
+// and end left of the frame, which runs through column 80.
+constexpr std::size_t last_column_inside_frame = 79;
+
 constexpr bool menu_lines_fit_their_rows() {
   constexpr std::size_t menu_column = 10;
   for (std::size_t i = 0; i < quiz_ranges.size(); ++i) {
     const QuizRange& range = quiz_ranges[i];
     if (range.menu_row != static_cast<int>(4 + 2 * i)) return false;
-    if (range.menu_line.size() + menu_column - 1 > 80) return false;
+    if (range.menu_line.size() + menu_column - 1 > last_column_inside_frame) return false;
     if (range.menu_line.front() != range.key) return false;
   }
   return true;
@@ -90,11 +95,14 @@ constexpr bool spans_are_valid() {
 }
 
 // The range text is shown from column 10 on the main menu and after "The Present range: " on
-// the range selection, which starts it at column 21.
+// the range selection, which starts it at column 21; both screens are framed.
 constexpr bool range_texts_fit_a_row() {
   constexpr std::size_t latest_column = 21;
   for (const QuizRange& range : quiz_ranges) {
-    if (range.range_text.empty() || range.range_text.size() + latest_column - 1 > 80) return false;
+    if (range.range_text.empty() ||
+        range.range_text.size() + latest_column - 1 > last_column_inside_frame) {
+      return false;
+    }
   }
   return true;
 }

@@ -44,7 +44,7 @@ struct FogNote {
 inline constexpr std::array<FogNote, 2> fog_notes = {{
     // extra kind            note
     {ExtraKind::less_note,    "Assume LESS than 100m in length"},
-    {ExtraKind::more_note,    "Assume MORE than 100m in length"},
+    {ExtraKind::more_note,    "Assume 100m or more in length"},
 }};
 // clang-format on
 

@@ -42,7 +42,7 @@ static_assert(answer_text_column + static_cast<int>(right_answer_was.text.size()
               answer_echo_column);
 
 // The width of the accepted letters as they are named, so that the sentence can be checked to
-// end left of the fog page's choice lines.
+// end left of any choice line on its row.
 constexpr int shown_width(std::string_view accepted) {
   const auto letters = static_cast<int>(accepted.size());
   if (letters < 2) return letters;
@@ -50,17 +50,34 @@ constexpr int shown_width(std::string_view accepted) {
          static_cast<int>(last_answer_separator.size());
 }
 
+// The column the named letters must end left of: the choice lines' where the page has one on
+// the outcome row (the fog page), else the edge of the screen.
+constexpr int outcome_room_end(QuestionPage page) {
+  for (const PageLine& line : question_page_text(page).lines) {
+    if (line.row == outcome_row) return page_line_column;
+  }
+  return Framebuffer::text_columns + 1;
+}
+
+constexpr bool shown_answer_fits(QuestionPage page, std::string_view accepted) {
+  const int end =
+      accepted.size() > 1
+          ? answer_text_column + static_cast<int>(right_answers_were.size()) + shown_width(accepted)
+          : answer_echo_column + shown_width(accepted);
+  return end < outcome_room_end(page);
+}
+
 constexpr bool every_shown_answer_fits() {
   for (const AnswerBlock& b : answer_blocks) {
-    const std::array<std::string_view, 6> answers = {b.type_answer,       b.length_answer,
-                                                     b.occupation_answer, b.aspect_answer,
-                                                     b.speed_answer,      b.fog_answer};
-    for (const std::string_view accepted : answers) {
-      const int end = accepted.size() > 1
-                          ? answer_text_column + static_cast<int>(right_answers_were.size()) +
-                                shown_width(accepted)
-                          : answer_echo_column + shown_width(accepted);
-      if (end >= page_line_column) return false;
+    const QuestionPage occupation_page =
+        b.extra_kind == ExtraKind::towing ? QuestionPage::towing : QuestionPage::fishing;
+    if (!shown_answer_fits(QuestionPage::type, b.type_answer) ||
+        !shown_answer_fits(QuestionPage::length, b.length_answer) ||
+        !shown_answer_fits(occupation_page, b.occupation_answer) ||
+        !shown_answer_fits(QuestionPage::aspect, b.aspect_answer) ||
+        !shown_answer_fits(QuestionPage::doing, b.speed_answer) ||
+        !shown_answer_fits(QuestionPage::fog, b.fog_answer)) {
+      return false;
     }
   }
   return true;

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "data/question_page_texts.hpp"
 #include "platform/headless.hpp"
 #include "platform/keys.hpp"
 #include "platform/services.hpp"
@@ -236,7 +238,8 @@ struct AcceptedCase {
   int entry = 0;
   AnswerField field = &AnswerBlock::type_answer;
   std::string accepted;
-  std::string shown;  // after two misses, from column 35
+  std::string shown;                       // after two misses
+  QuestionPage page = QuestionPage::type;  // that asks the question
 };
 
 void PrintTo(const AcceptedCase& test, std::ostream* out) {
@@ -278,9 +281,9 @@ TEST_P(AcceptedAnswers, EveryAcceptedLetterScoresAtEitherAttempt) {
   }
 }
 
-// After two misses row 21 names the accepted letters and nothing after them: the fog page's
-// choice lines on rows 21 and 22 from column 38 are left as they were (the score box stands at
-// the right of row 22).
+// After two misses row 21 names the accepted letters and nothing after them, left of any
+// choice line of the page on that row: the fog page's on rows 21 and 22 from column 38 are left
+// as they were (the score box stands at the right of row 22).
 TEST_P(AcceptedAnswers, TwoMissesShowTheAcceptedLettersLeftOfTheChoiceLines) {
   const AcceptedCase& test = GetParam();
   Framebuffer screen;
@@ -292,7 +295,10 @@ TEST_P(AcceptedAnswers, TwoMissesShowTheAcceptedLettersLeftOfTheChoiceLines) {
   EXPECT_EQ(text_at(screen, {21, 3}, shown.size()), shown);
   EXPECT_EQ(glyph_colour(screen, {21, 3}, shown.size()), 14);
   const int after_letters = 3 + static_cast<int>(shown.size());
-  EXPECT_LT(after_letters, 38);
+  const auto lines = question_page_text(test.page).lines;
+  const bool line_on_row_21 =
+      std::ranges::any_of(lines, [](const PageLine& l) { return l.row == 21; });
+  EXPECT_LT(after_letters, line_on_row_21 ? 38 : 81);
   EXPECT_TRUE(all_pixels_are(screen, rows_rect(21, 21, after_letters, 80), 7));
   EXPECT_TRUE(all_pixels_are(screen, rows_rect(22, 22, 38, 71), 7));
 }
@@ -302,21 +308,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Two cones and the gear cone tell a fishing vessel other than a trawler, of no length
         // the picture shows.
-        AcceptedCase{"7_type", 7, &AnswerBlock::type_answer, "F", "F"},
-        AcceptedCase{"7_length", 7, &AnswerBlock::length_answer, "A", "A"},
-        AcceptedCase{"7_occupation", 7, &AnswerBlock::occupation_answer, "F", "F"},
+        AcceptedCase{"7_type", 7, &AnswerBlock::type_answer, "F", "F", QuestionPage::type},
+        AcceptedCase{"7_length", 7, &AnswerBlock::length_answer, "A", "A", QuestionPage::length},
+        AcceptedCase{"7_occupation", 7, &AnswerBlock::occupation_answer, "F", "F",
+                     QuestionPage::fishing},
+        // Two anchor lights and deck lights: required from 100 m (B), allowed from 50 m with
+        // two anchor lights (E, "Could be B or C"), Rule 30(c); her fog page assumes 100 m or
+        // more, so the bell and the gong stay her one fog answer.
+        AcceptedCase{"25_length", 25, &AnswerBlock::length_answer, "BE", "B or E",
+                     QuestionPage::length},
+        AcceptedCase{"25_fog", 25, &AnswerBlock::fog_answer, "F", "F", QuestionPage::fog},
+        // Three white lights in a line from the port side: an object over 100 m long
+        // (24(g)(iii)) or a broad one whose breadth lights fall in line (24(g)(ii)).
+        AcceptedCase{"46_occupation", 46, &AnswerBlock::occupation_answer, "HIKL", "H, I, K or L",
+                     QuestionPage::towing},
         // The towing vessel alone: her own signal, or hers and the tow's if manned.
-        AcceptedCase{"15_fog", 15, &AnswerBlock::fog_answer, "BC", "B or C"},
-        AcceptedCase{"17_fog", 17, &AnswerBlock::fog_answer, "BC", "B or C"},
-        AcceptedCase{"41_fog", 41, &AnswerBlock::fog_answer, "BC", "B or C"},
-        AcceptedCase{"42_fog", 42, &AnswerBlock::fog_answer, "BC", "B or C"},
-        AcceptedCase{"43_fog", 43, &AnswerBlock::fog_answer, "BC", "B or C"},
+        AcceptedCase{"15_fog", 15, &AnswerBlock::fog_answer, "BC", "B or C", QuestionPage::fog},
+        AcceptedCase{"17_fog", 17, &AnswerBlock::fog_answer, "BC", "B or C", QuestionPage::fog},
+        AcceptedCase{"41_fog", 41, &AnswerBlock::fog_answer, "BC", "B or C", QuestionPage::fog},
+        AcceptedCase{"42_fog", 42, &AnswerBlock::fog_answer, "BC", "B or C", QuestionPage::fog},
+        AcceptedCase{"43_fog", 43, &AnswerBlock::fog_answer, "BC", "B or C", QuestionPage::fog},
         // Controls: a tow that shows, and vessels with one fog signal.
-        AcceptedCase{"44_fog", 44, &AnswerBlock::fog_answer, "C", "C"},
-        AcceptedCase{"18_fog", 18, &AnswerBlock::fog_answer, "C", "C"},
-        AcceptedCase{"26_fog", 26, &AnswerBlock::fog_answer, "A", "A"},
-        AcceptedCase{"43_type", 43, &AnswerBlock::type_answer, "C", "C"},
-        AcceptedCase{"39_fog", 39, &AnswerBlock::fog_answer, "I", "I"}),
+        AcceptedCase{"44_fog", 44, &AnswerBlock::fog_answer, "C", "C", QuestionPage::fog},
+        AcceptedCase{"44_occupation", 44, &AnswerBlock::occupation_answer, "C", "C",
+                     QuestionPage::towing},
+        AcceptedCase{"18_fog", 18, &AnswerBlock::fog_answer, "C", "C", QuestionPage::fog},
+        AcceptedCase{"26_fog", 26, &AnswerBlock::fog_answer, "A", "A", QuestionPage::fog},
+        AcceptedCase{"43_type", 43, &AnswerBlock::type_answer, "C", "C", QuestionPage::type},
+        AcceptedCase{"39_fog", 39, &AnswerBlock::fog_answer, "I", "I", QuestionPage::fog}),
     [](const ::testing::TestParamInfo<AcceptedCase>& info) { return info.param.name; });
 
 struct QuitCase {

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {17, "P, Aground"},
                   {18, "R, Aground or Not Under Command"}}},
         PageCase{QuestionPage::length,
-                 "Vessels Length",
+                 "Vessel's Length",
                  "What is the required length ?",
                  20,
                  {{3, "length MAY show signals but vessels of"}, {20, "G, Less than 12 metres"}}},
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {17, "F, At anchor"}}},
         PageCase{QuestionPage::fog,
                  "FOG SIGNALS",
-                 "What is the vessels fog signal ?",
+                 "What is the vessel's fog signal ?",
                  22,
                  {{7, "C, As B, followed by one prolonged blast"},
                   {8, "   followed by THREE short  blasts"},
@@ -137,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {5, "C. Not  under command, R.A.M., constrained"},
                   {6, "   by draught, sailing, fishing, towing or"},
                   {7, "   pushing; fishing or R.A.M. at anchor."},
+                  // Rule 35(g)'s gong from 100 m: a vessel of exactly 100 m sounds it.
+                  {10, "E. Vessel at anchor LESS  than  100m."},
+                  {12, "F. Vessel at anchor 100m or more."},
+                  {14, "G. Vessel  aground  LESS  than  100m."},
+                  {16, "H. Vessel  aground  100m or more."},
                   {20, "J. Pilot  vessel  < 100m  at  anchor."}}}));
 
 }  // namespace

@@ -508,7 +508,7 @@ TEST(FogItems, LengthClassesAgreeWithTheFogSignalPage) {
   for (const PageLine& line : question_page_text(QuestionPage::fog_signal).lines) {
     const std::string_view text = line.text;
     if (text.size() < 2 || text[1] != '.') continue;
-    if (text.find("MORE") != std::string_view::npos) of_100m_or_more += text[0];
+    if (text.find("100m or more") != std::string_view::npos) of_100m_or_more += text[0];
     if (text.find("LESS") != std::string_view::npos ||
         text.find("< 100m") != std::string_view::npos) {
       under_100m += text[0];

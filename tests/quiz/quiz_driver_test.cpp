@@ -83,7 +83,7 @@ std::vector<std::string> describe(const std::vector<QuizStop>& stops,
 std::string answer_to(const AnswerBlock& answers, const std::string& title) {
   const std::map<std::string, std::string_view> by_title = {
       {"TYPE OF VESSEL", answers.type_answer},
-      {"Vessels Length", answers.length_answer},
+      {"Vessel's Length", answers.length_answer},
       {"Fishing Vessels", answers.occupation_answer},
       {"VESSEL OR OBJECT BEING TOWED", answers.occupation_answer},
       {"   ASPECT", answers.aspect_answer},
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
             26,
             QuizLevel::two,
             {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
-             "Vessels Length [picture]" + ship, "pause [picture]" + ship,
+             "Vessel's Length [picture]" + ship, "pause [picture]" + ship,
              "   ASPECT [picture]" + ship, "again    ASPECT [picture]" + ship,
              "pause [revealed]" + ship, "  SPEED [revealed]" + ship, "pause [revealed]" + ship,
              "FOG SIGNALS [revealed]" + ship, "pause [revealed]" + ship, "results", "end"}},
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
             26,
             QuizLevel::three,
             {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
-             "Vessels Length [picture]" + ship, "pause [picture]" + ship,
+             "Vessel's Length [picture]" + ship, "pause [picture]" + ship,
              "   ASPECT [picture]" + ship, "again    ASPECT [picture]" + ship,
              "pause [revealed]" + ship, "  SPEED [revealed]" + ship, "pause [revealed]" + ship,
              "FOG SIGNALS [revealed]" + ship, "pause [revealed]" + ship, "results", "end"}},
@@ -178,13 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
                   7,
                   QuizLevel::two,
                   {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
-                   "Vessels Length [picture]" + ship, "pause [picture]" + ship,
+                   "Vessel's Length [picture]" + ship, "pause [picture]" + ship,
                    "FOG SIGNALS [picture]" + ship, "pause [picture]" + ship, "results", "end"}},
         EntryCase{"day_7_level_3_fishing",
                   7,
                   QuizLevel::three,
                   {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
-                   "Vessels Length [picture]" + ship, "pause [picture]" + ship,
+                   "Vessel's Length [picture]" + ship, "pause [picture]" + ship,
                    "Fishing Vessels [picture]" + ship, "pause [picture]" + ship,
                    "FOG SIGNALS [picture]" + ship, "pause [picture]" + ship, "results", "end"}},
         // An occupation without a length.
@@ -200,21 +200,33 @@ INSTANTIATE_TEST_SUITE_P(
             44,
             QuizLevel::three,
             {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
-             "Vessels Length [picture]" + ship, "pause [picture]" + ship,
+             "Vessel's Length [picture]" + ship, "pause [picture]" + ship,
              "VESSEL OR OBJECT BEING TOWED [picture]" + ship, "pause [picture]" + ship,
              "   ASPECT [picture]" + ship, "again    ASPECT [picture]" + ship,
              "pause [revealed]" + ship, "  SPEED [revealed]" + ship, "pause [revealed]" + ship,
              "FOG SIGNALS [revealed]" + ship, "pause [revealed]" + ship, "results", "end"}},
         // An aspect but no doing question, and the other fog note.
-        EntryCase{"night_39_level_2_no_doing",
-                  39,
+        EntryCase{
+            "night_39_level_2_no_doing",
+            39,
+            QuizLevel::two,
+            {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
+             "Vessel's Length [picture]" + ship, "pause [picture]" + ship,
+             "   ASPECT [picture]" + ship, "again    ASPECT [picture]" + ship,
+             "pause [revealed]" + ship,
+             "FOG SIGNALS [revealed]" + ship + " note: Assume 100m or more in length",
+             "pause [revealed]" + ship + " note: Assume 100m or more in length", "results", "end"}},
+        // Two anchor lights and deck lights: the fog page assumes 100 m or more, so that the
+        // bell and gong are its one answer whatever length was accepted.
+        EntryCase{"night_25_level_2_fog_note",
+                  25,
                   QuizLevel::two,
                   {"TYPE OF VESSEL [picture]", "pause [picture]" + ship,
-                   "Vessels Length [picture]" + ship, "pause [picture]" + ship,
+                   "Vessel's Length [picture]" + ship, "pause [picture]" + ship,
                    "   ASPECT [picture]" + ship, "again    ASPECT [picture]" + ship,
                    "pause [revealed]" + ship,
-                   "FOG SIGNALS [revealed]" + ship + " note: Assume MORE than 100m in length",
-                   "pause [revealed]" + ship + " note: Assume MORE than 100m in length", "results",
+                   "FOG SIGNALS [revealed]" + ship + " note: Assume 100m or more in length",
+                   "pause [revealed]" + ship + " note: Assume 100m or more in length", "results",
                    "end"}}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
 
@@ -235,17 +247,44 @@ TEST(VesselEntry, ShowsTheShipLineOnceTheTypeIsAnswered) {
   EXPECT_EQ(glyph_colour(screen, {4, 9}, 12), 2);
 }
 
+// Every vessel engaged in mineclearance is named with the rules' one spelling (Rules 27(b),
+// 27(f)) on her "Ship: " line.
+TEST(VesselEntry, MineclearanceIsSpelledOneWayOnTheShipLine) {
+  std::vector<int> mineclearance;
+  for (int entry = 1; entry <= vessel_entry_count; ++entry) {
+    if (answer_block(entry).type_answer == "K") mineclearance.push_back(entry);
+  }
+  ASSERT_FALSE(mineclearance.empty());
+  for (const int entry : mineclearance) {
+    HeadlessSession session([entry](Services& services) {
+      services.screen().set_mode();
+      run_quiz(services, range_of(1, entry, entry), QuizLevel::one);
+    });
+    session.type("K");
+    session.run();
+    EXPECT_EQ(text_at(session.screen(), {4, 3}, 34), test::padded("Ship: Mineclearance.", 34))
+        << "entry " << entry;
+  }
+}
+
 TEST(VesselEntry, TheFogNoteIsRedOnTheFogPage) {
-  HeadlessSession session([](Services& services) {
-    services.screen().set_mode();
-    run_quiz(services, range_of(1, 39, 39), QuizLevel::two);
-  });
-  session.type("P C B ");  // type, length, aspect, each followed by its pause
-  session.run();
-  const Framebuffer& screen = session.screen();
-  ASSERT_EQ(text_at(screen, {2, 8}, 11), "FOG SIGNALS");
-  EXPECT_EQ(text_at(screen, {17, 3}, 31), "Assume MORE than 100m in length");
-  EXPECT_EQ(glyph_colour(screen, {17, 3}, 31), 4);
+  // The keys answer the type, length and aspect, each followed by its pause.
+  const std::vector<std::pair<int, std::string>> entries = {{39, "P C B "}, {25, "M B C "}};
+  for (const auto& [answered_entry, keys] : entries) {
+    const int entry = answered_entry;
+    HeadlessSession session([entry](Services& services) {
+      services.screen().set_mode();
+      run_quiz(services, range_of(1, entry, entry), QuizLevel::two);
+    });
+    session.type(keys);
+    session.run();
+    const Framebuffer& screen = session.screen();
+    ASSERT_EQ(text_at(screen, {2, 8}, 11), "FOG SIGNALS") << "entry " << entry;
+    EXPECT_EQ(text_at(screen, {17, 3}, 34), "Assume 100m or more in length     ")
+        << "entry " << entry;
+    EXPECT_EQ(glyph_colour(screen, {17, 3}, 29), 4) << "entry " << entry;
+    EXPECT_EQ(text_at(screen, {18, 3}, 33), "What is the vessel's fog signal ?");
+  }
 }
 
 // Entry 43 shows the towing vessel alone: after two misses on the fog page both her own signal
@@ -267,6 +306,103 @@ TEST(VesselEntry, TwoMissesOnTheFogPageNameBothAcceptedSignals) {
   }
   EXPECT_EQ(fog_pauses, 1);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Questions that accept several letters, answered through the whole quiz.
+
+struct AcceptedCase {
+  std::string name;
+  int entry = 0;
+  QuizLevel level = QuizLevel::two;
+  std::string title;     // of the page that asks the question
+  std::string accepted;  // every letter that scores
+  std::string shown;     // after two misses
+};
+
+void PrintTo(const AcceptedCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class AcceptedThroughTheQuiz : public ::testing::TestWithParam<AcceptedCase> {};
+
+// Every question of the entry answered right at once but the one asked about, which is given
+// the keys in turn.
+std::vector<QuizStop> answer_one_question(const AcceptedCase& test,
+                                          const std::vector<std::string>& keys) {
+  std::size_t next = 0;
+  return walk_quizzes({range_of(1, test.entry, test.entry), {test.level}},
+                      [&](const QuizStop& stop) {
+                        if (stop.kind == StopKind::pause || stop.kind == StopKind::results) {
+                          return std::string(" ");
+                        }
+                        if (stop.title == test.title && next < keys.size()) return keys[next++];
+                        return answer_to(answer_block(test.entry), stop.title);
+                      });
+}
+
+// The results page's lines of marks and of answers at each attempt.
+std::vector<std::string> marks_of(const std::vector<QuizStop>& stops) {
+  for (const QuizStop& stop : stops) {
+    if (stop.kind == StopKind::results) {
+      return {trimmed(stop.text[9]), trimmed(stop.text[11]), trimmed(stop.text[13])};
+    }
+  }
+  return {};
+}
+
+// An accepted letter scores as the first accepted letter does, and any other letter scores as
+// two misses do; after two misses every accepted letter is named.
+TEST_P(AcceptedThroughTheQuiz, EveryAcceptedLetterScoresAndTwoMissesNameThemAll) {
+  const AcceptedCase& test = GetParam();
+  const std::vector<std::string> right =
+      marks_of(answer_one_question(test, {test.accepted.substr(0, 1)}));
+  const std::vector<QuizStop> missed_stops = answer_one_question(test, {"O", "O"});
+  const std::vector<std::string> missed = marks_of(missed_stops);
+  ASSERT_EQ(right.size(), 3U);
+  ASSERT_NE(right, missed);
+  // "Q" would leave the quiz at the first attempt.
+  for (const char letter : std::string("ABCDEFGHIJKLMNOPR")) {
+    const bool accepted = test.accepted.find(letter) != std::string::npos;
+    EXPECT_EQ(marks_of(answer_one_question(test, {std::string(1, letter), "O"})),
+              accepted ? right : missed)
+        << letter << " at the first attempt";
+  }
+
+  std::string question;
+  int pauses = 0;
+  for (const QuizStop& stop : missed_stops) {
+    if (stop.kind == StopKind::first_attempt) question = stop.title;
+    if (stop.kind != StopKind::pause || question != test.title) continue;
+    ++pauses;
+    EXPECT_EQ(stop.shown_answer, test.shown);
+    const std::string sentence = (test.accepted.size() > 1 ? "The correct answers were "
+                                                           : "The correct answer was          ") +
+                                 test.shown;
+    EXPECT_EQ(stop.text.at(20).substr(2, sentence.size()), sentence);
+    question.clear();
+  }
+  EXPECT_EQ(pauses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, AcceptedThroughTheQuiz,
+    ::testing::Values(
+        // Deck lights with two anchor lights: 100 m or more, or 50 m or more (Rule 30(c)).
+        AcceptedCase{"25_length", 25, QuizLevel::two, "Vessel's Length", "BE", "B or E"},
+        // Her fog page assumes 100 m or more: the bell and the gong.
+        AcceptedCase{"25_fog", 25, QuizLevel::two, "FOG SIGNALS", "F", "F"},
+        // Three white lights in a line from the port side: long over 100 m, or broad.
+        AcceptedCase{"46_towed_object", 46, QuizLevel::three, "VESSEL OR OBJECT BEING TOWED",
+                     "HIKL", "H, I, K or L"},
+        AcceptedCase{"44_towed_vessel", 44, QuizLevel::three, "VESSEL OR OBJECT BEING TOWED", "C",
+                     "C"},
+        // The towing vessel alone: her own signal, or hers and the tow's if manned.
+        AcceptedCase{"15_fog", 15, QuizLevel::two, "FOG SIGNALS", "BC", "B or C"},
+        AcceptedCase{"17_fog", 17, QuizLevel::two, "FOG SIGNALS", "BC", "B or C"},
+        AcceptedCase{"41_fog", 41, QuizLevel::two, "FOG SIGNALS", "BC", "B or C"},
+        AcceptedCase{"42_fog", 42, QuizLevel::two, "FOG SIGNALS", "BC", "B or C"},
+        AcceptedCase{"43_fog", 43, QuizLevel::three, "FOG SIGNALS", "BC", "B or C"}),
+    [](const ::testing::TestParamInfo<AcceptedCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------------------------
 // Fog-signal questions.

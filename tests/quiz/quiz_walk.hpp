@@ -78,13 +78,15 @@ inline QuizStop read_stop(const HeadlessSession& session) {
   stop.title = trimmed(grid_text(grid, {2, 8}, 30));
   stop.ship_line = trimmed(grid_text(grid, ship_line_cell, 34));
   stop.note = trimmed(grid_text(grid, fog_note_cell, 34));
-  // One accepted letter stands at column 35, several follow "The correct answers were "; both
-  // end left of the choice lines at column 38.
-  const std::string outcome = grid_text(grid, {21, 3}, 35);
-  if (outcome.starts_with("The correct answer was")) {
-    stop.shown_answer = trimmed(outcome.substr(32));
+  // One accepted letter stands at column 35, left of the fog page's choice lines at column 38;
+  // several follow "The correct answers were " up to the first two blanks, which on the fog
+  // page part them from its choice line.
+  const std::string outcome = grid_text(grid, {21, 3}, 78);
+  if (outcome.starts_with("The correct answer was ")) {
+    stop.shown_answer = trimmed(outcome.substr(32, 3));
   } else if (outcome.starts_with("The correct answers were ")) {
-    stop.shown_answer = trimmed(outcome.substr(25));
+    const std::string letters = outcome.substr(25);
+    stop.shown_answer = trimmed(letters.substr(0, letters.find("  ")));
   }
   stop.picture = pixels_in(screen, picture_pixels(screen));
   return stop;

@@ -101,7 +101,7 @@ constexpr std::array<ScreenMark, 11> screen_marks = {{
     {2, 32, "M E N U"},
     {1, 32, "RANGE SELECTION"},
     {2, 8, "TYPE OF VESSEL"},
-    {2, 8, "Vessels Length"},
+    {2, 8, "Vessel's Length"},
     {2, 8, "   ASPECT"},
     {2, 8, "  SPEED"},
     {2, 8, "FOG SIGNALS"},

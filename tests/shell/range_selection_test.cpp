@@ -7,12 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
+#include <variant>
 
+#include "data/question_pool_tables.hpp"
 #include "data/quiz_ranges.hpp"
 #include "platform/headless.hpp"
 #include "platform/keys.hpp"
 #include "platform/services.hpp"
+#include "quiz/question_pool.hpp"
 #include "shell/program.hpp"
 #include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
@@ -58,7 +63,7 @@ TEST(RangeSelection, ShowsTheNineRangesAndTheRangeInForce) {
       "5. All Vessels  - Fog Signals only.",
       "6. Pilot & Fishing Vessels.",
       "7. Power driven, Sailing, Anchored & Aground.",
-      "8. Vessels of Rule 27 - Restricted in Ability to Manoeuvre.",
+      "8. Rules 27 & 28 - Not Under Command, R.A.M. & Constrained by Draught",
       "9. Vessels engaged in Towing/Pushing.",
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -115,7 +120,7 @@ TEST(RangeSelection, TakesOnlyOneToNineAndPutsTheChoiceInForceAtOnce) {
   EXPECT_EQ(state.range_group, 3);
   EXPECT_EQ(state.first_item, 31);
   EXPECT_EQ(state.last_item, 42);
-  EXPECT_EQ(state.range_text, "Vessels of Rule 27 - Restricted in Ability to Manoeuvre");
+  EXPECT_EQ(state.range_text, "Not Under Command, R.A.M. & Constrained by Draught.");
 }
 
 TEST(RangeSelection, TheMainMenuShowsTheRangeConfirmedLast) {
@@ -134,6 +139,51 @@ TEST(RangeSelection, TheMainMenuShowsTheRangeConfirmedLast) {
   session.type("1");
   ASSERT_EQ(session.run(), Stop::idle);
   EXPECT_EQ(text_at(screen, {21, 10}, 34), "Pilot Vessels and Fishing Vessels.");
+}
+
+// Range 8 holds vessels not under command and restricted in their ability to manoeuvre (Rule 27)
+// and the vessel constrained by her draught (Rule 28): its name says each kind of vessel its
+// entries are, on the range page and on the main menu.
+TEST(RangeSelection, RangeEightIsNamedForTheVesselsItHolds) {
+  const QuizRange& range = quiz_range_for_key('8');
+  // The words for each type answer: restricted in her ability to manoeuvre as such, engaged in
+  // mineclearance (27(f)) and dredging or underwater operations (27(d)) are all "R.A.M.".
+  const std::map<char, std::string> words_for_type = {{'D', "Not Under Command"},
+                                                      {'E', "R.A.M."},
+                                                      {'K', "R.A.M."},
+                                                      {'N', "R.A.M."},
+                                                      {'L', "Constrained by Draught"}};
+  for (int position = range.first; position <= range.last; ++position) {
+    const int entry = std::get<int>(look_up_position(range.group, position));
+    const char type = answer_block(entry).type_answer.front();
+    ASSERT_TRUE(words_for_type.contains(type)) << "entry " << entry << " type " << type;
+    EXPECT_NE(range.range_text.find(words_for_type.at(type)), std::string_view::npos)
+        << "entry " << entry;
+  }
+  const std::string name = "Not Under Command, R.A.M. & Constrained by Draught.";
+  const std::string line = "8. Rules 27 & 28 - Not Under Command, R.A.M. & Constrained by Draught";
+
+  HeadlessSession session(run_program);
+  session.type("Y4Y");  // past the title to the main menu, then to the range selection
+  ASSERT_EQ(session.run(), Stop::idle);
+  const Framebuffer& screen = session.screen();
+  ASSERT_EQ(text_at(screen, {1, 32}, 15), "RANGE SELECTION");
+  EXPECT_EQ(row_text(screen, 18).substr(9, 71), padded(line, 70) + "#") << "ends left of the frame";
+  EXPECT_EQ(glyph_colour(screen, {18, 10}, line.size()), 2);
+
+  session.type("8");
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(text_at(screen, {22, 2}, 18 + name.size()), "You have selected " + name);
+
+  session.type("Y");
+  ASSERT_EQ(session.run(), Stop::idle);
+  ASSERT_EQ(text_at(screen, {2, 32}, 7), "M E N U");
+  EXPECT_EQ(text_at(screen, {21, 10}, 70), padded(name, 70));
+  EXPECT_EQ(glyph_colour(screen, {21, 10}, name.size()), 15);
+
+  session.type("4Y");
+  ASSERT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(row_text(screen, 2).substr(1, 79), padded("The Present range: " + name, 78) + "#");
 }
 
 }  // namespace

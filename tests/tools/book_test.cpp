@@ -172,7 +172,8 @@ TEST_F(BookTest, AnswersAreSpelledOutFromTheirQuestionPages) {
       {1, "Type", "N</b> Engaged in DREDGING or UNDERWATER operations</dd>"},
       {1, "Fog signal", "B</b> One prolonged blast followed by two short blasts.</dd>"},
       {4, "Fog page note", "Assume LESS than 100m in length</dd>"},
-      {39, "Fog page note", "Assume MORE than 100m in length</dd>"},
+      {39, "Fog page note", "Assume 100m or more in length</dd>"},
+      {25, "Fog page note", "Assume 100m or more in length</dd>"},
       {29, "Occupation", "F</b> Nets EXTENDING more than 150 metres into a seaway</dd>"},
       // Occupation from the towing page, not the fishing page.
       {44, "Occupation", "C</b> Astern &gt;200m in length.</dd>"},
@@ -201,6 +202,20 @@ TEST_F(BookTest, AnswersAreSpelledOutFromTheirQuestionPages) {
                               "one prolonged blast followed by THREE short blasts if manned.</dd>"),
             std::string::npos)
       << towing_alone;
+  // Entry 25 accepts two lengths and entry 46 four towed objects: each has its row.
+  const std::vector<std::pair<int, std::string>> several = {
+      {25, "<dt>Length</dt><dd><b class=\"letter\">B</b> 100 metres or more</dd>"},
+      {25, "<dt>Length</dt><dd><b class=\"letter\">E</b> Could be B or C</dd>"},
+      {46, "<dt>Occupation</dt><dd><b class=\"letter\">H</b> 200m or LESS in length.</dd>"},
+      {46, "<dt>Occupation</dt><dd><b class=\"letter\">I</b> Greater than 100m in length.</dd>"},
+      {46, "<dt>Occupation</dt><dd><b class=\"letter\">K</b> 25m or MORE in width.</dd>"},
+      {46,
+       "<dt>Occupation</dt><dd><b class=\"letter\">L</b> Any inconspicuous tow &lt;=200m.</dd>"},
+  };
+  for (const auto& [entry, row] : several) {
+    const std::string figure = element_with_id(html_, "entry-" + std::to_string(entry), "figure");
+    EXPECT_NE(figure.find(row), std::string::npos) << figure;
+  }
   // Entries 1 to 20 are day pictures and ask neither length nor aspect (entry 7 asks a length).
   const std::string first = element_with_id(html_, "entry-1", "figure");
   EXPECT_EQ(first.find("<dt>Aspect</dt>"), std::string::npos);
@@ -227,13 +242,13 @@ TEST_F(BookTest, EveryFogItemHasItsSignalLengthAndAnswer) {
       {'E', "7: Rapid ringing of the bell, at intervals &lt;= 1 minute.", "&gt;=50m",
        "Vessel at anchor LESS than 100m."},
       {'F', "8: Rapid ringing of the bell; rapid ringing of the gong,", "&gt;=100m",
-       "Vessel at anchor MORE than 100m."},
+       "Vessel at anchor 100m or more."},
       {'G', "10: Three separate strokes on the bell; rapid ringing of the bell; three separate",
        "&gt;=50m", "Vessel aground LESS than 100m."},
       {'H',
        "11: Three separate strokes on the bell; rapid ringing of the bell; three separate "
        "strokes on the bell; rapid ringing of the gong",
-       "&gt;=100m", "Vessel aground MORE than 100m."},
+       "&gt;=100m", "Vessel aground 100m or more."},
       {'I', "4: On the whistle one prolonged, then four short blasts", "&gt;=50m",
        "Pilot vessel making way"},
       // Below 100 m the pilot at anchor sounds no gong.
