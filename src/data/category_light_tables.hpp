@@ -8,16 +8,18 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
 #include "data/geometry.hpp"
 #include "data/look_colours.hpp"
+#include "platform/flash_step.hpp"
 
 namespace tolvane {
 
-// Which light of each purse-seiner pair the next flash tick lights: 0 the lower, 1 the upper.
-// Held by the Look loop, which starts it at 0.
-enum class FlashPhase : std::uint8_t { lower_next = 0, upper_next = 1 };
+// How far the purse-seine lights have flashed: the flash ticks run so far. Held by the Look
+// loop, which starts it at 0; the lower lights are lit first.
+struct PurseSeineFlash {
+  int ticks_run = 0;
+};
 
 }  // namespace tolvane
 
@@ -107,8 +109,14 @@ inline constexpr auto dredger_columns = std::to_array<ColumnGroup>({
 });
 // clang-format on
 
-// A flash tick waits this long before it draws.
-inline constexpr double flash_delay_s = 0.5;
+// A flash tick waits out the flash step's time before it draws. Annex II 3: the two lights
+// flash alternately every second, with equal light and dark, so each light stays lit for the
+// ticks of one second and dark for the next second's, while the other is lit.
+inline constexpr double flash_delay_s = flash_step_s;
+inline constexpr double purse_seine_phase_s = 1;
+inline constexpr int ticks_per_purse_seine_phase =
+    static_cast<int>(purse_seine_phase_s / flash_pass_s);
+static_assert(ticks_per_purse_seine_phase * flash_pass_s == purse_seine_phase_s);
 
 // ---------------------------------------------------------------------------------------------
 

@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "data/geometry.hpp"
+#include "platform/backend.hpp"
+#include "platform/flash_step.hpp"
 #include "platform/framebuffer.hpp"
 
 namespace tolvane {
@@ -102,8 +104,12 @@ inline constexpr int mark_colour = 0;
 
 // ---------------------------------------------------------------------------------------------
 // Timing of each pattern character. A blast's tone is queued and plays on while the player
-// waits; the waits alone pace the signal. While Look's purse-seine lights flash, each wait is
-// followed by one flash step, and one more flash step follows every character.
+// waits; the waits alone pace the signal. Each of Look's waits is one flash pass: while Look's
+// lights flash, the wait is shortened by the flash step's time and the step follows it, so a
+// signal keeps its length and the lights their rate.
+//
+// Rule 35(b): the two prolonged blasts come about 2 s apart. A prolonged blast's wait and a
+// pause leave 2.1 s (quiz) and 1.6 s (Look) between them, within Tolvane's 1.5 to 2.5 s.
 
 struct WaitRun {
   int count;
@@ -114,16 +120,15 @@ struct CharacterTiming {
   char character;
   double tone_ticks;  // 0: no tone
   WaitRun quiz;
-  WaitRun look_normal;
-  WaitRun look_flashing;
+  WaitRun look;
 };
 
 // clang-format off
 inline constexpr std::array character_timings = {
-    //              character  tone ticks  quiz       Look, normal  Look, flashing
-    CharacterTiming{'-',       80,         {1, 6.0},  {9, 0.5},     {6, 0.3}},
-    CharacterTiming{'.',       20,         {1, 2.0},  {3, 0.5},     {2, 0.3}},
-    CharacterTiming{' ',       0,          {1, 2.0},  {3, 0.5},     {2, 0.3}},
+    //              character  tone ticks  quiz       Look
+    CharacterTiming{'-',       80,         {1, 4.5},  {9, flash_pass_s}},
+    CharacterTiming{'.',       20,         {1, 2.0},  {3, flash_pass_s}},
+    CharacterTiming{' ',       0,          {1, 2.0},  {3, flash_pass_s}},
 };
 // clang-format on
 
@@ -200,17 +205,50 @@ inline constexpr int striker_palette_colour = 6;
 
 // ---------------------------------------------------------------------------------------------
 // Rapid ringing of the bell or the gong, and the three separate strokes of a vessel aground.
+//
+// Rule 35(g): the bell is rung rapidly "for about 5 seconds", and so is the gong. A ringing is
+// a run of quick strokes, one swing of the clapper or striker apart, and a longer closing
+// stroke; from its first stroke to the end of its last it lasts 4.5 to 5.5 s (Tolvane's
+// tolerance for "about"). The gong sounds "immediately after" the bell (35(g)) and the strokes
+// "immediately before and after" the ringing (35(h)): about a second of silence follows each
+// ringing and each run of strokes (Tolvane's choice for "immediately").
 
 inline constexpr double bell_freq_hz = 700;
 inline constexpr double gong_freq_hz = 350;
-inline constexpr int ringing_stroke_count = 30;
+inline constexpr double swing_s = clapper_first_half_s + clapper_second_half_s;
 inline constexpr double ringing_stroke_ticks = 3;
 inline constexpr double ringing_closing_ticks = 9;
-inline constexpr double ringing_after_wait_s = 3;
+inline constexpr double ringing_closing_s = ringing_closing_ticks / ticks_per_second;
+inline constexpr double ringing_about_s = 5;
+inline constexpr double ringing_tolerance_s = 0.5;
+
+// A ringing's length from its first stroke to the end of its closing one.
+[[nodiscard]] constexpr double ringing_length_with(int quick_strokes) {
+  return (quick_strokes * swing_s) + ringing_closing_s;
+}
+
+// The quick strokes before the closing one: as many as bring the ringing nearest 5 s.
+[[nodiscard]] constexpr int quick_strokes_nearest(double length_s) {
+  int count = 0;
+  while (ringing_length_with(count + 1) <= length_s) ++count;
+  const double short_by_s = length_s - ringing_length_with(count);
+  const double over_by_s = ringing_length_with(count + 1) - length_s;
+  return over_by_s < short_by_s ? count + 1 : count;
+}
+
+inline constexpr int ringing_stroke_count = quick_strokes_nearest(ringing_about_s);
+inline constexpr double ringing_length_s = ringing_length_with(ringing_stroke_count);
+inline constexpr double silence_after_part_s = 1;
+// The closing stroke sounds on through the wait that follows it.
+inline constexpr double ringing_after_wait_s = ringing_closing_s + silence_after_part_s;
 
 inline constexpr int separate_stroke_count = 3;
 inline constexpr double separate_stroke_ticks = 9;
+inline constexpr double separate_stroke_s = separate_stroke_ticks / ticks_per_second;
+// Between strokes, after the clapper's swing; the strokes come 3.27 s apart.
 inline constexpr double separate_stroke_wait_s = 3;
+// After the last stroke's swing, so that the silence after it is silence_after_part_s.
+inline constexpr double strokes_after_wait_s = separate_stroke_s + silence_after_part_s - swing_s;
 
 // ---------------------------------------------------------------------------------------------
 // The eleven fog signals.
@@ -391,6 +429,26 @@ constexpr bool signals_numbered_in_order() {
   return true;
 }
 
+// The time a character's waits take in the variant.
+constexpr double waits_s(const CharacterTiming& timing, PlayerVariant variant) {
+  const WaitRun& run = variant == PlayerVariant::quiz ? timing.quiz : timing.look;
+  return run.count * run.wait_s;
+}
+
+// Rule 35(b): the silence between the two prolonged blasts of "- -".
+constexpr double silence_between_prolonged_blasts_s(PlayerVariant variant) {
+  const std::optional<CharacterTiming> prolonged = character_timing('-');
+  const std::optional<CharacterTiming> pause = character_timing(' ');
+  if (!prolonged || !pause) return 0;
+  return waits_s(*prolonged, variant) + waits_s(*pause, variant) -
+         (prolonged->tone_ticks / ticks_per_second);
+}
+
+constexpr bool prolonged_blasts_about_2_s_apart(PlayerVariant variant) {
+  const double silence_s = silence_between_prolonged_blasts_s(variant);
+  return silence_s >= 1.5 && silence_s <= 2.5;
+}
+
 // Only the towing signal is long enough for the pitch rise.
 constexpr std::size_t patterns_with_pitch_rise() {
   std::size_t count = 0;
@@ -438,7 +496,17 @@ static_assert(prolonged_mark_width.quiz == 2 * prolonged_mark_width.look);
 static_assert(short_mark_width.quiz == 2 * short_mark_width.look);
 static_assert(gong_radius.quiz == 2 * gong_radius.look);
 // The clapper and the striker each take the 0.27 s between two strokes of rapid ringing.
-static_assert(clapper_first_half_s + clapper_second_half_s == 0.27);
-static_assert(striker_first_half_s + striker_second_half_s == 0.27);
+static_assert(swing_s == 0.27);
+static_assert(striker_first_half_s + striker_second_half_s == swing_s);
+static_assert(fog_table_checks::prolonged_blasts_about_2_s_apart(PlayerVariant::quiz));
+static_assert(fog_table_checks::prolonged_blasts_about_2_s_apart(PlayerVariant::look));
+// Rule 35(g): about 5 seconds.
+static_assert(ringing_length_s >= ringing_about_s - ringing_tolerance_s &&
+              ringing_length_s <= ringing_about_s + ringing_tolerance_s);
+// Each of Look's waits is one flash pass, so the flashing keeps its rate through a signal.
+static_assert(std::all_of(character_timings.begin(), character_timings.end(),
+                          [](const CharacterTiming& timing) {
+                            return timing.look.wait_s == flash_pass_s;
+                          }));
 
 }  // namespace tolvane

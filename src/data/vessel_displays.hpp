@@ -24,6 +24,7 @@
 #include "data/look_menus.hpp"
 #include "data/look_tables.hpp"
 #include "data/more_vessel_hulls.hpp"
+#include "platform/flash_step.hpp"
 
 namespace tolvane {
 
@@ -87,13 +88,13 @@ constexpr LightMark column = LightMark::column;
 constexpr LightMark dredger_signals = LightMark::dredger_signals;
 constexpr Flashing flashing = Flashing::yes;
 
-// A flashing light (Rule 21(f): 120 flashes a minute or more) flashes twice in each step of
-// half a second, lit and dark an eighth of a second each, and is dark while the prompt blinks:
-// two flashes in 0.7 s while Look waits, 171 a minute, and in 0.8 s during a fog signal's
-// waits, 150 a minute.
-inline constexpr double flash_lit_s = 0.125;
-inline constexpr double flash_dark_s = 0.125;
-inline constexpr int flashes_per_step = 2;
+// A flashing light (Rule 21(f): flashing at regular intervals, 120 flashes a minute or more)
+// flashes once in each flash step, lit for half the step and then dark, and is dark for the
+// rest of the pass (the prompt's blink, or the fog signal's wait): one flash every half second,
+// 120 a minute, while Look waits and while it sounds.
+inline constexpr double flash_lit_s = 0.15;
+inline constexpr double flash_dark_s = 0.15;
+inline constexpr int flashes_per_step = 1;
 inline constexpr int flash_dark_colour = category_light_tables::lights_out;
 
 // clang-format off
@@ -384,9 +385,11 @@ static_assert(vessel_display_checks::lights_in_picture_strip());
 static_assert(vessel_display_checks::flashing_lights_are_discs());
 static_assert(vessel_display_checks::rules_fit_their_box());
 static_assert(vessel_display_checks::menu_lines_name_the_displays());
-// A flash step lasts as long as a purse-seine flash, so a fog signal's waits keep their length.
+// A flash step lasts its own time, so the passes keep their half second.
 static_assert(vessel_display_tables::flashes_per_step *
                   (vessel_display_tables::flash_lit_s + vessel_display_tables::flash_dark_s) ==
-              category_light_tables::flash_delay_s);
+              flash_step_s);
+// Rule 21(f): the flashes of a pass, twice a second, make 120 a minute or more.
+static_assert(vessel_display_tables::flashes_per_step * 60 / flash_pass_s >= 120);
 
 }  // namespace tolvane

@@ -85,6 +85,13 @@ inline constexpr auto blast_kinds = std::to_array<BlastKind>({
 // the whistle; this is the program's choice, and the light's interval between flashes of Rule
 // 34(b) is about a second too. SOS is sent as one group, so its letters are spaced alike.
 inline constexpr double between_blasts_s = 1.0;
+// Rule 34(d)'s blasts are "short and rapid": the rules give "rapid" no number, so the program
+// leaves half a second between them, no more, and at least 0.2 s so that they stay distinct.
+inline constexpr double between_rapid_blasts_s = 0.5;
+static_assert(between_rapid_blasts_s >= 0.2 && between_rapid_blasts_s <= 0.5);
+
+// How quickly a signal's blasts follow one another.
+enum class BlastPace : std::uint8_t { about_a_second, rapid };
 // The gap between two marks on the mark line, as the fog player leaves for a pause.
 inline constexpr double between_marks = pause_advance.look;
 
@@ -108,6 +115,7 @@ struct WhistleSignal {
   std::string_view meaning;
   // Who gives it, and when.
   std::string_view given_by;
+  BlastPace pace = BlastPace::about_a_second;
 };
 
 // clang-format off
@@ -140,7 +148,8 @@ inline constexpr auto whistle_signals = std::to_array<WhistleSignal>({
     {'G',   "34(d)", ".....",      LightFlashes::with_each_blast,  SignalKind::rule_34,
      "34(d)  Fail to understand",
      "I fail to understand your intentions or doubt that you are taking sufficient action",
-     "A vessel in sight of another and approaching her, in doubt; at least five blasts."},
+     "A vessel in sight of another and approaching her, in doubt; at least five blasts.",
+     BlastPace::rapid},
     {'H',   "34(e)", "-",          LightFlashes::none,             SignalKind::rule_34,
      "34(e)  Nearing a bend",
      "I am nearing a bend or an area where other vessels may be obscured by an obstruction",
@@ -165,11 +174,16 @@ inline constexpr auto whistle_signals = std::to_array<WhistleSignal>({
   return found == whistle_signals.end() ? nullptr : found;
 }
 
+// The silence the signal leaves between two of its blasts.
+[[nodiscard]] constexpr double pause_between_blasts_s(const WhistleSignal& signal) {
+  return signal.pace == BlastPace::rapid ? between_rapid_blasts_s : between_blasts_s;
+}
+
 // When blast `index` of the signal starts, counted from the start of its first blast.
 [[nodiscard]] constexpr double blast_start_s(const WhistleSignal& signal, std::size_t index) {
   double start = 0;
   for (std::size_t i = 0; i < index && i < signal.pattern.size(); ++i) {
-    start += blast_length_s(signal.pattern[i]) + between_blasts_s;
+    start += blast_length_s(signal.pattern[i]) + pause_between_blasts_s(signal);
   }
   return start;
 }
@@ -289,11 +303,11 @@ inline constexpr auto whistle_information_pages = std::to_array<InformationPage>
     {
         "Rule 32: a short blast lasts about 1 s, a prolonged blast from 4",
         "to 6 s; this program sounds them for 1.1 s and 4.4 s, as its fog",
-        "signals. The pause of about 1 s between blasts is this program's",
-        "choice, not a rule. The whistle sounds at the pitch of a vessel of",
-        "50 m to under 100 m. The manoeuvring light flashes with each blast",
-        "of 34(a) and 34(d); the other signals are sound alone.",
-        "",
+        "signals. Its pauses between blasts are this program's choice, not",
+        "a rule: about 1 s, and half a second between the rapid blasts of",
+        "34(d). The whistle sounds at the pitch of a vessel of 50 m to",
+        "under 100 m. The manoeuvring light flashes with each blast of",
+        "34(a) and 34(d); the other signals are sound alone.",
     },
 });
 // clang-format on

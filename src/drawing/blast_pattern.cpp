@@ -28,19 +28,20 @@ void draw_blast_mark(Services& services, PlayerVariant variant, double left_x, d
 
 namespace {
 
-// The waits that follow a character's tone; while the lights flash every wait ends in a flash.
+// The waits that follow a character's tone. While Look's lights flash every wait ends in a
+// flash step, which takes the end of the wait as its own time.
 void wait_out(Services& services, const CharacterTiming& timing, PlayerVariant variant,
               const FlashStep& flash_step) {
   if (variant == PlayerVariant::quiz) {
     for (int i = 0; i < timing.quiz.count; ++i) services.delay(timing.quiz.wait_s);
     return;
   }
-  if (!flash_step) {
-    for (int i = 0; i < timing.look_normal.count; ++i) services.delay(timing.look_normal.wait_s);
-    return;
-  }
-  for (int i = 0; i < timing.look_flashing.count; ++i) {
-    services.delay(timing.look_flashing.wait_s);
+  for (int i = 0; i < timing.look.count; ++i) {
+    if (!flash_step) {
+      services.delay(timing.look.wait_s);
+      continue;
+    }
+    services.delay(timing.look.wait_s - flash_step_s);
     flash_step();
   }
 }
@@ -85,7 +86,6 @@ void play_blast_pattern(Services& services, std::string_view pattern, int length
     if (position == pitch_rise_position && pattern.size() > pitch_rise_after_length) {
       pitch_hz += pitch_rise_hz;
     }
-    if (flash) flash();
   }
 }
 

@@ -102,7 +102,8 @@ void three_strokes(Services& services, PlayerVariant variant) {
   for (int stroke = 0; stroke < separate_stroke_count; ++stroke) {
     services.tone(bell_freq_hz, separate_stroke_ticks);
     swing_clapper(services, variant);
-    services.delay(separate_stroke_wait_s);
+    services.delay(stroke + 1 < separate_stroke_count ? separate_stroke_wait_s
+                                                      : strokes_after_wait_s);
   }
   const int background = symbol_background[variant];
   draw_bell(services, background, variant);

@@ -21,10 +21,10 @@ enum class RingingKind : std::uint8_t { bell, gong };
 void play_fog_signal(Services& services, int signal, int length_class, PlayerVariant variant,
                      const FlashStep& flash_step = {});
 
-// Thirty quick strokes of the bell or the gong, a longer last one, then both symbols erased and
-// a silence of 3 s.
+// Quick strokes of the bell or the gong and a longer last one, about 5 s in all, then both
+// symbols erased and about a second of silence.
 void rapid_ringing(Services& services, RingingKind kind, PlayerVariant variant);
-// Three separate strokes of the bell, 3 s apart.
+// Three separate strokes of the bell, 3.27 s apart, and about a second of silence after them.
 void three_strokes(Services& services, PlayerVariant variant);
 
 void draw_bell(Services& services, int colour, PlayerVariant variant);

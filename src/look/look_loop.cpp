@@ -114,7 +114,7 @@ void act_on_category_key(Services& services, LookLoopState& state, char key) {
 // on, or the flashing lights of the category's picture.
 FlashStep purse_seine_flash(Services& services, LookLoopState& state) {
   if (state.purse_seining == PurseSeining::on) {
-    return [&services, &state] { flash_purse_seine_lights(services, state.flash_phase); };
+    return [&services, &state] { flash_purse_seine_lights(services, state.purse_seine_flash); };
   }
   const CategoryRecord* record = category_record(state.category);
   if (record == nullptr || record->flashing_lights == nullptr) return {};

@@ -103,11 +103,14 @@ void draw_purse_seine_lights(Services& services, int colour) {
   draw_lights(services, category_light_tables::purse_seiner_lower, colour);
 }
 
-void flash_purse_seine_lights(Services& services, FlashPhase& phase) {
-  const bool lower_next = phase == FlashPhase::lower_next;
-  const int upper = lower_next ? category_light_tables::lights_out : category_light_tables::yellow;
-  const int lower = lower_next ? category_light_tables::yellow : category_light_tables::lights_out;
-  phase = lower_next ? FlashPhase::upper_next : FlashPhase::lower_next;
+void flash_purse_seine_lights(Services& services, PurseSeineFlash& flash) {
+  const int phase = flash.ticks_run / category_light_tables::ticks_per_purse_seine_phase;
+  const bool lower_lit = phase % 2 == 0;
+  const int upper = lower_lit ? category_light_tables::lights_out : category_light_tables::yellow;
+  const int lower = lower_lit ? category_light_tables::yellow : category_light_tables::lights_out;
+  // Both phases together repeat, so the count stays small however long Look runs.
+  flash.ticks_run =
+      (flash.ticks_run + 1) % (2 * category_light_tables::ticks_per_purse_seine_phase);
   services.delay(category_light_tables::flash_delay_s);
   draw_lights(services, category_light_tables::purse_seiner_upper, upper);
   draw_lights(services, category_light_tables::purse_seiner_lower, lower);

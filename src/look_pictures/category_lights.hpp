@@ -38,8 +38,9 @@ void draw_gear_light(Services& services, int colour);
 // All six purse-seiner lights in the colour, the upper ones first.
 void draw_purse_seine_lights(Services& services, int colour);
 
-// One tick of the purse seiner's flashing yellow lights: waits half a second, then lights the
-// pair's light that the phase names and puts the other out, and moves the phase on.
-void flash_purse_seine_lights(Services& services, FlashPhase& phase);
+// One tick of the purse seiner's flashing yellow lights: waits out the flash step's time, then
+// lights the pair's light whose second it is and puts the other out, and counts the tick. The
+// lower lights are lit for the first second's ticks, the upper ones for the next.
+void flash_purse_seine_lights(Services& services, PurseSeineFlash& flash);
 
 }  // namespace tolvane

@@ -41,7 +41,7 @@ struct LookLoopState {
   bool hampered = false;
   bool trawler_page_open = false;
   TrawlerSignal trawler_signal = TrawlerSignal::none;
-  FlashPhase flash_phase = FlashPhase::lower_next;
+  PurseSeineFlash purse_seine_flash;
   AnchorLightsShown anchor_lights_shown = AnchorLightsShown::no;
   // The second list's vessels: the key of the display shown.
   char display_key = 'A';

@@ -54,7 +54,7 @@ void play_whistle_signal(Services& services, const WhistleSignal& signal) {
   for (std::size_t i = 0; i < signal.pattern.size(); ++i) {
     const std::optional<BlastKind> blast = blast_kind(signal.pattern[i]);
     if (!blast) continue;
-    if (i > 0) services.delay(between_blasts_s);
+    if (i > 0) services.delay(pause_between_blasts_s(signal));
     draw_blast_mark(services, PlayerVariant::look, x, blast->mark_width);
     sound_blast(services, *blast, pitch_hz, signal.light);
     x += blast->mark_width + between_marks;

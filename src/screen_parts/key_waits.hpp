@@ -23,6 +23,8 @@ class Services;
 inline constexpr int marker_colour = 2;
 // Each half of a blink: the green ">" is shown, then the cell is blanked.
 inline constexpr double marker_half_blink_s = 0.1;
+// A blink and a flash step make one flash pass.
+static_assert(2 * marker_half_blink_s + flash_step_s == flash_pass_s);
 
 // One blink of the green ">" at the cell, 0.2 s in all. The cell is left entirely blank and
 // the foreground at 0, so every screen sets its colour before it prints again.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -41,7 +43,7 @@ TEST(BlastPattern, PitchFollowsTheLengthClass) {
     SCOPED_TRACE(c.length_class);
     // A prolonged blast of 80 ticks, a pause, then a short blast of 20 ticks.
     EXPECT_EQ(play("- .", c.length_class, quiz).tones,
-              (ToneLog{{0, c.freq_hz, 80}, {us(8), c.freq_hz, 20}}));
+              (ToneLog{{0, c.freq_hz, 80}, {us(6.5), c.freq_hz, 20}}));
     EXPECT_EQ(play("- .", c.length_class, look).tones,
               (ToneLog{{0, c.freq_hz, 80}, {us(6), c.freq_hz, 20}}));
   }
@@ -56,20 +58,22 @@ TEST(BlastPattern, ToneLogsAndDurations) {
     double duration_s;
   };
   const std::vector<Case> cases = {
-      {"- -", 50, quiz, {{0, 300, 80}, {us(8), 300, 80}}, 14},
+      // Rule 35(b): 2.1 s (quiz) and 1.6 s (Look) between the end of the first prolonged blast
+      // (80 ticks, 4.39 s) and the start of the second.
+      {"- -", 50, quiz, {{0, 300, 80}, {us(6.5), 300, 80}}, 11},
       {"- -", 50, look, {{0, 300, 80}, {us(6), 300, 80}}, 10.5},
       // The towing vessel's group, then the manned tow's 100 Hz higher.
       {"- . .  - . . . ",
        49,
        quiz,
        {{0, 450, 80},
-        {us(8), 450, 20},
-        {us(12), 450, 20},
-        {us(18), 550, 80},
-        {us(26), 550, 20},
-        {us(30), 550, 20},
-        {us(34), 550, 20}},
-       38},
+        {us(6.5), 450, 20},
+        {us(10.5), 450, 20},
+        {us(16.5), 550, 80},
+        {us(23), 550, 20},
+        {us(27), 550, 20},
+        {us(31), 550, 20}},
+       35},
       {"- . .  - . . . ",
        100,
        look,
@@ -170,17 +174,27 @@ TEST(BlastPattern, OtherCharactersDrawSoundAndWaitNothing) {
   }
 }
 
-TEST(BlastPattern, LookRunsTheFlashStepAfterEveryWaitAndCharacter) {
-  FlashRecorder flashes;
-  const sound_test::PlayerRun run = sound_test::run_player(look, [&flashes](Services& services) {
-    play_blast_pattern(services, "- .", 50, look, flashes.step_for(services));
-  });
-  // "-": six waits of 0.3 s each followed by a flash, then one more flash; " " and "." two.
-  EXPECT_EQ(flashes.calls_us, (std::vector<std::int64_t>{
-                                  us(0.3), us(1.1), us(1.9), us(2.7), us(3.5), us(4.3), us(4.8),
-                                  us(5.6), us(6.4), us(6.9), us(7.7), us(8.5), us(9.0)}));
-  EXPECT_EQ(run.tones, (ToneLog{{0, 300, 80}, {us(7.4), 300, 20}}));
-  EXPECT_EQ(run.duration_us, us(9.5));
+// Each of Look's waits of half a second ends in the flash step, which takes the last 0.3 s of
+// it: the steps come every half second and the pattern keeps the timing it has unflashed.
+TEST(BlastPattern, LookEndsEveryWaitInTheFlashStepAndKeepsItsTiming) {
+  for (const std::string_view pattern : {"- .", "- -", "- . .  - . . . "}) {
+    SCOPED_TRACE(pattern);
+    FlashRecorder flashes;
+    const sound_test::PlayerRun run =
+        sound_test::run_player(look, [&flashes, pattern](Services& services) {
+          play_blast_pattern(services, pattern, 50, look, flashes.step_for(services));
+        });
+    const sound_test::PlayerRun plain = play(pattern, 50, look);
+    EXPECT_EQ(run.tones, plain.tones);
+    EXPECT_EQ(run.duration_us, plain.duration_us);
+    ASSERT_FALSE(flashes.calls_us.empty());
+    EXPECT_EQ(flashes.calls_us.front(), us(0.2));
+    for (std::size_t i = 1; i < flashes.calls_us.size(); ++i) {
+      EXPECT_EQ(flashes.calls_us[i] - flashes.calls_us[i - 1], us(0.5)) << i;
+    }
+    // The last step ends the pattern.
+    EXPECT_EQ(flashes.calls_us.back() + us(0.3), run.duration_us);
+  }
 }
 
 TEST(BlastPattern, FlashStepEdgeCases) {
@@ -191,10 +205,11 @@ TEST(BlastPattern, FlashStepEdgeCases) {
     double duration_s;
   };
   const std::vector<Case> cases = {
-      // A skipped character still ends in a flash step.
-      {"x", look, {0}, 0.5},
+      // A skipped character has no wait, so no flash step.
+      {"x", look, {}, 0},
+      {"x.", look, {us(0.2), us(0.7), us(1.2)}, 1.5},
       // The quiz never flashes, even when handed a step.
-      {"- .", quiz, {}, 10},
+      {"- .", quiz, {}, 8.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()

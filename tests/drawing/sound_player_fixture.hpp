@@ -16,6 +16,7 @@
 
 #include "data/fog_signals.hpp"
 #include "drawing/blast_pattern.hpp"
+#include "platform/flash_step.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
@@ -56,13 +57,13 @@ inline void append(ToneLog& log, const ToneLog& more) {
 
 using Player = std::function<void(Services&)>;
 
-// Records when each flash step starts; like the real one it takes half a second.
+// Records when each flash step starts; like the real ones it takes the flash step's time.
 struct FlashRecorder {
   std::vector<std::int64_t> calls_us;
   FlashStep step_for(Services& services) {
     return [this, &services] {
       calls_us.push_back(services.micro_timer_us());
-      services.delay(0.5);
+      services.delay(flash_step_s);
     };
   }
 };

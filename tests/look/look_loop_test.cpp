@@ -538,7 +538,31 @@ using test::us;
 
 using test::LookSession;
 
-TEST(PurseSeining, TheLightsFlashOnEveryPassOfTheWaitAndPaceIt) {
+// Annex II 3: the two yellow lights flash alternately every second, with equal light and dark.
+// Sampled every 50 ms from `from_us` for `for_s`: the lower light lit in the even seconds counted
+// from `first_change_us`, the upper one in the odd seconds, never both.
+void expect_purse_seine_seconds(LookSession& look, std::int64_t first_change_us,
+                                std::int64_t from_us, double for_s) {
+  const Framebuffer& screen = look.session.screen();
+  ASSERT_EQ(look.session.wait(static_cast<double>(from_us - look.session.now_us()) / 1e6),
+            Stop::time);
+  for (int sample = 0; sample * 0.05 < for_s; ++sample) {
+    if (sample > 0) {
+      ASSERT_EQ(look.session.wait(0.05), Stop::time);
+    }
+    const std::int64_t second = (look.session.now_us() - first_change_us) / us(1);
+    const bool lower_lit = second % 2 == 0;
+    SCOPED_TRACE(testing::Message()
+                 << static_cast<double>(look.session.now_us() - first_change_us) / 1e6
+                 << " s after the first change");
+    ASSERT_EQ(colour_at(screen, purse_lower_astern), lower_lit ? yellow : sky);
+    ASSERT_EQ(colour_at(screen, purse_upper_astern), lower_lit ? sky : yellow);
+  }
+}
+
+// Each pass of the wait is half a second, a blink and then the flash tick: the lights change
+// over on every second pass, each lit for one second and dark for the next.
+TEST(PurseSeining, TheLightsFlashAlternatelyEverySecondWhileTheLoopWaits) {
   LookSession look('C');
   look.session.type("J");
   ASSERT_EQ(look.session.run(), Stop::idle);
@@ -546,48 +570,43 @@ TEST(PurseSeining, TheLightsFlashOnEveryPassOfTheWaitAndPaceIt) {
   const std::int64_t poll_us = look.session.now_us();
   const Framebuffer& screen = look.session.screen();
 
-  // The first tick ends half a second after the poll: lower lights yellow, upper ones out.
-  ASSERT_EQ(look.session.wait(0.499), Stop::time);
-  EXPECT_EQ(colour_at(screen, purse_lower_astern), sky);
-  ASSERT_EQ(look.session.wait(0.002), Stop::time);
-  EXPECT_EQ(colour_at(screen, purse_lower_astern), yellow);
-  EXPECT_EQ(colour_at(screen, purse_upper_astern), sky);
-  // A blink and a tick later they change over.
-  ASSERT_EQ(look.session.wait(0.7), Stop::time);
-  EXPECT_EQ(colour_at(screen, purse_lower_astern), sky);
-  EXPECT_EQ(colour_at(screen, purse_upper_astern), yellow);
-  EXPECT_EQ(colour_at(screen, {125, 200}), yellow);
-  EXPECT_EQ(colour_at(screen, {293, 200}), yellow);
+  // The first tick ends 0.3 s after the poll: lower lights yellow, upper ones out.
+  ASSERT_EQ(look.session.wait(0.299), Stop::time);
+  EXPECT_NE(colour_at(screen, purse_lower_astern), yellow);
+  expect_purse_seine_seconds(look, poll_us + us(0.3), poll_us + us(0.325), 6);
+  EXPECT_EQ(colour_at(screen, {125, 200}), colour_at(screen, purse_upper_astern));
+  EXPECT_EQ(colour_at(screen, {293, 200}), colour_at(screen, purse_upper_astern));
 
-  // A key typed after an empty poll waits for that pass's tick and the next blink, and is
-  // answered only after the tick of the pass that fetches it: 1.2 s later.
+  // Every pass takes half a second. A key typed after an empty poll waits for that pass's tick
+  // and the next blink, and is answered only after the tick of the pass that fetches it: 0.8 s.
   ASSERT_EQ(look.session.run(), Stop::idle);
-  EXPECT_EQ(look.session.now_us(), poll_us + us(1.4));
+  EXPECT_EQ((look.session.now_us() - poll_us) % us(0.5), 0);
   look.session.type("F");
-  ASSERT_EQ(look.session.wait(1.199), Stop::time);
+  ASSERT_EQ(look.session.wait(0.799), Stop::time);
   EXPECT_EQ(text_at(screen, {13, 56}, 11), " Making way");
   ASSERT_EQ(look.session.wait(0.002), Stop::time);
   EXPECT_EQ(text_at(screen, {13, 56}, 8), " Stopped");
 }
 
-TEST(PurseSeining, TheLightsFlashWhileTheFogSignalSounds) {
+// The fog signal's waits keep the passes' half second, so the lights flash on at the same rate
+// through the signal and after it.
+TEST(PurseSeining, TheLightsKeepFlashingEverySecondWhileTheFogSignalSounds) {
   LookSession look('C');
   look.session.type("J");
   ASSERT_EQ(look.session.run(), Stop::idle);
+  const std::int64_t poll_us = look.session.now_us();
   look.session.type("I");
-  // Answered 1.2 s later (a tick, a blink, the tick of the pass that fetched it); then the
-  // signal, three blasts for a fishing vessel, with flash ticks between its waits.
-  ASSERT_EQ(look.session.wait(1.21), Stop::time);
+  // Answered 0.8 s later (a tick, a blink, the tick of the pass that fetched it); then the
+  // signal, three blasts for a fishing vessel, "- . .", 10.5 s.
+  ASSERT_EQ(look.session.wait(0.81), Stop::time);
   const Framebuffer& screen = look.session.screen();
   EXPECT_EQ(screen.palette().at(1), 56);
   EXPECT_EQ(screen.palette().at(12), 56);
-  std::vector<int> lower_colours;
-  for (int i = 0; i < 20; ++i) {
-    ASSERT_EQ(look.session.wait(0.5), Stop::time);
-    lower_colours.push_back(colour_at(screen, purse_lower_astern));
-  }
-  EXPECT_NE(std::ranges::count(lower_colours, yellow), 0);
-  EXPECT_NE(std::ranges::count(lower_colours, sky), 0);
+  ASSERT_FALSE(look.session.tones().empty());
+  EXPECT_EQ(look.session.tones().front().start_us, poll_us + us(0.8));
+  expect_purse_seine_seconds(look, poll_us + us(0.3), poll_us + us(0.825), 13);
+  EXPECT_EQ(look.session.tones().size(), 3U);
+  EXPECT_EQ(screen.palette().at(1), 1);
 }
 
 TEST(FogSignal, TheFirstKeyAfterTheEntrySoundsTheMakingWaySignalOfA50mVessel) {
@@ -619,7 +638,7 @@ TEST(FurtherInformation, TheSpaceBarShowsThePageAndBringsBackTheMenuWithTheToggl
   const Framebuffer& screen = look.session.screen();
   EXPECT_EQ(text_at(screen, {15, 25}, 37), "Fishing vessel other than  a  trawler");
   EXPECT_EQ(text_at(screen, {23, 25}, 36), "   PRESS <SPACEBAR> TO CONTINUE  ...");
-  // The lights go on flashing while the page waits: a blink, then a tick of 0.5 s.
+  // The lights go on flashing while the page waits: a blink, then a tick, half a second.
   const int lower_before = colour_at(screen, purse_lower_astern);
   ASSERT_EQ(look.session.wait(0.71), Stop::time);
   EXPECT_NE(colour_at(screen, purse_lower_astern), lower_before);

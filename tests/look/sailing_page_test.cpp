@@ -596,8 +596,19 @@ TEST(SailingFogSignal, HTwiceSoundsTwoSignalsBothInTheFogColours) {
   });
   ASSERT_EQ(player.finish(), HeadlessSession::Stop::ended);
   EXPECT_EQ(page.tones, player.tones());
+  // Each ringing: 17 quick strokes and a closing one, about 5 s from the first stroke to the end
+  // of the last (Rule 35(g)), then a second's silence before the next.
+  ASSERT_EQ(page.tones.size(), 36U);
+  const auto ends_us = [](const ToneRecord& tone) {
+    return tone.start_us + tone_duration_us(tone.duration_ticks);
+  };
+  const std::int64_t ringing_us = ends_us(page.tones[17]) - page.tones[0].start_us;
+  EXPECT_GE(ringing_us, 4'500'000);
+  EXPECT_LE(ringing_us, 5'500'000);
+  EXPECT_EQ(ends_us(page.tones[35]) - page.tones[18].start_us, ringing_us);
+  EXPECT_EQ(page.tones[18].start_us - ends_us(page.tones[17]), 1'000'000);
 
-  // Halfway through each signal of 11.1 s the sky is in the grey of fog; after the second it
+  // Halfway through each signal of 6.08 s the sky is in the grey of fog; after the second it
   // is night again.
   HeadlessSession session([](Services& services) {
     services.screen().set_mode();
@@ -606,12 +617,12 @@ TEST(SailingFogSignal, HTwiceSoundsTwoSignalsBothInTheFogColours) {
     for (const char key : std::string_view("MHH")) act_on_sailing_key(services, state, key);
   });
   std::vector<int> sky_colours;
-  for (const double at_s : {5.5, 16.5}) {
+  for (const double at_s : {3.0, 9.1}) {
     ASSERT_EQ(session.wait(at_s - session.now_s()), HeadlessSession::Stop::time);
     sky_colours.push_back(session.screen().palette().at(1));
   }
   ASSERT_EQ(session.finish(), HeadlessSession::Stop::ended);
-  EXPECT_NEAR(session.now_s(), 22.2, 1e-6);
+  EXPECT_NEAR(session.now_s(), 2 * (4.59 + (9 / ticks_per_second) + 1), 1e-6);
   sky_colours.push_back(session.screen().palette().at(1));
   EXPECT_EQ(sky_colours, (std::vector<int>{56, 56, 1}));
 }

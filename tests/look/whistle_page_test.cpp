@@ -45,12 +45,16 @@ constexpr double short_blast = 20;
 constexpr double prolonged_blast = 80;
 constexpr double morse_dash = 3 * short_blast;
 constexpr double continuous = 10 * ticks_per_second;
-constexpr double gap_s = 1.0;
+// The silence between two blasts: about a second, and half a second between the "short and
+// rapid" blasts of Rule 34(d), no more.
+constexpr double usual_gap_s = 1.0;
+constexpr double rapid_gap_s = 0.5;
 
 struct SignalCase {
   char key;
   std::vector<double> blasts;  // tone ticks, in order
   bool flashes;                // the manoeuvring light flashes with the blasts
+  double gap_s = usual_gap_s;  // the silence between two blasts
 };
 
 const std::vector<SignalCase>& signal_cases() {
@@ -64,7 +68,7 @@ const std::vector<SignalCase>& signal_cases() {
       {'D', {P, P, S}, false},                    // 34(c) overtaking on the starboard side
       {'E', {P, P, S, S}, false},                 // 34(c) overtaking on the port side
       {'F', {P, S, P, S}, false},                 // 34(c) agreeing to be overtaken
-      {'G', {S, S, S, S, S}, true},               // 34(d) at least five short and rapid
+      {'G', {S, S, S, S, S}, true, rapid_gap_s},  // 34(d) at least five short and rapid
       {'H', {P}, false},                          // 34(e) nearing a bend
       {'I', {continuous}, false},                 // distress: continuous sounding
       {'J', {S, S, S, D, D, D, S, S, S}, false},  // distress: SOS as one group
@@ -97,7 +101,7 @@ std::vector<std::int64_t> expected_starts_us(const SignalCase& c) {
   std::int64_t at = 0;
   for (const double ticks : c.blasts) {
     starts.push_back(at);
-    at += tone_duration_us(ticks) + us(gap_s);
+    at += tone_duration_us(ticks) + us(c.gap_s);
   }
   return starts;
 }
@@ -149,8 +153,9 @@ TEST(WhistlePage, EachSignalIsCaptionedWhileItSounds) {
 }
 
 // Every signal sounds its blasts, no more, at the whistle of the 50 m class, with a second's
-// silence between two blasts, and the page takes the next key as soon as the last has ended.
-TEST(WhistlePage, EverySignalSoundsItsBlastsWithASecondBetweenThem) {
+// silence between two blasts (half a second for the rapid blasts of 34(d)), and the page takes
+// the next key as soon as the last has ended.
+TEST(WhistlePage, EverySignalSoundsItsBlastsWithItsSilenceBetweenThem) {
   const double pitch_hz = whistle_pitch_hz(50);
   // Annex III: from 75 m to under 200 m 130 to 350 Hz, under 75 m 250 to 700 Hz; a vessel of
   // 50 m to under 100 m may be either.
@@ -170,6 +175,26 @@ TEST(WhistlePage, EverySignalSoundsItsBlastsWithASecondBetweenThem) {
     }
     EXPECT_EQ(session.now_us(), tones.back().start_us + tone_duration_us(c.blasts.back()))
         << key_name(c.key);
+  }
+}
+
+// Rule 34(d), "at least five short and rapid blasts", measured from the tone log: each blast
+// short (about 1 s, Rule 32(b)), and the silences between them at least 0.2 s, so that the
+// blasts stay distinct, and no more than half a second.
+TEST(WhistlePage, TheBlastsOf34dAreShortAndRapid) {
+  HeadlessSession session(page_then_key('G'));
+  ASSERT_EQ(session.finish(), Stop::ended);
+  const std::vector<ToneRecord>& tones = session.tones();
+  ASSERT_GE(tones.size(), 5U);
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    const std::int64_t length_us = tone_duration_us(tones[i].duration_ticks);
+    EXPECT_GE(length_us, us(0.9)) << i;
+    EXPECT_LE(length_us, us(1.2)) << i;
+    if (i == 0) continue;
+    const std::int64_t silence_us =
+        tones[i].start_us - tones[i - 1].start_us - tone_duration_us(tones[i - 1].duration_ticks);
+    EXPECT_GE(silence_us, us(0.2)) << i;
+    EXPECT_LE(silence_us, us(0.5)) << i;
   }
 }
 
@@ -211,7 +236,7 @@ TEST(WhistlePage, TheManoeuvringLightFlashesWithEachBlastOf34aAnd34d) {
       EXPECT_EQ(marks_drawn(session.screen()), static_cast<int>(i) + 1)
           << key_name(c.key) << " during blast " << i;
       if (i + 1 < c.blasts.size()) {
-        run_to(first_us + starts[i] + length_us + (us(gap_s) / 2));
+        run_to(first_us + starts[i] + length_us + (us(c.gap_s) / 2));
         EXPECT_EQ(lights_lit(session.screen()), 0) << key_name(c.key) << " after blast " << i;
       }
     }
@@ -378,9 +403,11 @@ TEST(WhistlePage, TheSpaceBarShowsTheInformationPagesInTurn) {
   std::string all;
   for (const std::string& page : pages) all += page;
   for (const std::string_view said :
-       {"successive signals at least 10 s", "The light is optional.", "this program's",
-        "choice, not a rule.", "not a signal \"in sight\"", "DISTRESS, Rule 37 and Annex IV, not",
-        "signals of Rule 34", "repeated as the manoeuvre goes on"}) {
+       {"successive signals at least 10 s", "The light is optional.",
+        "Its pauses between blasts are this program's choice, not",
+        "half a second between the rapid blasts of", "not a signal \"in sight\"",
+        "DISTRESS, Rule 37 and Annex IV, not", "signals of Rule 34",
+        "repeated as the manoeuvre goes on"}) {
     EXPECT_NE(all.find(said), std::string::npos) << said;
   }
 }

@@ -5,6 +5,7 @@
 // light and the purse seiner's flashing lights.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -251,40 +252,37 @@ TEST(PurseSeineLights, AllSixInTheColour) {
   expect_background_except(out, {291, 198}, {293, 198});
 }
 
-// Each tick waits half a second on the virtual clock before it draws, then lights one light of
-// each pair and puts the other out; ticks alternate from the lower lights.
-TEST(PurseSeineLights, FlashTicksAlternateAndEachTakesHalfASecond) {
-  FlashPhase phase = FlashPhase::lower_next;
-  std::vector<FlashPhase> phases;
+// Each tick waits 0.3 s on the virtual clock before it draws, then lights one light of each
+// pair and puts the other out: the lower lights for the first two ticks (one second of passes),
+// the upper ones for the next two, and so on.
+TEST(PurseSeineLights, FlashTicksLightEachPairInTurnForTwoTicksEach) {
+  PurseSeineFlash flash;
   std::vector<std::int64_t> tick_us;
+  std::vector<Framebuffer> after_tick;
   Framebuffer before;
   HeadlessSession session([&](Services& services) {
     test::open_window(services, test::Window::look);
     test::draw_look_picture(services, LookSky::night);
     before = services.screen();
-    for (int tick = 0; tick < 3; ++tick) {
+    for (int tick = 0; tick < 6; ++tick) {
       services.micro_timer_start();
-      flash_purse_seine_lights(services, phase);
+      flash_purse_seine_lights(services, flash);
       tick_us.push_back(services.micro_timer_us());
-      phases.push_back(phase);
+      after_tick.push_back(services.screen());
     }
   });
 
-  ASSERT_EQ(session.wait(0.499), HeadlessSession::Stop::time);
+  ASSERT_EQ(session.wait(0.299), HeadlessSession::Stop::time);
   EXPECT_EQ(count_differences(before, session.screen()), 0) << "drawn before the wait ended";
-  ASSERT_EQ(session.wait(0.002), HeadlessSession::Stop::time);
-  expect_colour_at(session.screen(), purse_lower, yellow, "first tick, lower");
-  expect_colour_at(session.screen(), purse_upper, sky, "first tick, upper");
-  ASSERT_EQ(session.wait(0.5), HeadlessSession::Stop::time);
-  expect_colour_at(session.screen(), purse_lower, sky, "second tick, lower");
-  expect_colour_at(session.screen(), purse_upper, yellow, "second tick, upper");
-
   ASSERT_EQ(session.finish(), HeadlessSession::Stop::ended);
-  EXPECT_EQ(tick_us, (std::vector<std::int64_t>{500'000, 500'000, 500'000}));
-  EXPECT_EQ(phases, (std::vector<FlashPhase>{FlashPhase::upper_next, FlashPhase::lower_next,
-                                             FlashPhase::upper_next}));
-  expect_colour_at(session.screen(), purse_lower, yellow, "third tick, lower");
-  expect_colour_at(session.screen(), purse_upper, sky, "third tick, upper");
+  EXPECT_EQ(tick_us, std::vector<std::int64_t>(6, 300'000));
+  ASSERT_EQ(after_tick.size(), 6U);
+  for (std::size_t tick = 0; tick < after_tick.size(); ++tick) {
+    const bool lower_lit = tick / 2 % 2 == 0;
+    const std::string label = "tick " + std::to_string(tick);
+    expect_colour_at(after_tick[tick], purse_lower, lower_lit ? yellow : sky, label + ", lower");
+    expect_colour_at(after_tick[tick], purse_upper, lower_lit ? sky : yellow, label + ", upper");
+  }
 }
 
 }  // namespace

@@ -270,32 +270,37 @@ TEST(FurtherInformationWait, RunsTheStepOnceOnEveryPassAfterTheBlink) {
             (std::vector<std::int64_t>{us(0.2), us(0.9), us(1.6), us(2.3), us(3.0), us(3.7)}));
 }
 
-// The purse-seine lights go on flashing while the page waits, each pass a blink and a tick.
+// The purse-seine lights go on flashing while the page waits, each pass of half a second a
+// blink and a tick: each pair's light lit for one second, dark for the next (Annex II 3).
 TEST(FurtherInformationWait, KeepsThePurseSeineLightsFlashing) {
   // The astern view's pair.
   const WorldPoint upper_astern = category_light_tables::purse_seiner_upper[0];
   const WorldPoint lower_astern = category_light_tables::purse_seiner_lower[0];
-  FlashPhase phase = FlashPhase::lower_next;
+  PurseSeineFlash flash;
   HeadlessSession session([&](Services& services) {
     draw_under_fishing_menu(services, Category::fishing);
     further_information(services, Category::fishing, ' ',
-                        [&] { flash_purse_seine_lights(services, phase); });
+                        [&] { flash_purse_seine_lights(services, flash); });
   });
   const Framebuffer& screen = session.screen();
   std::vector<std::pair<int, int>> lights;
-  for (int pass = 0; pass < 4; ++pass) {
+  for (int pass = 0; pass < 6; ++pass) {
     // Just after the pass's tick.
-    ASSERT_EQ(session.wait(pass == 0 ? 0.71 : 0.7), Stop::time);
+    ASSERT_EQ(session.wait(pass == 0 ? 0.51 : 0.5), Stop::time);
     lights.emplace_back(attribute_at(screen, lower_astern), attribute_at(screen, upper_astern));
   }
   using test::colours::yellow;
   constexpr int sky = test::colours::night_sky;
-  EXPECT_EQ(lights, (std::vector<std::pair<int, int>>{
-                        {yellow, sky}, {sky, yellow}, {yellow, sky}, {sky, yellow}}));
-  // The fifth pass found no key at 2.8 s; the sixth takes the space.
+  EXPECT_EQ(lights, (std::vector<std::pair<int, int>>{{yellow, sky},
+                                                      {yellow, sky},
+                                                      {sky, yellow},
+                                                      {sky, yellow},
+                                                      {yellow, sky},
+                                                      {yellow, sky}}));
+  // The seventh pass found no key at 3.0 s; the eighth takes the space.
   session.type(" ");
   ASSERT_EQ(session.finish(), Stop::ended);
-  EXPECT_EQ(session.now_us(), us(6 * 0.7));
+  EXPECT_EQ(session.now_us(), us(8 * 0.5));
 }
 
 TEST(FurtherInformationWait, ALetterWithoutABlockDrawsNothingAndDoesNotWait) {

@@ -412,9 +412,9 @@ int colour_at(const HeadlessSession& session, WorldPoint at) {
   return attribute_at(session.screen(), at);
 }
 
-// Each pass of the loop's wait: the prompt's blink (0.2 s, the light dark), then two flashes,
-// lit and dark an eighth of a second each.
-TEST(FlashingLights, FlashTwiceInEachPassOfTheWait) {
+// Each pass of the loop's wait, half a second: the flash step, lit 0.15 s and dark 0.15 s, then
+// the prompt's blink (0.2 s, the light dark). One flash every half second, at regular intervals.
+TEST(FlashingLights, FlashOnceInEachPassOfTheWait) {
   test::LookSession look(Category::air_cushion);
   // Stopped at the first poll: the light is lit as the entry drew it, and the step starts.
   const std::int64_t poll_us = look.session.now_us();
@@ -423,10 +423,10 @@ TEST(FlashingLights, FlashTwiceInEachPassOfTheWait) {
     int colour;
   };
   const std::vector<Sample> samples = {
-      {0.06, yellow},     {0.124, yellow},  {0.126, night_sky}, {0.249, night_sky},
-      {0.251, yellow},    {0.374, yellow},  {0.376, night_sky}, {0.6, night_sky},
-      {0.699, night_sky}, {0.701, yellow},  {0.826, night_sky}, {0.951, yellow},
-      {1.076, night_sky}, {1.3, night_sky}, {1.401, yellow},
+      {0.06, yellow},     {0.149, yellow}, {0.151, night_sky}, {0.3, night_sky},
+      {0.499, night_sky}, {0.501, yellow}, {0.649, yellow},    {0.651, night_sky},
+      {0.999, night_sky}, {1.001, yellow}, {1.2, night_sky},   {1.499, night_sky},
+      {1.501, yellow},
   };
   for (const Sample& sample : samples) {
     const double to_go_s =
@@ -438,14 +438,15 @@ TEST(FlashingLights, FlashTwiceInEachPassOfTheWait) {
   }
 }
 
-// Counted over a minute: at least the 120 flashes of Rule 21(f), two in every 0.7 s.
+// Counted over a minute: the 120 flashes of Rule 21(f), one in every half second.
 TEST(FlashingLights, FlashAtLeastOneHundredAndTwentyTimesAMinute) {
   for (const Category category : {Category::air_cushion, Category::wing_in_ground}) {
     test::LookSession look(category);
     const WorldPoint at = category == Category::air_cushion ? yellow_beam : red_fin_beam;
     const int lit = category == Category::air_cushion ? yellow : red;
+    // The minute from the flash lit as the wait starts, which the first sample sees.
     int flashes = 0;
-    bool was_lit = true;
+    bool was_lit = false;
     for (int sample = 0; sample < 60 * 64; ++sample) {
       ASSERT_EQ(look.session.wait(1.0 / 64), Stop::time);
       const bool now_lit = colour_at(look.session, at) == lit;
@@ -453,7 +454,7 @@ TEST(FlashingLights, FlashAtLeastOneHundredAndTwentyTimesAMinute) {
       was_lit = now_lit;
     }
     EXPECT_GE(flashes, 120);
-    EXPECT_EQ(flashes, 171);
+    EXPECT_EQ(flashes, 120);
   }
 }
 
@@ -467,7 +468,7 @@ TEST(FlashingLights, OnlyTheFlashingDisplayFlashesAndNotByDay) {
   look.session.type("A");
   ASSERT_EQ(look.session.run(), Stop::idle);
   // Taken at the next poll, one blink later, and answered with no flash step after it: the
-  // loop waits again after one more blink. With a flashing light each pass takes 0.7 s.
+  // loop waits again after one more blink. With a flashing light each pass takes 0.5 s.
   EXPECT_EQ(look.session.now_us() - poll_us, test::us(0.4));
 
   look.session.type("H");
@@ -489,7 +490,7 @@ TEST(FlashingLights, OnlyTheFlashingDisplayFlashesAndNotByDay) {
 TEST(FlashingLights, FlashWhileTheFogSignalSounds) {
   test::LookSession look(Category::air_cushion);
   look.session.type("I");
-  // Answered 1.2 s later: the step, a blink, the step of the pass that fetched it.
+  // Answered 0.8 s later: the step, a blink, the step of the pass that fetched it.
   ASSERT_EQ(look.session.wait(1.25), Stop::time);
   EXPECT_EQ(look.session.screen().palette().at(1), 56);
   std::vector<int> colours;
