@@ -20,6 +20,7 @@
 #include "data/look_entries.hpp"
 #include "data/look_light_tables.hpp"
 #include "data/look_screen_geometry.hpp"
+#include "data/look_tables.hpp"
 #include "data/screen_colours.hpp"
 #include "data/text_layout.hpp"
 #include "platform/backend.hpp"
@@ -93,6 +94,10 @@ inline constexpr double between_marks = pause_advance.look;
 // The page sounds the whistle of its vessel, 50 m to under 100 m: the fog signals' pitch for
 // the 50 m class.
 inline constexpr int whistle_signal_length_class = 50;
+// While she sounds the warning of a vessel at anchor she lies at anchor, with the anchor lights
+// of a power-driven vessel of her length.
+inline constexpr int whistle_anchor_code =
+    light_codes_for(look_table_named("power-driven").value(), whistle_signal_length_class).anchor;
 
 // ---------------------------------------------------------------------------------------------
 // The signals, each on its own key. The rule is written as the bar's rule box shows it; the
@@ -165,6 +170,13 @@ inline constexpr auto whistle_signals = std::to_array<WhistleSignal>({
      "(Rule 35(g)): she may sound it to an approaching vessel; not a signal in sight."},
 });
 // clang-format on
+
+// What the page's vessel is doing while she sounds the signal: at anchor for the warning of a
+// vessel at anchor, making way for every other.
+[[nodiscard]] constexpr VesselMotion whistle_vessel_motion(const WhistleSignal& signal) {
+  return signal.kind == SignalKind::at_anchor_in_fog ? VesselMotion::at_anchor
+                                                     : VesselMotion::making_way;
+}
 
 [[nodiscard]] constexpr const WhistleSignal* whistle_signal_for(char key) {
   const auto* found =

@@ -247,6 +247,36 @@ TEST(WhistlePage, TheLightGoesOutWithoutAMark) {
   }
 }
 
+// The warning of a vessel at anchor is sounded by the page's vessel at anchor: her two anchor
+// lights lit, masthead lights and sidelights out, no wake, the bar's speed box at anchor; once
+// it has sounded she is making way again, every light and the wake as the page opened.
+TEST(WhistlePage, TheWarningOfAVesselAtAnchorIsSoundedAtAnchor) {
+  Framebuffer opened;
+  Framebuffer after;
+  HeadlessSession session([&](Services& services) {
+    open_page(services);
+    opened = services.screen();
+    act_on_whistle_key(services, 'K');
+    after = services.screen();
+  });
+  ASSERT_EQ(session.wait(0.5), Stop::time);
+  const Framebuffer& sounding = session.screen();
+  EXPECT_EQ(attribute_at(sounding, {87.5, 173.5}), white);       // beam view, after anchor light
+  EXPECT_EQ(attribute_at(sounding, {215.5, 188.5}), white);      // beam view, forward anchor light
+  EXPECT_EQ(attribute_at(sounding, {212.5, 192.5}), night_sky);  // forward masthead light out
+  EXPECT_EQ(attribute_at(sounding, {108.5, 179.5}), black);      // starboard sidelight out
+  EXPECT_EQ(trimmed(text_at(sounding, {13, 56}, 12)), " At Anchor");
+  ASSERT_EQ(session.finish(), Stop::ended);
+  EXPECT_EQ(trimmed(text_at(after, {13, 56}, 12)), " Making way");
+  const PixelPoint mark_line = opened.to_pixel({0, whistle_mark_band.from.y});
+  const PixelPoint bar = opened.to_pixel({0, 141});
+  for (int y = mark_line.y + 1; y <= bar.y; ++y) {
+    for (int x = 0; x < Framebuffer::width; ++x) {
+      ASSERT_EQ(after.attribute_at(x, y), opened.attribute_at(x, y)) << "pixel " << x << ", " << y;
+    }
+  }
+}
+
 // While a signal sounds the vessel box names it under the vessel and the rule box gives its
 // rule; before any signal the box names the light and the rule is 34.
 TEST(WhistlePage, TheBarNamesTheSignalWhileItSounds) {
