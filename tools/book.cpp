@@ -462,10 +462,19 @@ std::string whistle_figure(PictureWriter& pictures, const tolvane::WhistleSignal
              flashes ? "her manoeuvring light lit with the blast" : "her manoeuvring light dark"));
   const std::string light =
       flashes ? "The manoeuvring light flashes with each blast." : "Sound alone: no light signal.";
-  const std::string kind = signal.kind == tolvane::SignalKind::distress
-                               ? "<br><b>A distress signal</b> (Rule 37, Annex IV), not a signal "
-                                 "of Rule 34."
-                               : "";
+  std::string kind;
+  switch (signal.kind) {
+    case tolvane::SignalKind::rule_34:
+      break;
+    case tolvane::SignalKind::distress:
+      kind = "<br><b>A distress signal</b> (Rule 37, Annex IV), not a signal of Rule 34.";
+      break;
+    case tolvane::SignalKind::at_anchor_in_fog:
+      kind =
+          "<br><b>A signal in restricted visibility</b> (Rule 35(g)), which a vessel at anchor "
+          "may sound in addition to her bell; not a signal in sight.";
+      break;
+  }
   return joined(R"(<figure class="whistle" id="whistle-)", key, "\">\n", img(marks, "marks"),
                 img(vessel, "look"), "\n<figcaption><b>", key, ". Rule ", book::escape(rule), ": ",
                 book::escape(words), "</b> <span class=\"keys\">keys ",

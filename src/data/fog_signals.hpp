@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fog signals: whistle pitches, where the blast marks go, how long each character of a
-// blast pattern sounds and waits, where the bell and gong symbols stand, and the eleven
-// numbered signals. The quiz and Look each have a column of their own.
+// blast pattern sounds and waits, where the bell and gong symbols stand, and the numbered
+// signals. The quiz and Look each have a column of their own.
 #pragma once
 
 #include <algorithm>
@@ -251,7 +251,7 @@ inline constexpr double separate_stroke_wait_s = 3;
 inline constexpr double strokes_after_wait_s = separate_stroke_s + silence_after_part_s - swing_s;
 
 // ---------------------------------------------------------------------------------------------
-// The eleven fog signals.
+// The numbered fog signals.
 
 enum class FogPartKind : std::uint8_t {
   none,
@@ -281,11 +281,18 @@ inline constexpr FogPart three_strokes_part{FogPartKind::three_strokes};
 
 // What Look's fog line says of a signal.
 enum class FogLine : std::uint8_t {
-  two_minutes,             // the whistle signals: at intervals of not more than 2 minutes
-  one_minute,              // the bell, gong and strokes: not more than 1 minute
-  other_efficient_signal,  // under 12 m: the usual signals not obliged, some other one instead
-  towing_vessel_only,      // an unmanned tow: only the towing vessel sounds
+  two_minutes,              // the whistle signals: at intervals of not more than 2 minutes
+  one_minute,               // the bell, gong and strokes: not more than 1 minute
+  other_efficient_signal,   // under 12 m under way: this, or some other efficient signal
+  bell_or_other_efficient,  // under 12 m at anchor: the bell, or some other efficient signal
+  towing_vessel_only,       // an unmanned tow: only the towing vessel sounds
+  tow_if_manned,            // the towing vessel, then the last vessel towed if she is manned
+  alongside_if_manned,      // the towing or pushing vessel, then a manned vessel alongside
 };
+
+// The manned tow's signal after the towing vessel's (Rule 35(c), 35(e)): its second group is
+// the vessel towed's.
+inline constexpr std::string_view towing_pattern = "- . .  - . . . ";
 
 struct FogSignal {
   int number;
@@ -301,17 +308,21 @@ inline constexpr std::array fog_signals = {
     FogSignal{3,  {pattern_part("- . .")}},
     FogSignal{4,  {pattern_part("-   . . . . ", "-  . . . . ")}},
     FogSignal{5,  {pattern_part("- -  . . . .")}},
-    FogSignal{6,  {pattern_part("- . .  - . . . ")}},
+    FogSignal{6,  {pattern_part(towing_pattern)},                                       FogLine::tow_if_manned},
     FogSignal{7,  {bell_part},                                                           FogLine::one_minute},
     FogSignal{8,  {bell_part, gong_part},                                                FogLine::one_minute},
     FogSignal{9,  {bell_part, gong_if_100m_part, pattern_part(". . . . ")},              FogLine::one_minute},
     FogSignal{10, {three_strokes_part, bell_part, three_strokes_part},                   FogLine::one_minute},
     FogSignal{11, {three_strokes_part, bell_part, three_strokes_part, gong_part},        FogLine::one_minute},
-    // Look's second list. Under 12 m: one short blast stands for the other efficient sound
-    // signal she may make instead of the usual ones. An unmanned object in tow: the towing
-    // vessel's signal, and nothing from the object.
-    FogSignal{12, {pattern_part(".")},                                                   FogLine::other_efficient_signal},
+    // Look's second list. Under 12 m (Rule 35(j)): the signal of her state, under way 35(a)
+    // and at anchor 35(g), or some other efficient sound signal instead. An unmanned object
+    // in tow: the towing vessel's signal, and nothing from the object.
+    FogSignal{12, {pattern_part("-")},                                                   FogLine::other_efficient_signal},
     FogSignal{13, {pattern_part("- . .")},                                               FogLine::towing_vessel_only},
+    FogSignal{14, {bell_part},                                                           FogLine::bell_or_other_efficient},
+    // Look's towing vessel with a vessel alongside or pushing: her signal, then a manned
+    // vessel towed alongside's.
+    FogSignal{15, {pattern_part(towing_pattern)},                                       FogLine::alongside_if_manned},
 };
 // clang-format on
 
@@ -359,8 +370,11 @@ inline constexpr std::array fog_line_texts = {
     //           line                             label (green)            value (red)
     FogLineText{FogLine::two_minutes,             interval_label,          interval_two_minutes},
     FogLineText{FogLine::one_minute,              interval_label,          interval_one_minute},
-    FogLineText{FogLine::other_efficient_signal,  "FOG: ",                 "other efficient signal <=2 min."},
+    FogLineText{FogLine::other_efficient_signal,  "FOG: ",                 "this or other efficient one <=2 min."},
+    FogLineText{FogLine::bell_or_other_efficient, "FOG: ",                 "<=1 min, or other efficient <=2 min."},
     FogLineText{FogLine::towing_vessel_only,      "FOG: ",                 "only the towing vessel sounds."},
+    FogLineText{FogLine::tow_if_manned,           "FOG: ",                 "tug; last of tow if manned; <=2 min."},
+    FogLineText{FogLine::alongside_if_manned,     "FOG: ",                 "tug; alongside if manned; <=2 min."},
 };
 // clang-format on
 
@@ -449,19 +463,17 @@ constexpr bool prolonged_blasts_about_2_s_apart(PlayerVariant variant) {
   return silence_s >= 1.5 && silence_s <= 2.5;
 }
 
-// Only the towing signal is long enough for the pitch rise.
-constexpr std::size_t patterns_with_pitch_rise() {
-  std::size_t count = 0;
-  for (const FogSignal& signal : fog_signals) {
-    for (const FogPart& part : signal.parts) {
-      if (part.kind == FogPartKind::pattern &&
-          (part.quiz_pattern.size() > pitch_rise_after_length ||
-           part.look_pattern.size() > pitch_rise_after_length)) {
-        ++count;
-      }
-    }
-  }
-  return count;
+// Only the towing signals are long enough for the pitch rise.
+constexpr bool only_towing_patterns_rise() {
+  return std::all_of(fog_signals.begin(), fog_signals.end(), [](const FogSignal& signal) {
+    return std::all_of(signal.parts.begin(), signal.parts.end(), [](const FogPart& part) {
+      return part.kind != FogPartKind::pattern ||
+             ((part.quiz_pattern.size() > pitch_rise_after_length) ==
+                  (part.quiz_pattern == towing_pattern) &&
+              (part.look_pattern.size() > pitch_rise_after_length) ==
+                  (part.look_pattern == towing_pattern));
+    });
+  });
 }
 
 }  // namespace fog_table_checks
@@ -470,13 +482,16 @@ static_assert(whistle_pitches.size() == 4);
 static_assert(fog_table_checks::pitches_lawful_for_every_length());
 static_assert(fog_table_checks::pitches_fall_as_length_grows());
 static_assert(character_timings.size() == 3);
-static_assert(fog_signals.size() == 13);
-// The signals of the bell, gong and strokes, and only they, are sounded at least every minute:
-// the others begin with a whistle pattern.
+static_assert(fog_signals.size() == 15);
+// The signals of the bell, gong and strokes, and only they, are sounded at least every minute
+// (the small vessel's bell, or her other signal every 2 minutes): the others begin with a
+// whistle pattern.
 static_assert([] {
   for (const FogSignal& signal : fog_signals) {
     const bool bell_or_gong = signal.parts[0].kind != FogPartKind::pattern;
-    if (bell_or_gong != (signal.line == FogLine::one_minute)) return false;
+    const bool minute_line =
+        signal.line == FogLine::one_minute || signal.line == FogLine::bell_or_other_efficient;
+    if (bell_or_gong != minute_line) return false;
   }
   return true;
 }());
@@ -488,8 +503,8 @@ static_assert([] {
 }());
 static_assert(fog_table_checks::signals_numbered_in_order());
 static_assert(fog_table_checks::patterns_are_blast_text());
-static_assert(fog_table_checks::patterns_with_pitch_rise() == 1);
-static_assert(fog_signals[5].parts[0].quiz_pattern.size() == 15);
+static_assert(fog_table_checks::only_towing_patterns_rise());
+static_assert(towing_pattern.size() > pitch_rise_after_length);
 // Both variants draw marks of about the same size on the screen: 1 quiz unit is 1 pixel
 // across, 1 Look unit 2 pixels.
 static_assert(prolonged_mark_width.quiz == 2 * prolonged_mark_width.look);

@@ -244,7 +244,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "extremities if 25m or more broad; between, not over 100m apart, if",
         "over 100m long; a diamond aft, and forward if the tow >200m.",
         "24(h): one that cannot is lit, or shown, by every possible means.",
-        "Fog (35(e)): a manned tow's last vessel: - . . . after the tug's.",
+        "Fog 35(e): tug (sounds as <50m) - . .; if manned, last tow - . . .",
     }},
     {Category::diving,                  no_mode_key, long_line_column, {
         "Rule 27(d): a vessel engaged in DIVING operations shows red-white-",

@@ -81,20 +81,31 @@ inline constexpr std::array fog_part_words = {
 }
 
 // Look says what the signal stands for and its interval, as its fog line does: before the
-// sounds, and after them.
+// sounds, and after them; where a pattern's groups are given by two vessels, whose each group
+// is, before it.
 struct FogLineWords {
   FogLine line;
   std::string_view before;
   std::string_view after;
+  std::array<std::string_view, 2> group_owners = {};
 };
 
 // clang-format off
 inline constexpr std::array fog_line_words = {
-    //           line                             before the sounds                                    after them
-    FogLineWords{FogLine::two_minutes,            "",                                                  ", every 2 minutes"},
-    FogLineWords{FogLine::one_minute,             "",                                                  ", every minute"},
-    FogLineWords{FogLine::other_efficient_signal, "some other efficient sound signal, here ",         ", at intervals of not more than 2 minutes"},
-    FogLineWords{FogLine::towing_vessel_only,     "only the towing vessel sounds: ",                  ", every 2 minutes"},
+    //           line                              before the sounds                   after them
+    FogLineWords{FogLine::two_minutes,             "",                                 ", every 2 minutes"},
+    FogLineWords{FogLine::one_minute,              "",                                 ", every minute"},
+    FogLineWords{FogLine::other_efficient_signal,  "",                                 ", every 2 minutes, or some other efficient sound signal at intervals of not more than 2 minutes"},
+    FogLineWords{FogLine::bell_or_other_efficient, "",                                 ", every minute, or some other efficient sound signal at intervals of not more than 2 minutes"},
+    FogLineWords{FogLine::towing_vessel_only,      "only the towing vessel sounds: ",  ", every 2 minutes"},
+    // Rule 35(e): the vessel towed, the last if more than one, sounds only if manned, and
+    // immediately after the towing vessel when practicable.
+    FogLineWords{FogLine::tow_if_manned,           "",                                 ", every 2 minutes",
+                 {"towing vessel: ", "vessel towed (the last of the tow), only if manned, immediately after: "}},
+    // A vessel towed alongside is a vessel towed; a vessel pushed ahead sounds nothing of her
+    // own, and a rigidly connected composite unit is a power-driven vessel (Rules 24(b), 35(f)).
+    FogLineWords{FogLine::alongside_if_manned,     "",                                 ", every 2 minutes; a vessel pushed ahead sounds nothing of her own, and a rigidly connected composite unit sounds as a power-driven vessel, one prolonged blast making way or two making no way",
+                 {"towing or pushing vessel: ", "a vessel towed alongside, only if manned: "}},
 };
 // clang-format on
 

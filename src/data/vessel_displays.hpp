@@ -268,7 +268,7 @@ inline constexpr auto vessel_displays = std::to_array<VesselDisplay>({
     {Category::small_power_driven,  'A', 12,     LookMode::making_way,       VesselMotion::making_way,  " 23d", 12,  Hull::motor_boat,        motor_boat_all_round_and_lantern, {}},
     {Category::small_power_driven,  'B', 7,      LookMode::making_way,       VesselMotion::making_way,  " 23d", 12,  Hull::motor_boat,        motor_boat_all_round,             {}},
     {Category::small_power_driven,  'C', 7,      LookMode::making_way,       VesselMotion::making_way,  " 23d", 12,  Hull::motor_boat,        motor_boat_all_round_and_lantern, {}},
-    {Category::small_power_driven,  'D', 12,     LookMode::at_anchor,        VesselMotion::at_anchor,   " 30",  12,  Hull::motor_boat,        motor_boat_all_round,             motor_boat_anchor_ball},
+    {Category::small_power_driven,  'D', 12,     LookMode::at_anchor,        VesselMotion::at_anchor,   " 30",  14,  Hull::motor_boat,        motor_boat_all_round,             motor_boat_anchor_ball},
     {Category::air_cushion,         'A', 49,     LookMode::making_way,       VesselMotion::making_way,  " 23b", 1,   Hull::hovercraft,        hovercraft_on_cushion,            {}},
     {Category::air_cushion,         'B', 49,     LookMode::making_way,       VesselMotion::making_way,  " 23a", 1,   Hull::hovercraft,        hovercraft_power_driven,          {}},
     {Category::wing_in_ground,      'A', 49,     LookMode::flying,           VesselMotion::stopped,     " 23c", 1,   Hull::wing_in_ground,    wing_in_ground_flying,            {}},
@@ -292,6 +292,29 @@ inline constexpr auto vessel_displays = std::to_array<VesselDisplay>({
 namespace tolvane {
 
 using vessel_display_tables::vessel_displays;
+
+// Whose whistle a display's signal is, at what length. The towed displays' signals are the
+// towing vessel's (Rule 35(c), with the manned tow's group after it), and she sounds as a
+// vessel of less than 50 m behind every tow, whatever its length; every other display sounds
+// at its own length.
+struct FogSounder {
+  Category category;
+  int length_class;
+};
+
+// clang-format off
+inline constexpr std::array fog_sounders = {
+    //         category          length class of the whistle
+    FogSounder{Category::towed,  49},
+};
+// clang-format on
+
+[[nodiscard]] constexpr int fog_length_class(const VesselDisplay& display) {
+  for (const FogSounder& sounder : fog_sounders) {
+    if (sounder.category == display.category) return sounder.length_class;
+  }
+  return display.length_class;
+}
 
 // The display of the category with that key, or none.
 [[nodiscard]] constexpr const VesselDisplay* vessel_display(Category category, char key) {
@@ -385,6 +408,13 @@ static_assert(vessel_display_checks::lights_in_picture_strip());
 static_assert(vessel_display_checks::flashing_lights_are_discs());
 static_assert(vessel_display_checks::rules_fit_their_box());
 static_assert(vessel_display_checks::menu_lines_name_the_displays());
+// Every whistle sounds at one of the Look lengths, each a pitch of its own.
+static_assert([] {
+  for (const FogSounder& sounder : fog_sounders) {
+    if (!length_class_index(sounder.length_class)) return false;
+  }
+  return true;
+}());
 // A flash step lasts its own time, so the passes keep their half second.
 static_assert(vessel_display_tables::flashes_per_step *
                   (vessel_display_tables::flash_lit_s + vessel_display_tables::flash_dark_s) ==

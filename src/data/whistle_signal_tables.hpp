@@ -20,6 +20,7 @@
 #include "data/look_entries.hpp"
 #include "data/look_light_tables.hpp"
 #include "data/look_screen_geometry.hpp"
+#include "data/look_tables.hpp"
 #include "data/screen_colours.hpp"
 #include "data/text_layout.hpp"
 #include "platform/backend.hpp"
@@ -31,8 +32,10 @@ namespace tolvane {
 // manoeuvring signals of 34(a), and 34(d) lets the doubt signal add as many flashes.
 enum class LightFlashes : std::uint8_t { none, with_each_blast };
 
-// The signals of Rule 34, and the distress signals of Rule 37 and Annex IV, which are not.
-enum class SignalKind : std::uint8_t { rule_34, distress };
+// The signals of Rule 34; the distress signals of Rule 37 and Annex IV, which are not; and the
+// warning a vessel at anchor may add to her bell in restricted visibility (Rule 35(g)), a fog
+// signal and not a signal in sight.
+enum class SignalKind : std::uint8_t { rule_34, distress, at_anchor_in_fog };
 
 // ---------------------------------------------------------------------------------------------
 // The blasts a pattern is written in, one character a blast. A short blast lasts about 1 s and
@@ -98,6 +101,10 @@ inline constexpr double between_marks = pause_advance.look;
 // The page sounds the whistle of its vessel, 50 m to under 100 m: the fog signals' pitch for
 // the 50 m class.
 inline constexpr int whistle_signal_length_class = 50;
+// While she sounds the warning of a vessel at anchor she lies at anchor, with the anchor lights
+// of a power-driven vessel of her length.
+inline constexpr int whistle_anchor_code =
+    light_codes_for(look_table_named("power-driven").value(), whistle_signal_length_class).anchor;
 
 // ---------------------------------------------------------------------------------------------
 // The signals, each on its own key. The rule is written as the bar's rule box shows it; the
@@ -164,8 +171,21 @@ inline constexpr auto whistle_signals = std::to_array<WhistleSignal>({
      "37  DISTRESS, SOS",
      "I am in distress and need assistance: SOS in Morse, sent as one group",
      "A vessel in distress and needing assistance (Annex IV); not a signal of Rule 34."},
+    {'K',   "35(g)", ".-.",        LightFlashes::none,             SignalKind::at_anchor_in_fog,
+     "35(g)  With the anchor bell",
+     "I am at anchor: warning of my position and of the possibility of collision to an "
+     "approaching vessel",
+     "A vessel at anchor in restricted visibility, in addition to the ringing of her bell "
+     "(Rule 35(g)): she may sound it to an approaching vessel; not a signal in sight."},
 });
 // clang-format on
+
+// What the page's vessel is doing while she sounds the signal: at anchor for the warning of a
+// vessel at anchor, making way for every other.
+[[nodiscard]] constexpr VesselMotion whistle_vessel_motion(const WhistleSignal& signal) {
+  return signal.kind == SignalKind::at_anchor_in_fog ? VesselMotion::at_anchor
+                                                     : VesselMotion::making_way;
+}
 
 [[nodiscard]] constexpr const WhistleSignal* whistle_signal_for(char key) {
   const auto* found =
@@ -252,6 +272,8 @@ inline constexpr auto whistle_menu_texts = std::to_array<TextEntry>({
     {20,    27,     4,      "DISTRESS, Rule 37:"},
     {21,    28,     2,      "I. Continuous sounding."},
     {22,    28,     2,      "J. SOS in Morse."},
+    {23,    1,      4,      "AT ANCHOR IN FOG, 35(g):"},
+    {23,    26,     2,      "K. Short, prolonged, short."},
     {15,    57,     4,      "FURTHER INFORMATION:"},
     {16,    57,     2,      "Press <SPACEBAR>."},
     {18,    57,     14,     "S. Reselect vessel."},
@@ -458,7 +480,7 @@ static_assert([] {
 
 }  // namespace whistle_signal_checks
 
-static_assert(whistle_signals.size() == 10);
+static_assert(whistle_signals.size() == 11);
 static_assert(whistle_signal_checks::patterns_are_blasts());
 static_assert(whistle_signal_checks::keys_distinct_and_free());
 static_assert(whistle_signal_checks::every_signal_on_the_menu());

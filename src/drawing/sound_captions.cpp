@@ -3,6 +3,7 @@
 #include "drawing/sound_captions.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -46,9 +47,8 @@ std::string group_caption(std::string_view group) {
   return joined(runs, blast_run_joiner);
 }
 
-}  // namespace
-
-std::string blast_pattern_caption(std::string_view pattern) {
+// Each group of a pattern in words, in order; groups are set apart by two spaces or more.
+std::vector<std::string> group_captions(std::string_view pattern) {
   const std::string gap(group_gap_spaces, ' ');
   std::vector<std::string> groups;
   while (!pattern.empty()) {
@@ -57,26 +57,45 @@ std::string blast_pattern_caption(std::string_view pattern) {
     pattern.remove_prefix(end);
     while (!pattern.empty() && pattern.front() == ' ') pattern.remove_prefix(1);
   }
+  return groups;
+}
+
+// The groups in words, each after the words of the vessel that gives it, where there are any.
+std::string owned_pattern_caption(std::string_view pattern,
+                                  const std::array<std::string_view, 2>& owners) {
+  std::vector<std::string> groups = group_captions(pattern);
+  for (std::size_t i = 0; i < groups.size() && i < owners.size(); ++i) {
+    if (!groups[i].empty()) groups[i] = std::string(owners.at(i)) + groups[i];
+  }
   return joined(groups, sequence_joiner);
+}
+
+}  // namespace
+
+std::string blast_pattern_caption(std::string_view pattern) {
+  return joined(group_captions(pattern), sequence_joiner);
 }
 
 std::string fog_signal_caption(int signal, int length_class, PlayerVariant variant) {
   const FogSignal* found = fog_signal_numbered(signal);
   if (found == nullptr) return {};
+  // Look says whose each group is; the quiz, which asks what the signal is, does not.
+  const std::optional<FogLineWords> line_words =
+      variant == PlayerVariant::look ? fog_line_words_for(found->line) : std::nullopt;
+  const std::array<std::string_view, 2> owners =
+      line_words ? line_words->group_owners : std::array<std::string_view, 2>{};
   std::vector<std::string> parts;
   for (const FogPart& part : found->parts) {
     if (!part_sounds(part, length_class)) continue;
     if (part.kind == FogPartKind::pattern) {
-      parts.push_back(blast_pattern_caption(pattern_for(part, variant)));
+      parts.push_back(owned_pattern_caption(pattern_for(part, variant), owners));
     } else if (const std::optional<FogPartWords> words = part_words_for(part.kind)) {
       parts.emplace_back(parts.empty() ? words->first : words->following);
     }
   }
   std::string caption = joined(parts, sequence_joiner);
-  if (variant != PlayerVariant::look) return caption;
-  const std::optional<FogLineWords> words = fog_line_words_for(found->line);
-  if (!words) return caption;
-  return std::string(words->before) + caption + std::string(words->after);
+  if (!line_words) return caption;
+  return std::string(line_words->before) + caption + std::string(line_words->after);
 }
 
 std::string_view named_sound_caption(NamedSound sound) {

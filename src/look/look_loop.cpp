@@ -37,9 +37,10 @@ namespace {
 
 constexpr TrawlerSignal pair_trawling = TrawlerSignal::pair_trawling;
 
-// A tow of any length sounds signal 6, a vessel alongside or pushing signal 3.
+// A tow of any length sounds signal 6, a vessel alongside or pushing signal 15: the towing
+// vessel's signal, then the manned vessel towed's, whose each group is.
 constexpr int towing_fog_signal = 6;
-constexpr int pushing_fog_signal = 3;
+constexpr int pushing_fog_signal = 15;
 
 // The fog line at the top of the picture strip, cleared before each redraw.
 constexpr Box fog_line = look_screen_geometry::signal_strip;
@@ -121,8 +122,11 @@ FlashStep purse_seine_flash(Services& services, LookLoopState& state) {
   return record->flashing_lights(services, state);
 }
 
+// At the vessel's length; a second-list display at the length of whoever sounds its signal.
 void sound_fog_signal(Services& services, LookLoopState& state) {
-  play_fog_signal(services, state.fog_code, state.length, PlayerVariant::look,
+  const VesselDisplay* display = current_display(state);
+  const int length = display != nullptr ? fog_length_class(*display) : state.length;
+  play_fog_signal(services, state.fog_code, length, PlayerVariant::look,
                   purse_seine_flash(services, state));
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/look_label_texts.hpp"
 #include "drawing/look_labels.hpp"
+#include "drawing/look_lights.hpp"
 #include "look/look_screen.hpp"
 #include "look_pictures/further_information.hpp"
 #include "look_pictures/whistle_signal_player.hpp"
@@ -23,9 +24,29 @@ void show_bar_texts(Services& services, std::string_view name_line_2, std::strin
   show_rule_label(services, rule);
 }
 
+// The vessel at anchor, her anchor lights lit and no way on her, or making way again; each
+// light is drawn lit or in the colour behind it, so the picture is as it was after both.
+void show_vessel_motion(Services& services, VesselMotion motion) {
+  const bool anchored = motion == VesselMotion::at_anchor;
+  const LookMode mode = anchored ? LookMode::at_anchor : LookMode::making_way;
+  draw_wake(services, mode);
+  if (anchored) {
+    set_side_lights(services, 0);
+    set_masthead_lights(services, 0);
+  } else {
+    show_power_driven_lights(services);
+  }
+  AnchorLightsShown shown = AnchorLightsShown::no;
+  set_anchor_lights(services, anchored ? whistle_anchor_code : 0, shown);
+  show_mode_label(services, mode);
+}
+
 void sound_signal(Services& services, const WhistleSignal& signal) {
   show_bar_texts(services, signal.bar_text, signal.rule);
+  const VesselMotion motion = whistle_vessel_motion(signal);
+  if (motion != VesselMotion::making_way) show_vessel_motion(services, motion);
   play_whistle_signal(services, signal);
+  if (motion != VesselMotion::making_way) show_vessel_motion(services, VesselMotion::making_way);
 }
 
 }  // namespace

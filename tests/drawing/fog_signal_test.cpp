@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The eleven fog signals: their tone logs and durations on the virtual clock, the bell and gong
+// The numbered fog signals: their tone logs and durations on the virtual clock, the bell and gong
 // symbols while they ring and after, Look's interval line, its night palette at the end, and
 // the flash step handed on to the whistle patterns only.
 #include "drawing/fog_signal.hpp"
@@ -114,13 +114,27 @@ TEST(FogSignal, ToneLogAndDurationOfEverySignal) {
       {11, 49, look,
        joined({strokes(0), ringing(s, 700), strokes(s + r), ringing((2 * s) + r, 350)}),
        2 * (s + r)},
-      // Look's second list: under 12 m a short blast at the under-20 m pitch stands for her other
-      // efficient signal; an unmanned tow sounds nothing, so only the towing vessel is heard.
-      {12, 12, look, {{0, 600, 20}}, us(1.5)},
-      {12, 7, look, {{0, 600, 20}}, us(1.5)},
+      // Look's second list: under 12 m the signal of her state (Rule 35(j)), under way one
+      // prolonged blast at the under-20 m pitch, at anchor the bell; an unmanned tow sounds
+      // nothing, so only the towing vessel is heard.
+      {12, 12, look, {{0, 600, 80}}, us(4.5)},
+      {12, 7, look, {{0, 600, 80}}, us(4.5)},
+      {14, 12, look, ringing(0, 700), r},
       {13, 49, look, {{0, 450, 80}, {us(6), 450, 20}, {us(9), 450, 20}}, us(10.5)},
+      // Alongside or pushing: the towing vessel's signal, then the manned vessel alongside's.
+      {15,
+       49,
+       look,
+       {{0, 450, 80},
+        {us(6), 450, 20},
+        {us(9), 450, 20},
+        {us(13.5), 550, 80},
+        {us(19.5), 550, 20},
+        {us(22.5), 550, 20},
+        {us(25.5), 550, 20}},
+       us(28.5)},
       {0, 50, quiz, {}, 0},
-      {14, 50, look, {}, 0},
+      {static_cast<int>(fog_signals.size()) + 1, 50, look, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "signal " << c.signal << " at " << c.length_class << ' '
@@ -211,11 +225,13 @@ TEST(FogSignal, LookWritesTheIntervalLine) {
   const std::string_view interval = "FOG SIGNAL - Interval: ";
   const std::vector<Case> cases = {
       {1, interval, " <= 2 minutes."},
-      {6, interval, " <= 2 minutes."},
+      {6, "FOG: ", "tug; last of tow if manned; <=2 min."},
       {7, interval, " <= 1 minute."},
       {11, interval, " <= 1 minute."},
-      {12, "FOG: ", "other efficient signal <=2 min."},
+      {12, "FOG: ", "this or other efficient one <=2 min."},
       {13, "FOG: ", "only the towing vessel sounds."},
+      {14, "FOG: ", "<=1 min, or other efficient <=2 min."},
+      {15, "FOG: ", "tug; alongside if manned; <=2 min."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.signal);
@@ -232,7 +248,7 @@ TEST(FogSignal, LookWritesTheIntervalLine) {
     expected.set_colour(4);
     expected.print_text(c.value);
     // The horn and the marks start to the right of the longest line.
-    const int line_end_x = 40 * Framebuffer::cell_width;
+    const int line_end_x = static_cast<int>(fog_line_columns) * Framebuffer::cell_width;
     for (int y = 0; y < Framebuffer::cell_height; ++y) {
       for (int x = 0; x < line_end_x; ++x) {
         ASSERT_EQ(run.after.attribute_at(x, y), expected.attribute_at(x, y)) << x << ", " << y;

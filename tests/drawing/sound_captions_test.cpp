@@ -20,6 +20,8 @@ namespace {
 
 constexpr PlayerVariant quiz = PlayerVariant::quiz;
 constexpr PlayerVariant look = PlayerVariant::look;
+// A number the signal table lacks.
+constexpr int missing_signal = static_cast<int>(fog_signals.size()) + 1;
 
 struct PatternCase {
   std::string_view pattern;
@@ -62,6 +64,11 @@ TEST(SoundCaptions, SaysEachFogSignalAsThePlayerSoundsIt) {
       {6, 100, quiz,
        "one prolonged blast and two short blasts, then one prolonged blast and three short "
        "blasts"},
+      // Look says whose each group is, and that the tow's is given only if she is manned.
+      {6, 50, look,
+       "towing vessel: one prolonged blast and two short blasts, then vessel towed (the last of "
+       "the tow), only if manned, immediately after: one prolonged blast and three short "
+       "blasts, every 2 minutes"},
       {7, 50, look, "bell rung rapidly for 5 seconds, every minute"},
       {8, 100, quiz, "bell rung rapidly for 5 seconds, then gong"},
       {8, 100, look, "bell rung rapidly for 5 seconds, then gong, every minute"},
@@ -74,15 +81,24 @@ TEST(SoundCaptions, SaysEachFogSignalAsThePlayerSoundsIt) {
       {11, 100, look,
        "three separate strokes on the bell, then bell rung rapidly for 5 seconds, then three "
        "separate strokes on the bell, then gong, every minute"},
-      // Look's second list: the small vessel's other signal, and the unmanned tow's.
+      // Look's second list: the small vessel's signal under way and at anchor, or her other
+      // efficient signal (Rule 35(j)), and the unmanned tow's.
       {12, 20, look,
-       "some other efficient sound signal, here one short blast, at intervals of "
-       "not more than 2 minutes"},
+       "one prolonged blast, every 2 minutes, or some other efficient sound signal at intervals "
+       "of not more than 2 minutes"},
+      {14, 20, look,
+       "bell rung rapidly for 5 seconds, every minute, or some other efficient sound signal at "
+       "intervals of not more than 2 minutes"},
       {13, 50, look,
        "only the towing vessel sounds: one prolonged blast and two short blasts, "
        "every 2 minutes"},
+      {15, 50, look,
+       "towing or pushing vessel: one prolonged blast and two short blasts, then a vessel towed "
+       "alongside, only if manned: one prolonged blast and three short blasts, every 2 minutes; "
+       "a vessel pushed ahead sounds nothing of her own, and a rigidly connected composite unit "
+       "sounds as a power-driven vessel, one prolonged blast making way or two making no way"},
       {0, 50, look, ""},
-      {14, 50, quiz, ""},
+      {missing_signal, 50, quiz, ""},
   };
   for (const SignalCase& c : cases) {
     EXPECT_EQ(fog_signal_caption(c.signal, c.length_class, c.variant), c.words)
@@ -101,7 +117,7 @@ TEST(SoundCaptions, FogSignalGivesItsWordsAsItStartsAndClearsThemWhenItEnds) {
     play_fog_signal(services, 3, 50, look);
     ended_s = static_cast<double>(services.micro_timer_us()) / 1e6;
     // A number the table lacks sounds nothing and says nothing.
-    play_fog_signal(services, 14, 50, look);
+    play_fog_signal(services, missing_signal, 50, look);
   });
   ASSERT_EQ(session.finish(), HeadlessSession::Stop::ended);
   const std::vector<CaptionRecord> expected = {

@@ -261,9 +261,19 @@ std::string_view expected_rule(char category, char speed_key) {
 
 int expected_fog_signal(const StateCase& c) {
   const FogNumbers fog = fog_numbers_for(table_of(c.category), length_of(c.length_key));
-  if (c.category == 'L') return c.speed_key == 'G' ? 3 : 6;
+  if (c.category == 'L') return c.speed_key == 'G' ? 15 : 6;
   if (c.category == 'G') return fog.making_way;
   return c.speed_key == 'E' ? fog.making_way : c.speed_key == 'F' ? fog.stopped : fog.at_anchor;
+}
+
+// The towing vessel's line says that the tow's group is given only by a manned vessel towed.
+std::string expected_fog_line(const StateCase& c) {
+  if (c.category == 'L') {
+    return c.speed_key == 'G' ? "FOG: tug; alongside if manned; <=2 min."
+                              : "FOG: tug; last of tow if manned; <=2 min.";
+  }
+  return std::string("FOG SIGNAL - Interval: ") +
+         (expected_fog_signal(c) < 7 ? " <= 2 minutes." : " <= 1 minute.");
 }
 
 class EveryState : public ::testing::TestWithParam<StateCase> {};
@@ -301,8 +311,7 @@ TEST_P(EveryState, FogKeySoundsTheStatesSignal) {
 
   // The interval line stays at the top of the strip; the night palette is back.
   const Framebuffer& screen = look.screens.back();
-  const std::string line = std::string("FOG SIGNAL - Interval: ") +
-                           (expected_fog_signal(c) < 7 ? " <= 2 minutes." : " <= 1 minute.");
+  const std::string line = expected_fog_line(c);
   EXPECT_EQ(text_at(screen, {1, 1}, line.size()), line);
   EXPECT_EQ(screen.palette().at(1), 1);
   EXPECT_EQ(screen.palette().at(12), 72 & 63);
@@ -626,6 +635,44 @@ TEST(FogSignal, TheFirstKeyAfterTheEntrySoundsTheMakingWaySignalOfA50mVessel) {
   EXPECT_EQ(look.session.tones().front().frequency_hz, whistle_pitch_hz(50));
   EXPECT_EQ(screen.palette().at(1), 1);
   EXPECT_EQ(screen.palette().at(12), 72 & 63);
+}
+
+// The towing vessel's signal, then the vessel towed's group, at the pitch of the towing vessel
+// and 100 Hz above it; the caption says whose each group is, and that the tow's is given only
+// if she is manned (Rule 35(e)); alongside or pushing, what a vessel pushed ahead and a
+// composite unit sound instead.
+TEST(FogSignal, TheTowingVesselsCaptionSaysWhoseEachGroupIs) {
+  struct TowCaption {
+    std::string_view keys;
+    std::string_view caption;
+  };
+  const std::string_view groups =
+      "towing vessel: one prolonged blast and two short blasts, then vessel towed (the last of "
+      "the tow), only if manned, immediately after: one prolonged blast and three short blasts";
+  const std::string up_to_200m = std::string(groups) + ", every 2 minutes";
+  const TowCaption cases[] = {
+      {"BEI", up_to_200m},
+      {"BFI", up_to_200m},
+      {"BGI",
+       "towing or pushing vessel: one prolonged blast and two short blasts, then a vessel towed "
+       "alongside, only if manned: one prolonged blast and three short blasts, every 2 minutes; "
+       "a vessel pushed ahead sounds nothing of her own, and a rigidly connected composite unit "
+       "sounds as a power-driven vessel, one prolonged blast making way or two making no way"},
+  };
+  for (const TowCaption& c : cases) {
+    LookSession look('L');
+    look.session.type(std::string(c.keys));
+    ASSERT_EQ(look.session.run(), Stop::idle) << c.keys;
+    const std::vector<CaptionRecord>& captions = look.session.captions();
+    ASSERT_EQ(captions.size(), 2U) << c.keys;
+    EXPECT_EQ(captions[0].words, c.caption) << c.keys;
+    std::vector<double> pitches;
+    for (const ToneRecord& tone : look.session.tones()) pitches.push_back(tone.frequency_hz);
+    const double tug_hz = whistle_pitch_hz(50);
+    const std::vector<double> expected = {tug_hz,       tug_hz,       tug_hz,      tug_hz + 100,
+                                          tug_hz + 100, tug_hz + 100, tug_hz + 100};
+    EXPECT_EQ(pitches, expected) << c.keys;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -72,6 +72,7 @@ const std::vector<SignalCase>& signal_cases() {
       {'H', {P}, false},                          // 34(e) nearing a bend
       {'I', {continuous}, false},                 // distress: continuous sounding
       {'J', {S, S, S, D, D, D, S, S, S}, false},  // distress: SOS as one group
+      {'K', {S, P, S}, false},                    // 35(g) at anchor in fog, with her bell
   };
   return cases;
 }
@@ -136,6 +137,9 @@ TEST(WhistlePage, EachSignalIsCaptionedWhileItSounds) {
        "I am in distress and need assistance: a continuous sounding of the "
        "fog-signalling apparatus"},
       {'J', "I am in distress and need assistance: SOS in Morse, sent as one group"},
+      {'K',
+       "one short blast and one prolonged blast and one short blast: I am at anchor: warning "
+       "of my position and of the possibility of collision to an approaching vessel"},
   };
   for (const CaptionCase& c : cases) {
     SCOPED_TRACE(key_name(c.key));
@@ -268,6 +272,36 @@ TEST(WhistlePage, TheLightGoesOutWithoutAMark) {
   }
 }
 
+// The warning of a vessel at anchor is sounded by the page's vessel at anchor: her two anchor
+// lights lit, masthead lights and sidelights out, no wake, the bar's speed box at anchor; once
+// it has sounded she is making way again, every light and the wake as the page opened.
+TEST(WhistlePage, TheWarningOfAVesselAtAnchorIsSoundedAtAnchor) {
+  Framebuffer opened;
+  Framebuffer after;
+  HeadlessSession session([&](Services& services) {
+    open_page(services);
+    opened = services.screen();
+    act_on_whistle_key(services, 'K');
+    after = services.screen();
+  });
+  ASSERT_EQ(session.wait(0.5), Stop::time);
+  const Framebuffer& sounding = session.screen();
+  EXPECT_EQ(attribute_at(sounding, {87.5, 173.5}), white);       // beam view, after anchor light
+  EXPECT_EQ(attribute_at(sounding, {215.5, 188.5}), white);      // beam view, forward anchor light
+  EXPECT_EQ(attribute_at(sounding, {212.5, 192.5}), night_sky);  // forward masthead light out
+  EXPECT_EQ(attribute_at(sounding, {108.5, 179.5}), black);      // starboard sidelight out
+  EXPECT_EQ(trimmed(text_at(sounding, {13, 56}, 12)), " At Anchor");
+  ASSERT_EQ(session.finish(), Stop::ended);
+  EXPECT_EQ(trimmed(text_at(after, {13, 56}, 12)), " Making way");
+  const PixelPoint mark_line = opened.to_pixel({0, whistle_mark_band.from.y});
+  const PixelPoint bar = opened.to_pixel({0, 141});
+  for (int y = mark_line.y + 1; y <= bar.y; ++y) {
+    for (int x = 0; x < Framebuffer::width; ++x) {
+      ASSERT_EQ(after.attribute_at(x, y), opened.attribute_at(x, y)) << "pixel " << x << ", " << y;
+    }
+  }
+}
+
 // While a signal sounds the vessel box names it under the vessel and the rule box gives its
 // rule; before any signal the box names the light and the rule is 34.
 TEST(WhistlePage, TheBarNamesTheSignalWhileItSounds) {
@@ -285,7 +319,8 @@ TEST(WhistlePage, TheBarNamesTheSignalWhileItSounds) {
   for (const Named& named :
        {Named{'B', "34(a)  Altering to port", "34(a)"},
         Named{'F', "34(c)  Agree to be overtaken", "34(c)"},
-        Named{'H', "34(e)  Nearing a bend", "34(e)"}, Named{'J', "37  DISTRESS, SOS", " 37"}}) {
+        Named{'H', "34(e)  Nearing a bend", "34(e)"}, Named{'J', "37  DISTRESS, SOS", " 37"},
+        Named{'K', "35(g)  With the anchor bell", "35(g)"}}) {
     HeadlessSession session(page_then_key(named.key));
     ASSERT_EQ(session.wait(0.5), Stop::time);
     const Framebuffer& screen = session.screen();
@@ -322,6 +357,11 @@ TEST(WhistlePage, OpensOnAPowerDrivenVesselMakingWayWithTheLightDark) {
   EXPECT_EQ(text_at(screen, {15, 1}, 21), "IN SIGHT, Rule 34(a):");
   EXPECT_EQ(text_at(screen, {21, 28}, 23), "I. Continuous sounding.");
   EXPECT_EQ(glyph_colour(screen, {20, 27}, 18), 4);  // "DISTRESS, Rule 37:"
+  // The warning of a vessel at anchor, on the row left free beside the prompt, says that it
+  // goes with her bell in fog.
+  EXPECT_EQ(text_at(screen, {23, 1}, 52), "AT ANCHOR IN FOG, 35(g): K. Short, prolonged, short.");
+  EXPECT_EQ(glyph_colour(screen, {23, 1}, 24), 4);
+  EXPECT_EQ(text_at(screen, {23, 57}, 17), "Enter your choice");
   // The mark line is clear until a signal sounds.
   EXPECT_EQ(marks_drawn(screen), 0);
 }
@@ -329,14 +369,14 @@ TEST(WhistlePage, OpensOnAPowerDrivenVesselMakingWayWithTheLightDark) {
 // The page's wait takes the signals' keys in either case, the space bar, "S" and "Q", and
 // nothing else.
 TEST(WhistlePage, TakesTheSignalKeysTheSpaceBarSAndQ) {
-  for (const char key : std::string_view("ABCDEFGHIJ SQ")) {
+  for (const char key : std::string_view("ABCDEFGHIJK SQ")) {
     EXPECT_TRUE(whistle_page_accepts(std::string(1, key))) << key_name(key);
   }
-  for (const std::string_view key : {"K", "M", "R", "Z", "1", "", "\r", "AB"}) {
+  for (const std::string_view key : {"L", "M", "R", "Z", "1", "", "\r", "AB"}) {
     EXPECT_FALSE(whistle_page_accepts(key)) << "key \"" << key << '"';
   }
   for (const auto& [typed, expected] :
-       {std::pair{"kq", std::optional<Screen>{}}, std::pair{"mxs", std::optional{Screen::look}}}) {
+       {std::pair{"lq", std::optional<Screen>{}}, std::pair{"mxs", std::optional{Screen::look}}}) {
     std::optional<Screen> next = Screen::main_menu;
     HeadlessSession session([&next](Services& services) {
       services.screen().set_mode();

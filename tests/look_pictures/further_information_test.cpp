@@ -225,6 +225,18 @@ TEST(FurtherInformationText, DraughtBlockGivesTheDefinitionOfRule3h) {
   EXPECT_NE(rows.at(8).find("PRESS <SPACEBAR> TO CONTINUE"), std::string::npos);
 }
 
+// The page of the vessel towed says at what length the towing vessel's whistle is heard behind
+// every tow, and that the tow's own group is given only if she is manned (Rule 35(e)).
+TEST(FurtherInformationText, TowedBlockSaysWhoseWhistleSoundsAndAtWhatLength) {
+  test::LookSession look(Category::towed);
+  look.session.type(" ");
+  ASSERT_EQ(look.session.run(), Stop::idle);
+  const std::vector<std::string> rows = test::row_texts(look.session.screen(), 15, 23);
+  const BlockRows block = block_rows(rows, 15);
+  EXPECT_EQ(test::trimmed(block.lines.at(6)),
+            "Fog 35(e): tug (sounds as <50m) - . .; if manned, last tow - . . .");
+}
+
 // Keys are fetched before each blink, one per pass; only the space bar ends the page, and the
 // keys after it stay queued.
 TEST(FurtherInformationWait, OnlyTheSpaceBarEndsItAndEveryOtherKeyIsDropped) {

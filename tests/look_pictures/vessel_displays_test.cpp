@@ -8,13 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/fog_signals.hpp"
 #include "data/look_categories.hpp"
+#include "data/vessel_displays.hpp"
 #include "look/look_loop.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"
@@ -357,34 +361,95 @@ TEST(VesselDisplays, TheEntryShowsTheFirstDisplay) {
   }
 }
 
-// "I" on a display: the fog line and the tones of its signal at its length.
+// "I" on a display: the fog line, the caption and the tones of its signal, at the length of the
+// vessel whose whistle it is.
+struct Heard {
+  double frequency_hz;
+  double ticks;
+  friend bool operator==(const Heard&, const Heard&) = default;
+};
+
+void PrintTo(const Heard& heard, std::ostream* out) {
+  *out << heard.frequency_hz << " Hz " << heard.ticks << " ticks";
+}
+
 struct FogCase {
   Category category;
   char key;
   std::string line;
-  std::vector<double> pitches_hz;
-  double first_ticks;
+  std::vector<Heard> tones;
+  std::string caption;
 };
 
+// One blast pattern at one pitch: "-" prolonged, "." short.
+std::vector<Heard> blasts(std::string_view pattern, double frequency_hz) {
+  std::vector<Heard> tones;
+  for (const char c : pattern) tones.push_back({frequency_hz, c == '-' ? 80.0 : 20.0});
+  return tones;
+}
+
+std::vector<Heard> joined(std::vector<Heard> first, const std::vector<Heard>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// The rapid ringing of the bell, whatever the vessel's length.
+std::vector<Heard> bell() {
+  std::vector<Heard> tones(static_cast<std::size_t>(ringing_stroke_count),
+                           Heard{bell_freq_hz, ringing_stroke_ticks});
+  tones.push_back({bell_freq_hz, ringing_closing_ticks});
+  return tones;
+}
+
 TEST(VesselDisplays, TheFogSignalIsTheDisplaysAtItsLength) {
+  const std::string other_signal =
+      ", or some other efficient sound signal at intervals of not more than 2 minutes";
+  const std::string small_under_way = "FOG: this or other efficient one <=2 min.";
+  const std::string small_at_anchor = "FOG: <=1 min, or other efficient <=2 min.";
+  const std::string interval = "FOG SIGNAL - Interval:  <= 2 minutes.";
+  // The towing vessel sounds as a vessel of less than 50 m behind every tow, and the manned
+  // vessel towed's group 100 Hz above her.
+  const double tug_hz = 450;
+  const std::string tug_group = "one prolonged blast and two short blasts";
+  const std::string manned_tow =
+      "towing vessel: " + tug_group +
+      ", then vessel towed (the last of the tow), only if manned, immediately after: one "
+      "prolonged blast and three short blasts, every 2 minutes";
+  const std::string unmanned_tow =
+      "only the towing vessel sounds: " + tug_group + ", every 2 minutes";
+  const std::vector<Heard> tug_and_tow =
+      joined(blasts("-..", tug_hz), blasts("-...", tug_hz + 100));
   const std::vector<FogCase> cases = {
-      // 35(j): the other efficient signal, a short blast at the small vessel's pitch.
-      {Category::small_power_driven, 'A', "FOG: other efficient signal <=2 min.", {600}, 20},
-      {Category::small_power_driven, 'D', "FOG: other efficient signal <=2 min.", {600}, 20},
+      // Rule 35(j): under 12 m the signal of her state, 35(a) under way at the under-20 m pitch
+      // and the bell of 35(g) at anchor, or some other efficient signal.
+      {Category::small_power_driven, 'A', small_under_way, blasts("-", 600),
+       "one prolonged blast, every 2 minutes" + other_signal},
+      {Category::small_power_driven, 'B', small_under_way, blasts("-", 600),
+       "one prolonged blast, every 2 minutes" + other_signal},
+      {Category::small_power_driven, 'C', small_under_way, blasts("-", 600),
+       "one prolonged blast, every 2 minutes" + other_signal},
+      {Category::small_power_driven, 'D', small_at_anchor, bell(),
+       "bell rung rapidly for 5 seconds, every minute" + other_signal},
       // As power-driven making way: one prolonged blast.
-      {Category::air_cushion, 'A', "FOG SIGNAL - Interval:  <= 2 minutes.", {450}, 80},
-      {Category::wing_in_ground, 'B', "FOG SIGNAL - Interval:  <= 2 minutes.", {450}, 80},
-      // 35(e): the towing vessel's signal, then the manned tow's one prolonged and three short.
-      {Category::towed,
-       'A',
-       "FOG SIGNAL - Interval:  <= 2 minutes.",
-       {450, 450, 450, 550, 550, 550, 550},
-       80},
-      // An unmanned object: the towing vessel alone.
-      {Category::towed, 'F', "FOG: only the towing vessel sounds.", {180, 180, 180}, 80},
+      {Category::air_cushion, 'A', interval, blasts("-", 450),
+       "one prolonged blast, every 2 minutes"},
+      {Category::wing_in_ground, 'B', interval, blasts("-", 450),
+       "one prolonged blast, every 2 minutes"},
+      // 35(e): the towing vessel's signal, then a manned vessel towed's one prolonged and three
+      // short; an unmanned object: the towing vessel alone. Her pitch is her own, not the tow's.
+      {Category::towed, 'A', "FOG: tug; last of tow if manned; <=2 min.", tug_and_tow, manned_tow},
+      {Category::towed, 'B', "FOG: tug; last of tow if manned; <=2 min.", tug_and_tow, manned_tow},
+      {Category::towed, 'C', "FOG: only the towing vessel sounds.", blasts("-..", tug_hz),
+       unmanned_tow},
+      {Category::towed, 'D', "FOG: only the towing vessel sounds.", blasts("-..", tug_hz),
+       unmanned_tow},
+      {Category::towed, 'E', "FOG: only the towing vessel sounds.", blasts("-..", tug_hz),
+       unmanned_tow},
+      {Category::towed, 'F', "FOG: only the towing vessel sounds.", blasts("-..", tug_hz),
+       unmanned_tow},
       // 35(c): one prolonged and two short, at anchor too.
-      {Category::diving, 'C', "FOG SIGNAL - Interval:  <= 2 minutes.", {300, 300, 300}, 80},
-      {Category::diving, 'D', "FOG SIGNAL - Interval:  <= 2 minutes.", {600, 600, 600}, 80},
+      {Category::diving, 'C', interval, blasts("-..", 300), tug_group + ", every 2 minutes"},
+      {Category::diving, 'D', interval, blasts("-..", 600), tug_group + ", every 2 minutes"},
   };
   for (const FogCase& c : cases) {
     const std::string label = std::string(list_keys(c.category).text()) + " " + c.key;
@@ -393,12 +458,14 @@ TEST(VesselDisplays, TheFogSignalIsTheDisplaysAtItsLength) {
     ASSERT_EQ(look.session.run(), Stop::idle) << label;
     look.session.type("I");
     ASSERT_EQ(look.session.run(), Stop::idle) << label;
-    std::vector<double> pitches;
-    for (const ToneRecord& tone : look.session.tones()) pitches.push_back(tone.frequency_hz);
-    EXPECT_EQ(pitches, c.pitches_hz) << label;
-    ASSERT_FALSE(look.session.tones().empty()) << label;
-    EXPECT_EQ(look.session.tones().front().duration_ticks, c.first_ticks) << label;
+    std::vector<Heard> tones;
+    for (const ToneRecord& tone : look.session.tones()) {
+      tones.push_back({tone.frequency_hz, tone.duration_ticks});
+    }
+    EXPECT_EQ(tones, c.tones) << label;
     EXPECT_EQ(text_at(look.session.screen(), {1, 1}, c.line.size()), c.line) << label;
+    ASSERT_FALSE(look.session.captions().empty()) << label;
+    EXPECT_EQ(look.session.captions().front().words, c.caption) << label;
   }
 }
 

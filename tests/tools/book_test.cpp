@@ -374,8 +374,8 @@ TEST_F(BookTest, EveryPictureIsAPngBesideThePageOfTheSizeItIsShownAt) {
   EXPECT_EQ(look_heights.size(), 1U);
   // 53 entries, 10 fog items, by night and by day the states of the 11 categories, their
   // additional signals, the sailing vessel's states and the 18 displays of the second list's
-  // five vessels, and the 10 whistle signals' marks and vessel.
-  EXPECT_EQ(images.size(), 53U + 10U + (2U * ((10U * 12U) + 4U + 7U + 24U + 18U)) + (2U * 10U));
+  // five vessels, and the 11 whistle signals' marks and vessel.
+  EXPECT_EQ(images.size(), 53U + 10U + (2U * ((10U * 12U) + 4U + 7U + 24U + 18U)) + (2U * 11U));
   std::size_t pngs = 0;
   for (const auto& file : fs::directory_iterator(book())) {
     if (file.path().extension() == ".png") ++pngs;
@@ -458,7 +458,8 @@ std::vector<int> mark_widths(const Rgb& marks) {
 }
 
 // Each whistle signal: its marks as drawn, one for each blast and as long as the blast's kind,
-// its meaning in its own words and who gives it, and the distress signals marked as not Rule 34's.
+// its meaning in its own words and who gives it, the distress signals marked as not Rule 34's,
+// and the warning of a vessel at anchor as a signal in restricted visibility.
 TEST_F(BookTest, EveryWhistleSignalHasItsBlastMarksAndMeaning) {
   const std::string section = element_with_id(html_, "whistle", "section");
   ASSERT_FALSE(section.empty());
@@ -478,6 +479,7 @@ TEST_F(BookTest, EveryWhistleSignalHasItsBlastMarksAndMeaning) {
       {'H', "Rule 34(e): one prolonged", "p"},
       {'I', "Rule 37: continuous sounding", "c"},
       {'J', "Rule 37: SOS in Morse, ... --- ..., sent as one group", "sssdddsss"},
+      {'K', "Rule 35(g): short, prolonged, short", "sps"},
   };
   // Mark widths at twice the size: 5 units of Look's window, two pixels each, drawn with both
   // ends, for a short blast; 15 for a prolonged blast and a dash; 60 for a continuous sounding.
@@ -494,6 +496,8 @@ TEST_F(BookTest, EveryWhistleSignalHasItsBlastMarksAndMeaning) {
         << figure;
     EXPECT_NE(figure.find(as_on_page(signal->given_by)), std::string::npos) << figure;
     EXPECT_EQ(figure.find("A distress signal") != std::string::npos, c.key == 'I' || c.key == 'J')
+        << figure;
+    EXPECT_EQ(figure.find("A signal in restricted visibility") != std::string::npos, c.key == 'K')
         << figure;
     EXPECT_EQ(count_of(figure, "<img "), 2U) << key;
 
