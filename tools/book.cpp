@@ -324,6 +324,13 @@ std::vector<State> additional_signals(tolvane::Category category) {
     for (const tolvane::trawler_page_tables::SignalLine& line :
          tolvane::trawler_page_tables::signal_lines) {
       add(line.text, std::string{'K', line.key});
+      if (tolvane::trawler_page_tables::signal_key_for(line.key)->signal ==
+          tolvane::TrawlerSignal::pair_trawling) {
+        states.back().note =
+            "Seen from ahead: abreast, one net between them, each searchlight "
+            "forward and towards the other. " +
+            std::string(tolvane::trawler_page_tables::searchlight_note);
+      }
     }
   } else if (category == tolvane::Category::towing) {
     add(tolvane::hampered_tow_text, "K");

@@ -3,7 +3,10 @@
 // The 28 light slots of the quiz's night picture. A light code names the colour of each slot;
 // the slots are placed against the quiz outlines: the main-mast column on the bridge mast at
 // x = 150, the side groups beside it, the sidelights just off the ends of the bridge top and
-// the end columns on the masts at x = 88 and x = 213.
+// the end columns on the masts at x = 88 and x = 213. Slot 1 is the light towards outlying
+// gear (Annex I 4(a)): on the port-side outline, heading left, it stands 9 units aft of the
+// left column's red over white (slots 19, 20), 2 to 6 m of a 170-unit hull of 50 to 100 m,
+// lower than the white and higher than the sidelights.
 #pragma once
 
 #include <array>
@@ -19,7 +22,7 @@ inline constexpr std::size_t light_slot_count = 28;
 // clang-format off
 inline constexpr std::array<Point, light_slot_count> light_slots = {{
     //  x    y       slot  group
-    {174, 170},  //  1   top right, beside the masthead (no code lights it)
+    { 94, 140},  //  1   outlying gear, right of and below the left column's red over white
     {147, 165},  //  2   main-mast column, 1st from the top
     {147, 160},  //  3   main-mast column, 2nd
     {147, 155},  //  4   main-mast column, 3rd
@@ -51,5 +54,11 @@ inline constexpr std::array<Point, light_slot_count> light_slots = {{
 // clang-format on
 
 static_assert(all_inside_quiz_picture(light_slots));
+
+// Annex I 4(a): the gear light stands not higher than the all-round white below the red (slot
+// 20) and not lower than the sidelights (slots 17, 18), clear of the left column.
+static_assert(light_slots[0].y <= light_slots[19].y && light_slots[0].y >= light_slots[16].y &&
+              light_slots[0].y >= light_slots[17].y);
+static_assert(light_slots[0].x > light_slots[19].x + 6);
 
 }  // namespace tolvane

@@ -73,11 +73,17 @@ inline constexpr auto signal_lines = std::to_array<SignalLine>({
     {'D',   {20, 10},    "D. Engaged in pair trawling."},
 });
 
+// The note under D: each of the pair directs a searchlight forward and towards the other,
+// which Annex II 2(b) requires of a vessel of 20 m or more and 2(c) leaves optional under 20 m;
+// the picture shows the beams at every length.
+inline constexpr std::string_view searchlight_note = "Searchlight: 20m or more MUST, < 20m MAY.";
+
 // Printed after the signal lines.
 inline constexpr auto page_texts = std::to_array<TextEntry>({
     // row  column  colour  text
     {17,    50,     3,      "H. To see Dayshape."},
     {19,    50,     5,      "K. To leave this menu"},
+    {21,    13,     3,      searchlight_note},
     {23,    30,     14,     "Press key to select . . ."},
 });
 // clang-format on

@@ -31,7 +31,8 @@ void draw_night_lights(Services& services, Point at, VesselMotion motion) {
   draw_all_round_light(services, offset(at, pair::white_light), pair::white);
   draw_all_round_light(services, offset(at, pair::green_light), pair::green);
   if (motion == VesselMotion::making_way) {
-    draw_sectored_light(services, offset(at, pair::sidelight), pair::green);
+    draw_sectored_light(services, offset(at, pair::starboard_sidelight), pair::green);
+    draw_sectored_light(services, offset(at, pair::port_sidelight), pair::red);
   }
 }
 
@@ -39,7 +40,15 @@ void draw_day_signals(Services& services, Point at) {
   for (const FilledBox& box : pair::pair_flag) draw_filled_box(services, at, box);
   draw_segment(services, at, pair::halyard, pair::white, pair::dotted_line);
   draw_two_cones(services, offset(at, pair::cones), pair::black);
-  draw_segment(services, at, pair::cones_line, pair::white);
+}
+
+// The net and its warps, which the trawlers then partly hide.
+void draw_net(Services& services) {
+  for (const Segment& warp : pair::warps) draw_segment(services, warp, pair::white);
+  draw_closed_polyline(services, pair::net, pair::white);
+  for (const Segment& mesh : pair::net_mesh) {
+    draw_segment(services, {0, 0}, mesh, pair::white, pair::dotted_line);
+  }
 }
 
 void draw_wake(Services& services, Point at) {
@@ -57,11 +66,14 @@ void draw_pair_trawling(Services& services, int sky, VesselMotion motion, int le
   const bool night = sky == pair::night;
   services.screen().filled_box(pair::sky.from, pair::sky.to, sky);
   services.screen().filled_box(pair::sea.from, pair::sea.to, pair::sea.colour);
-  if (night) draw_beam(services, pair::first_beam);
+  draw_net(services);
   for (const Point at : pair::trawlers) {
     draw_pair_trawler(services, at.x, at.y, night ? pair::night : pair::day, motion, length);
   }
-  if (night) draw_beam(services, pair::second_beam);
+  if (night) {
+    draw_beam(services, pair::first_beam);
+    draw_beam(services, pair::second_beam);
+  }
 }
 
 void draw_pair_trawler(Services& services, int x, int y, int style, VesselMotion motion,

@@ -78,7 +78,7 @@ constexpr std::array<Picture, vessel_entry_count> pictures = {
     /* 26 */ [](Services& services) { draw_light_code(services, "0000000000000000203000000300"_lights); },
     /* 27 */ [](Services& services) { draw_light_code(services, "0003000300000000210000000000"_lights); },
     /* 28 */ [](Services& services) { draw_light_code(services, "0000000000000000011300000000"_lights); },
-    /* 29 */ [](Services& services) { draw_light_code(services, "0000000000000000011300000030"_lights); },
+    /* 29 */ [](Services& services) { draw_light_code(services, "3000000000000000011300000000"_lights); },
     /* 30 */ [](Services& services) { draw_light_code(services, "0003000000000000200000002300"_lights); },
     /* 31 */ [](Services& services) { draw_light_code(services, "0323000000000000000000000000"_lights); },
     /* 32 */ [](Services& services) { draw_light_code(services, "0000000000000031012300000000"_lights); },

@@ -97,10 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Towing, hampered, starboard quarter: 11 red, 12 white, 13 red, 22 yellow, 23 white.
         ExampleCode{"0000000000131000000006300000",
                     {{135, 150, 1}, {135, 145, 3}, {135, 140, 1}, {85, 130, 6}, {85, 120, 3}}},
-        // Slot 1 is painted like every other slot, although no code of the pool lights it.
-        // These two codes light the slots the pool's examples leave out.
+        // These two codes light the slots the pool's examples leave out, slot 1 (the gear
+        // light) among them.
         ExampleCode{"3120063012000000000000000000",
-                    {{174, 170, 3},
+                    {{94, 140, 3},
                      {147, 165, 1},
                      {147, 160, 2},
                      {147, 145, 6},
@@ -158,7 +158,7 @@ TEST(LightCode, ShortCodesAndNonDigitsPaintBlack) {
     fill_screen(services, backdrop);
     draw_light_code(services, "33");
   });
-  EXPECT_EQ(attribute_at(short_code, {177, 171}), 3);  // slot 1
+  EXPECT_EQ(attribute_at(short_code, {97, 141}), 3);   // slot 1
   EXPECT_EQ(attribute_at(short_code, {150, 166}), 3);  // slot 2
   EXPECT_EQ(attribute_at(short_code, {150, 161}), 0);  // slot 3, the first past the end
   EXPECT_EQ(attribute_at(short_code, {213, 121}), 0);  // slot 28
@@ -182,7 +182,7 @@ TEST(LightCode, ShortCodesAndNonDigitsPaintBlack) {
     const Point p = light_slots.at(static_cast<std::size_t>(slot - 1));
     EXPECT_EQ(attribute_at(odd_characters, {p.x + 3.0, p.y + 1.0}), 0) << "slot " << slot;
   }
-  EXPECT_EQ(attribute_at(odd_characters, {177, 171}), 3);  // slot 1
+  EXPECT_EQ(attribute_at(odd_characters, {97, 141}), 3);   // slot 1
   EXPECT_EQ(attribute_at(odd_characters, {150, 161}), 3);  // slot 3
 }
 

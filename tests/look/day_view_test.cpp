@@ -359,15 +359,15 @@ TEST(TrawlerByDay, PairTrawlingShowsTheDayPictureInstead) {
     SCOPED_TRACE(loop_keys);
     const test::VisitEnd end = trawler_day(loop_keys, "KD");
     EXPECT_EQ(attribute_at(end.screen, {160, 230}), day_sky);
-    EXPECT_EQ(attribute_at(end.screen, {90, 154}), green) << "the first trawler's hull";
-    EXPECT_EQ(attribute_at(end.screen, {76, 159}), yellow) << "its wheelhouse";
-    EXPECT_EQ(attribute_at(end.screen, {113, 178}), red) << "its flag";
+    EXPECT_EQ(attribute_at(end.screen, {95, 166}), green) << "the first trawler's hull";
+    EXPECT_EQ(attribute_at(end.screen, {95, 180}), yellow) << "its wheelhouse";
+    EXPECT_EQ(attribute_at(end.screen, {105, 193}), red) << "its flag";
     // None of the three views nor their shapes, no beams.
-    EXPECT_EQ(attribute_at(end.screen, {35, 175}), day_sky);
+    EXPECT_EQ(attribute_at(end.screen, {35, 185}), day_sky);
     for (const WorldPoint p : upper_cones) EXPECT_EQ(attribute_at(end.screen, p), day_sky);
-    EXPECT_EQ(attribute_at(end.screen, {145, 153}), sea);
-    // The wake only while making way.
-    EXPECT_EQ(shows_wake(end.screen), loop_keys.empty());
+    EXPECT_EQ(attribute_at(end.screen, {135, 158}), sea);
+    // The bow waves only while making way.
+    EXPECT_EQ(test::has_colour_in(end.screen, {65, 156}, {255, 159.5}, white), loop_keys.empty());
     EXPECT_FALSE(shows_cables(end.screen));
   }
 }

@@ -76,6 +76,11 @@ void expect_page(const Framebuffer& screen, char chosen) {
   EXPECT_EQ(glyph_colour(screen, {17, 50}, 19), 3);
   EXPECT_EQ(text_at(screen, {19, 50}, 21), "K. To leave this menu");
   EXPECT_EQ(glyph_colour(screen, {19, 50}, 21), 5);
+  // Under the pair-trawling line, the lengths the searchlight is required and optional at
+  // (Annex II 2(b), 2(c)); the picture shows it at every length.
+  const std::string searchlight = "Searchlight: 20m or more MUST, < 20m MAY.";
+  EXPECT_EQ(text_at(screen, {21, 13}, searchlight.size()), searchlight);
+  EXPECT_EQ(glyph_colour(screen, {21, 13}, searchlight.size()), 3);
   EXPECT_EQ(text_at(screen, {23, 30}, 25), "Press key to select . . .");
   EXPECT_EQ(glyph_colour(screen, {23, 30}, 25), 14);
 }

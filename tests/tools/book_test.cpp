@@ -411,6 +411,17 @@ TEST_F(BookTest, ThePurseSeinerShowsOneYellowLightOfEachPairAndSaysTheyFlash) {
   EXPECT_EQ(count_of(html_, "flash alternately"), 1U);
 }
 
+// The pair trawlers' caption says how the picture shows them and at which lengths the
+// searchlight is required and optional (Annex II 2(b), 2(c)), as the trawlers' page does.
+TEST_F(BookTest, ThePairTrawlersCaptionSaysWhenTheSearchlightIsRequired) {
+  const std::string trawler = element_with_id(html_, "look-D", "section");
+  EXPECT_NE(trawler.find("Rule 26b<br>Seen from ahead: abreast, one net between them, each "
+                         "searchlight forward and towards the other. Searchlight: 20m or more "
+                         "MUST, &lt; 20m MAY.</figcaption>"),
+            std::string::npos);
+  EXPECT_EQ(count_of(html_, "Searchlight: 20m or more MUST"), 1U);
+}
+
 // The PNG's pixels, RGB, row by row.
 struct Rgb {
   int width = 0;
