@@ -303,7 +303,7 @@ TEST_F(BookTest, EveryLookCategoryHasItsRuleTextAndEveryState) {
   }
   const std::string towed = element_with_id(html_, "look-ND", "section");
   EXPECT_NE(towed.find("<b>Dracone.</b> <span class=\"keys\">keys D, by day H"), std::string::npos);
-  EXPECT_NE(towed.find("Length &gt;=100m \xC2\xB7 Speed &gt;200m \xC2\xB7 Rule 24g"),
+  EXPECT_NE(towed.find("Length &gt;100m \xC2\xB7 Tow &gt;200m \xC2\xB7 Rule 24g"),
             std::string::npos);
   const std::string hovercraft = element_with_id(html_, "look-NB", "section");
   EXPECT_NE(hovercraft.find("120 flashes a minute or more; the picture shows it lit."),
