@@ -183,8 +183,8 @@ std::string fog_section(PictureWriter& pictures) {
 // ---------------------------------------------------------------------------------------------
 // Look.
 
-// What the information bar under the picture strip says, as read from the screen, and the
-// heading of its mode box as the category's menu writes it.
+// What the information bar under the picture strip says, its mode box's heading included, as
+// read from the screen.
 struct Bar {
   std::string vessel;
   std::string length;
@@ -193,17 +193,7 @@ struct Bar {
   std::string rule;
 };
 
-std::string mode_heading_of(tolvane::Category category) {
-  if (category == tolvane::sheet::sailing_category) {
-    return std::string(tolvane::sailing_info_bar_label);
-  }
-  const std::string_view heading = category == tolvane::Category::towing
-                                       ? tolvane::towing_menu_texts.back().text
-                                       : tolvane::speed_bar_heading.text;
-  return book::strip_colon(book::collapse_blanks(heading));
-}
-
-Bar read_bar(const Framebuffer& screen, tolvane::Category category) {
+Bar read_bar(const Framebuffer& screen) {
   namespace bar = tolvane::look_screen_geometry;
   const tolvane::TextGrid grid = tolvane::read_text_grid(screen);
   const std::string& top = grid.at(tolvane::vessel_name_first_row - 1);
@@ -222,8 +212,8 @@ Bar read_bar(const Framebuffer& screen, tolvane::Category category) {
   constexpr int end = Framebuffer::text_columns;
   return {
       book::collapse_blanks(cut(top, vessel, length - 1) + " " + cut(bottom, vessel, length - 1)),
-      cut(bottom, length, mode - 1), mode_heading_of(category), cut(bottom, mode, rule - 1),
-      cut(bottom, rule, end)};
+      cut(bottom, length, mode - 1), book::strip_colon(cut(top, mode, rule - 1)),
+      cut(bottom, mode, rule - 1), cut(bottom, rule, end)};
 }
 
 // "Length >=50m · Speed Making way · Rule 23", leaving out a box the state leaves empty.
@@ -264,7 +254,7 @@ std::string state_figure(PictureWriter& pictures, tolvane::Category category, co
                          char day_key, std::string_view css_class = "state") {
   const Framebuffer night = night_screen(category, state);
   const Framebuffer day = tolvane::sheet::after_keys(category, state.keys + day_key);
-  const Bar bar = read_bar(night, category);
+  const Bar bar = read_bar(night);
   const Crop crop = tolvane::sheet::picture_and_bar_crop();
   const std::string what = bar.vessel + ", " + state.name;
   const Image night_image =
@@ -434,6 +424,29 @@ std::string sailing_section(PictureWriter& pictures) {
   return html + "</section>\n";
 }
 
+// The pages on the smallest lengths, each under the bar's length label it follows and the
+// vessel it is for.
+std::string length_pages_section() {
+  std::string html =
+      "<section class=\"category\" id=\"look-lengths\">\n<h3>At the smallest lengths</h3>\n"
+      "<p>The further information goes on with these pages while the information bar shows "
+      "the length.</p>\n";
+  for (const tolvane::LengthInformationPage& page : tolvane::length_information_pages) {
+    std::string vessel = "every vessel";
+    if (page.only_for == tolvane::sheet::sailing_category) {
+      vessel = "the " + book::collapse_blanks(tolvane::sailing_vessel_name);
+    } else if (page.only_for) {
+      vessel = book::look_entry_name(tolvane::look_entry_for(*page.only_for).value());
+    }
+    html += "<h4>" +
+            book::escape(joined(
+                "Length ", book::collapse_blanks(tolvane::length_label_text(page.length_class)),
+                ", ", vessel)) +
+            "</h4>\n" + rule_text(page.lines);
+  }
+  return html + "</section>\n";
+}
+
 std::string look_section(PictureWriter& pictures) {
   std::string html =
       "<section id=\"look\">\n<h2>Look</h2>\n"
@@ -445,7 +458,7 @@ std::string look_section(PictureWriter& pictures) {
     if (entry.category == tolvane::Category::fishing) html += sailing_section(pictures);
     html += look_category_section(pictures, entry);
   }
-  return html + "</section>\n";
+  return html + length_pages_section() + "</section>\n";
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,7 +7,8 @@
 // hampered tow; the fishing vessel's purse-seine flashes and gear light. Also one whole Look
 // screen. By day: every category's day view in each state, the trawler's and the fishing
 // vessel's day signals, the trawler's page with pair trawling by night and by day, every
-// further-information page and the four getting-started pages, and one whole day screen. The
+// further-information page, the pages on the smallest lengths that follow it, the four
+// getting-started pages, and one whole day screen. The
 // sailing vessel's page has sheets of its own in sailing/: every length and mode by night, each
 // of them after every other mode, the day signals, the additional lights and the fog signals,
 // and the whole page. The whistle-signals page has its own in signals/: the page, each signal
@@ -25,9 +26,12 @@
 #include <vector>
 
 #include "contact_sheet.hpp"
+#include "data/further_information_pages.hpp"
 #include "data/geometry.hpp"
 #include "data/look_entries.hpp"
 #include "data/look_menus.hpp"
+#include "data/look_tables.hpp"
+#include "data/sailing_page_tables.hpp"
 #include "data/vessel_displays.hpp"
 #include "look_visit.hpp"
 #include "platform/command_line.hpp"
@@ -223,6 +227,43 @@ std::vector<Shot> further_information_shots() {
   shots.reserve(categories.size());
   for (const CategorySheet& sheet : categories) {
     shots.push_back(further_information_shot(sheet.category));
+  }
+  return shots;
+}
+
+// The key that chooses the length class: on the sailing page its own keys, in the option menus
+// "A" to "D".
+char length_key_of(Category category, int length_class) {
+  if (category == sailing_category) {
+    for (const tolvane::SailingLength& length : tolvane::sailing_lengths) {
+      if (length.length == length_class) return length.key;
+    }
+  }
+  const std::optional<std::size_t> index = tolvane::length_class_index(length_class);
+  return static_cast<char>('A' + static_cast<int>(index.value_or(0)));
+}
+
+// Each page on the smallest lengths, reached by its length key and as many presses of the
+// space bar as it stands after the category's own page: a page for every category on the
+// power-driven vessel, the sailing vessel's on her page.
+std::vector<Shot> length_information_shots() {
+  std::vector<Shot> shots;
+  for (std::size_t i = 0; i < tolvane::length_information_pages.size(); ++i) {
+    const tolvane::LengthInformationPage& page = tolvane::length_information_pages[i];
+    const Category category = page.only_for.value_or(Category::power_driven);
+    std::string keys(1, length_key_of(category, page.length_class));
+    keys += ' ';
+    for (std::size_t before = 0; before <= i; ++before) {
+      if (tolvane::shows_length_page(tolvane::length_information_pages[before], category,
+                                     page.length_class)) {
+        keys += ' ';
+      }
+    }
+    const std::size_t spaces = keys.size() - 1;
+    shots.push_back({std::string(tolvane::list_keys(category).text()) + " " + keys.front() +
+                         " space x" + std::to_string(spaces) + ": " +
+                         std::string(tolvane::length_label_text(page.length_class)),
+                     after_keys(category, keys)});
   }
   return shots;
 }
@@ -470,6 +511,9 @@ bool write_sheets(const std::filesystem::path& directory) {
   written = write_whole_screens(trawler_page_shots(), 2, directory / "trawler-page.png") && written;
   written =
       write_whole_screens(further_information_shots(), 3, directory / "further-information.png") &&
+      written;
+  written =
+      write_whole_screens(length_information_shots(), 3, directory / "length-information.png") &&
       written;
   written =
       write_whole_screens(getting_started_shots(), 3, directory / "getting-started.png") && written;

@@ -18,7 +18,7 @@ constexpr std::array<TextEntry, 8> end_texts = {{
     {12,    22,     2,      "A teaching program on the lights, day shapes"},
     {13,    22,     2,      "and fog signals that vessels show and sound:"},
     {14,    22,     15,     "THE COLLISION REGULATIONS 1972"},
-    {15,    22,     2,      "as in force on 1st June 1983."},
+    {15,    22,     2,      "as amended."},
     {16,    22,     2,      "Version " TOLVANE_VERSION " - keep a good lookout."},
 }};
 // clang-format on

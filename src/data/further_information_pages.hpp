@@ -53,7 +53,7 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
     // category                         mode key     column
     {Category::power_driven,            no_mode_key, short_line_column, {
         "The term POWER DRIVEN  VESSEL  means",
-        "any vessel powered by machinery.",
+        "any vessel propelled by machinery.",
         "An air-cushion vessel when  operating",
         "in the  non-displacement  mode  shall",
         "in addition to the above lights  show",
@@ -65,10 +65,10 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
         "The term SAILING  VESSEL  means  any",
         "vessel  under  sail  provided   that",
         "propelling machinery, if fitted,  is",
-        "NOT being used.",
-        "She may show  additional  all  round",
-        "red & green lights if she  is  using",
-        "sidelights & not a combined lantern.",
+        "NOT being used. Under way she may show,",
+        "in addition to her sidelights and sternlight, two",
+        "all-round lights, red over green, at or near the top",
+        "of the mast; not with the combined lantern of 25(b).",
     }},
     // Motor sailing.
     {Category::sailing,                 'K',         short_line_column, {
@@ -131,10 +131,10 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
     }},
     {Category::trawler,                 no_mode_key, short_line_column, {
         "A vessel when engaged in TRAWLING, by",
-        "which is meant the  dragging  through ",
-        "the water  of a dredge  net  or other",
-        "apparatus   which   will    restrict ",
-        "manoeuvrability.",
+        "which is meant the dragging through the",
+        "water of a dredge net or other apparatus",
+        "used as a fishing appliance. (Rule 26b)",
+        "",
         "",
         "",
     }},
@@ -248,15 +248,84 @@ inline constexpr auto further_information_blocks = std::to_array<FurtherInformat
     }},
     {Category::diving,                  no_mode_key, long_line_column, {
         "Rule 27(d): a vessel engaged in DIVING operations shows red-white-",
-        "red all-round lights, two reds on the side of the obstruction and",
-        "two greens on the side another vessel may pass; by day ball-",
-        "diamond-ball, two balls and two diamonds; making way also her",
-        "masthead lights, sidelights and sternlight; at anchor these, not",
-        "the anchor lights. 27(e): too small for that, red-white-red where",
-        "best seen and a rigid replica of flag A at least 1m high.",
+        "red all-round lights, two reds on the obstructed side, two greens",
+        "on the side another may pass; by day ball-diamond-ball, two balls",
+        "and two diamonds; making way also her masthead lights, sidelights",
+        "and sternlight. At anchor she shows the lights or shapes of 27(d)",
+        "instead of the lights or shape of Rule 30. 27(e): too small for",
+        "that: red-white-red, a rigid replica of flag A at least 1m high.",
     }},
 });
 // clang-format on
+
+// Pages on what the rules ask less of the smallest vessels, shown one after another after the
+// block while the bar shows their length: every vessel at "< 20m" (a class that holds vessels
+// under 12 m and under 7 m too), the sailing page's vessel at "< 12m" and "<  7m" also.
+using InformationLines = std::array<std::string_view, further_information_line_count>;
+
+struct LengthInformationPage {
+  int length_class = 20;
+  // The one category the page is for; none: every category shown at that length.
+  std::optional<Category> only_for;
+  InformationLines lines;
+};
+
+inline constexpr int length_information_column = long_line_column;
+
+// clang-format off
+inline constexpr InformationLines rule_35i_lines = {
+    "Rule 35(i): a vessel of 12m or more but less than 20m is not",
+    "obliged to give the bell signals of Rule 35(g) and (h), at anchor",
+    "and aground; but if she does not, she makes some other efficient",
+    "sound signal at intervals of not more than 2 minutes. Her whistle",
+    "signals of Rule 35(a) to (f) still apply.",
+    "The bar's \"< 20m\" holds vessels of less than 12m too: for them",
+    "Rule 35(j) follows.",
+};
+inline constexpr InformationLines rule_35j_lines = {
+    "Rule 35(j): a vessel of less than 12m is not obliged to give the",
+    "sound signals of Rule 35(a) to (h), but if she does not, she makes",
+    "some other efficient sound signal at intervals of not more than 2",
+    "minutes.",
+    "",
+    "",
+    "",
+};
+inline constexpr InformationLines rules_30e_30f_lines = {
+    "Rule 30(e): a vessel of less than 7m at anchor, not in or near a",
+    "narrow channel, fairway or anchorage, or where other vessels",
+    "normally navigate, is not required to show the anchor lights or",
+    "ball of Rule 30(a) and (b). Rule 30(f): a vessel of less than 12m",
+    "aground is not required to show the two all-round red lights and",
+    "three balls of Rule 30(d)(i) and (ii); she still shows her anchor",
+    "light of Rule 30(a) or (b).",
+};
+inline constexpr InformationLines rules_25d_30e_lines = {
+    "Rule 25(d)(i): a sailing vessel of less than 7m shall, if",
+    "practicable, show the lights of Rule 25(a) or (b), but if she does",
+    "not, she shall have ready at hand an electric torch or lighted",
+    "lantern showing a white light, exhibited in sufficient time to",
+    "prevent collision. Rule 30(e): at anchor, not in or near a narrow",
+    "channel, fairway or anchorage or where other vessels normally",
+    "navigate, she need not show the anchor lights or ball.",
+};
+
+// In the order shown.
+inline constexpr auto length_information_pages = std::to_array<LengthInformationPage>({
+    // length  only for            lines
+    {20,       std::nullopt,       rule_35i_lines},
+    {20,       std::nullopt,       rule_35j_lines},
+    {20,       std::nullopt,       rules_30e_30f_lines},
+    {12,       Category::sailing,  rule_35j_lines},
+    {7,        Category::sailing,  rules_25d_30e_lines},
+    {7,        Category::sailing,  rule_35j_lines},
+});
+// clang-format on
+
+[[nodiscard]] constexpr bool shows_length_page(const LengthInformationPage& page, Category category,
+                                               int length_class) {
+  return page.length_class == length_class && (!page.only_for || *page.only_for == category);
+}
 
 // The block for the category and mode key: the category's block of that mode key if it has
 // one, else its first block; nothing for a category without blocks.
@@ -318,6 +387,17 @@ namespace further_information_checks {
 
 static_assert(further_information_checks::blocks_fit_their_columns());
 static_assert(further_information_checks::blocks_are_unique());
+static_assert([] {
+  for (const LengthInformationPage& page : length_information_pages) {
+    for (const std::string_view line : page.lines) {
+      if (length_information_column + static_cast<int>(line.size()) - 1 >
+          Framebuffer::text_columns) {
+        return false;
+      }
+    }
+  }
+  return true;
+}());
 static_assert(further_information_checks::every_category_has_a_block());
 static_assert(further_information_checks::mode_shown(Category::sailing, no_mode_key) == 'J',
               "the sailing text until a mode is chosen");

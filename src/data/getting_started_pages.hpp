@@ -55,10 +55,11 @@ inline constexpr auto getting_started_page_2 = std::to_array<TextEntry>({
     // row  column  colour  text
     {15,    30,     14,     "The Screen Explained"},
     {17,    10,     2,      "The above screen shows what you would first see if you had selected"},
-    {18,    10,     2,      "a Vessel Restricted in its ability to Manoeuvre.  For  all  vessels"},
-    {19,    10,     2,      "other than sailing vessels it will always start with  a  vessel  of"},
-    {20,    10,     2,      "50  metres  or more in length, making way.  You  can  change  this,"},
-    {21,    10,     2,      "see its day shape or hear its fog signal."},
+    {18,    10,     2,      "a Vessel Restricted in its ability to Manoeuvre.  Each vessel of the"},
+    {19,    10,     2,      "first list starts at 50 metres or more in length, making way;  the"},
+    {20,    10,     2,      "vessel aground starts aground, the sailing vessel under 50m, sailing."},
+    {21,    10,     2,      "The second list starts each vessel with her first display, at its own"},
+    {22,    10,     2,      "length.  You can change this, see its day shape or hear its fog signal."},
 });
 
 inline constexpr auto getting_started_page_3 = std::to_array<TextEntry>({

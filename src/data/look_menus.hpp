@@ -11,6 +11,7 @@
 
 #include "data/geometry.hpp"
 #include "data/look_categories.hpp"
+#include "data/look_label_texts.hpp"
 #include "data/screen_colours.hpp"
 #include "data/text_layout.hpp"
 
@@ -108,7 +109,7 @@ enum class SpeedKeys : std::uint8_t {
 };
 
 // The length column as the speed keys ask for it: its heading, the lines under it, and the
-// texts printed over them, which end with the information bar's heading.
+// texts printed over them.
 struct OptionMenuColumns {
   SpeedKeys speed_keys = SpeedKeys::motion;
   std::string_view heading;
@@ -134,28 +135,29 @@ inline constexpr std::array<std::string_view, 4> length_and_speed_lines = {
     " D. Less than 20m.",
 };
 
-// The towing vessel's tow lines over the speed column, and the bar's heading.
-inline constexpr std::array<TextEntry, 5> towing_menu_texts = {{
+// The towing vessel's tow lines over the speed column.
+inline constexpr std::array<TextEntry, 4> towing_menu_texts = {{
     // row  column  colour  text
     {15,    27,     4,      "TOW:  "},
     {16,    28,     2,      "E. 200 metres  or  less."},
     {17,    28,     2,      "F. Over 200 metres."},
     {18,    28,     2,      "G. Alongside or Pushing."},
-    {12,    54,     3,      "Tow:  "},
 }};
 
-// Every other category, the vessel aground included.
+// The heading of the bar's third box, printed with the option menu: "Tow:" over a tow's
+// length, the towing vessel's and the vessel or object towed's; "Speed:" over every other
+// mode, the vessel aground's included.
 inline constexpr TextEntry speed_bar_heading = {12, 54, 3, "Speed:"};
-inline constexpr std::array<TextEntry, 1> speed_bar_texts = {speed_bar_heading};
+inline constexpr TextEntry tow_bar_heading   = {12, 54, 3, "Tow:  "};
 
 inline constexpr std::string_view displays_heading = "SHOWING:";
 
 inline constexpr std::array<OptionMenuColumns, 4> option_menu_columns = {{
     // speed keys         heading                    lines                    over them
-    {SpeedKeys::motion,   length_and_speed_heading,  length_and_speed_lines,  speed_bar_texts},
+    {SpeedKeys::motion,   length_and_speed_heading,  length_and_speed_lines,  {}},
     {SpeedKeys::tow,      length_and_speed_heading,  length_and_speed_lines,  towing_menu_texts},
-    {SpeedKeys::none,     aground_length_heading,    aground_length_lines,    speed_bar_texts},
-    {SpeedKeys::displays, displays_heading,          {},                      speed_bar_texts},
+    {SpeedKeys::none,     aground_length_heading,    aground_length_lines,    {}},
+    {SpeedKeys::displays, displays_heading,          {},                      {}},
 }};
 
 inline constexpr TextEntry trawler_menu_text = {22, 28, 2, "K. Additional Signals."};
@@ -232,17 +234,26 @@ inline constexpr std::string_view hampered_tow_text = "K. Hampered by Tow.";
   return option_menu_columns.front();
 }
 
-// Each kind of speed keys has its own row, and each row's texts end with the bar's heading.
+// Each kind of speed keys has its own row.
 static_assert([] {
   for (const SpeedKeys keys :
        {SpeedKeys::motion, SpeedKeys::tow, SpeedKeys::none, SpeedKeys::displays}) {
-    const OptionMenuColumns& columns = option_menu_columns_for(keys);
-    if (columns.speed_keys != keys || columns.texts.empty()) return false;
-    const TextEntry& bar = columns.texts.back();
-    if (bar.row != speed_bar_heading.row || bar.column != speed_bar_heading.column) return false;
+    if (option_menu_columns_for(keys).speed_keys != keys) return false;
   }
   return true;
 }());
+
+// The bar's third-box heading over the mode a vessel starts in: modes 7 to 9 describe a tow.
+[[nodiscard]] constexpr const TextEntry& mode_box_heading(LookMode mode) {
+  const bool tow = mode == LookMode::alongside || mode == LookMode::tow_over_200m ||
+                   mode == LookMode::tow_200m_or_less;
+  return tow ? tow_bar_heading : speed_bar_heading;
+}
+
+// Both headings take the same cell and blank what the other wrote.
+static_assert(tow_bar_heading.row == speed_bar_heading.row &&
+              tow_bar_heading.column == speed_bar_heading.column &&
+              tow_bar_heading.text.size() == speed_bar_heading.text.size());
 
 // On the first dot of "Press key to select your option...".
 inline constexpr TextCell option_menu_marker = {23, 51};

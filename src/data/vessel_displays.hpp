@@ -8,6 +8,7 @@
 // a light-column code.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -285,6 +286,19 @@ inline constexpr auto vessel_displays = std::to_array<VesselDisplay>({
     {Category::diving,              'D', 12,     LookMode::stopped,          VesselMotion::stopped,     " 27e", 3,   Hull::diving_tender,     tender_lights,                    tender_flag},
 });
 
+// The length box's text of the displays whose length class's label would not say the length
+// shown: an object towed over 100 m long "exceeds 100 metres" (Rule 24(g)(iii)), where the
+// class's ">=100m" would take in one of exactly 100 m. Every other display shows its class's.
+struct DisplayLengthText {
+  Category category = Category::towed;
+  char key = 'A';
+  std::string_view text;
+};
+inline constexpr auto display_length_texts = std::to_array<DisplayLengthText>({
+    // category         key  text
+    {Category::towed,   'F', ">100m"},
+});
+
 // clang-format on
 
 }  // namespace tolvane::vessel_display_tables
@@ -322,6 +336,15 @@ inline constexpr std::array fog_sounders = {
     if (display.category == category && display.key == key) return &display;
   }
   return nullptr;
+}
+
+// What the bar's length box shows for the display.
+[[nodiscard]] constexpr std::string_view display_length_text(const VesselDisplay& display) {
+  for (const vessel_display_tables::DisplayLengthText& own :
+       vessel_display_tables::display_length_texts) {
+    if (own.category == display.category && own.key == display.key) return own.text;
+  }
+  return length_label_text(display.length_class);
 }
 
 // The display a category's entry picture shows: its first.
@@ -379,6 +402,22 @@ constexpr bool rules_fit_their_box() {
   return true;
 }
 
+// Every display's length box has a text, no longer than the class labels', and every text of
+// its own belongs to a display.
+constexpr bool length_texts_fit_their_box() {
+  for (const vessel_display_tables::DisplayLengthText& own :
+       vessel_display_tables::display_length_texts) {
+    if (vessel_display(own.category, own.key) == nullptr) return false;
+  }
+  std::size_t widest = 0;
+  for (const LengthLabel& label : length_labels) widest = std::max(widest, label.text.size());
+  for (const VesselDisplay& display : vessel_displays) {
+    const std::string_view text = display_length_text(display);
+    if (text.empty() || text.size() > widest) return false;
+  }
+  return true;
+}
+
 // Each display has its line in the option menu, " A." for "A", in the order of the keys, and
 // each line its display.
 constexpr bool menu_lines_name_the_displays() {
@@ -407,6 +446,7 @@ static_assert(vessel_display_checks::keys_run_from_a());
 static_assert(vessel_display_checks::lights_in_picture_strip());
 static_assert(vessel_display_checks::flashing_lights_are_discs());
 static_assert(vessel_display_checks::rules_fit_their_box());
+static_assert(vessel_display_checks::length_texts_fit_their_box());
 static_assert(vessel_display_checks::menu_lines_name_the_displays());
 // Every whistle sounds at one of the Look lengths, each a pitch of its own.
 static_assert([] {

@@ -21,7 +21,7 @@ constexpr std::array<TextEntry, 24> welcome_texts = {{
     {3,     5,      2,      "Welcome to the program ! It is designed to  help  you  to  improve"},
     {4,     5,      2,      "your recognition of the lights,shapes and fog signals  of  vessels"},
     {5,     5,      2,      "as  required  by  the  INTERNATIONAL  REGULATIONS  FOR  PREVENTING"},
-    {6,     5,      2,      "COLLISIONS   AT   SEA  1972  (as  in  force  on  1st  June  1983)."},
+    {6,     5,      2,      "COLLISIONS   AT   SEA  1972  (as  amended)."},
     {8,     10,     2,      "The program is in two parts:"},
     {9,     10,     14,     "1. LOOK - "},
     {9,     20,     2,      "You can select a vessel, see its lights, day shapes"},

@@ -34,6 +34,10 @@ void show_length_label(Services& services, int length_class) {
   show_in_box(services, length_box, length_label_text(length_class));
 }
 
+void show_length_text(Services& services, std::string_view text) {
+  show_in_box(services, length_box, text);
+}
+
 void show_mode_label(Services& services, LookMode mode) {
   show_in_box(services, mode_box, mode_label_text(mode));
 }

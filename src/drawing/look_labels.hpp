@@ -18,6 +18,8 @@ class Services;
 void show_vessel_name(Services& services, std::string_view line_1, std::string_view line_2);
 // The length class's text (">=100m" ... "<  7m") at row 13, column 44.
 void show_length_label(Services& services, int length_class);
+// A length text of its own (">100m") in the same box.
+void show_length_text(Services& services, std::string_view text);
 // The mode's text at row 13, column 56; LookMode::none leaves the box empty.
 void show_mode_label(Services& services, LookMode mode);
 // The rule text as given (" 29", "27f") at row 13, column 71.

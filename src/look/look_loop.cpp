@@ -194,8 +194,9 @@ void draw_towing(Services& services, LookLoopState& state) {
 // The category's page of further information over the menu area, then the option menu again
 // with the fishing toggle lines that are on in white.
 void show_further_information(Services& services, LookLoopState& state) {
-  // The purse-seine lights go on flashing while the page waits.
+  // The purse-seine lights go on flashing while the pages wait.
   further_information(services, state.category, no_mode_key, purse_seine_flash(services, state));
+  length_information(services, state.category, state.length, purse_seine_flash(services, state));
   option_menu(services, state.category);
   if (state.purse_seining == PurseSeining::on) {
     print_at(services, purse_seining_cell, chosen_colour, purse_seining_text);

@@ -180,6 +180,7 @@ std::optional<Screen> act_on_sailing_key(Services& services, SailingPageState& s
 void show_further_information_page(Services& services, const SailingPageState& state) {
   // The page of the last mode chosen; it leaves the menu area to be drawn again here.
   further_information(services, Category::sailing, state.last_mode_key, {});
+  length_information(services, Category::sailing, state.picture.length, {});
   sailing_menu(services);
 }
 

@@ -42,4 +42,13 @@ void further_information(Services& services, Category category, char mode_key,
   if (block) show_information_lines(services, block->column, block->lines, each_pass);
 }
 
+void length_information(Services& services, Category category, int length_class,
+                        const FlashStep& each_pass) {
+  for (const LengthInformationPage& page : length_information_pages) {
+    if (shows_length_page(page, category, length_class)) {
+      show_information_lines(services, length_information_column, page.lines, each_pass);
+    }
+  }
+}
+
 }  // namespace tolvane

@@ -29,4 +29,10 @@ void show_information_lines(Services& services, int column, std::span<const std:
 void further_information(Services& services, Category category, char mode_key,
                          const FlashStep& each_pass);
 
+// Shows, one after another as show_information_lines does, the pages on the smallest lengths
+// that the category shown at that length class has (see length_information_pages); nothing for
+// any other length.
+void length_information(Services& services, Category category, int length_class,
+                        const FlashStep& each_pass);
+
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look_pictures/option_menu.hpp"
 
+#include <array>
 #include <optional>
 
 #include "data/look_entries.hpp"
@@ -22,6 +23,7 @@ void option_menu(Services& services, Category category) {
   services.screen().print_text(columns.heading, Framebuffer::Newline::yes);
   print_lines(services, {option_menu_first_row + 1, 1}, option_entry_colour, columns.lines);
   print_entries(services, columns.texts);
+  print_entries(services, std::array{mode_box_heading(entry ? entry->mode : LookMode::none)});
   print_entries(services, common_menu_texts);
   if (entry) print_entries(services, entry->menu_extras);
 }

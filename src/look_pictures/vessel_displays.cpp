@@ -89,7 +89,7 @@ void draw_flashing_lights(Services& services, const VesselDisplay& display, bool
 }
 
 void show_display_labels(Services& services, const VesselDisplay& display) {
-  show_length_label(services, display.length_class);
+  show_length_text(services, display_length_text(display));
   show_mode_label(services, display.mode);
   show_rule_label(services, display.rule);
 }

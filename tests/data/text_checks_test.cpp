@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts of the program read as prose: every further-information block, getting-started
-// page and Look menu table, taken as one paragraph each, has no word doubled within or across
-// its lines, a blank after every comma and none before it, balanced parentheses, and neither
-// Rule 31 (the seaplanes' rule) cited for the vessel aground nor Rule 24(h) for the vessel not
-// normally engaged in towing. The quiz's pages, Look's name lines and the whistle-signals page
-// are checked the same way.
+// The texts of the program read as prose: every further-information block and page on the
+// smallest lengths, getting-started page and Look menu table, taken as one paragraph each, has no
+// word doubled within or across its lines, a blank after every comma and none before it, balanced
+// parentheses, and neither Rule 31 (the seaplanes' rule) cited for the vessel aground nor Rule
+// 24(h) for the vessel not normally engaged in towing. The quiz's pages, Look's name lines and the
+// whistle-signals page are checked the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,6 +142,10 @@ std::vector<Paragraph> further_information_paragraphs() {
     std::string name = "further information " + std::string(1, category_key(block.category));
     if (block.mode_key != no_mode_key) name += std::string(" mode ") + block.mode_key;
     paragraphs.push_back({name, joined(block.lines)});
+  }
+  for (const LengthInformationPage& page : length_information_pages) {
+    paragraphs.push_back(
+        {"length information " + std::to_string(page.length_class), joined(page.lines)});
   }
   paragraphs.push_back(
       {"further information prompt", joined_entries(std::array{further_information_prompt})});

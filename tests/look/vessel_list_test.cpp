@@ -335,7 +335,8 @@ MenuCase towed_menu() {
   rows[4] = at(rows[4], 1, " D. Dracone.");
   rows[5] = at(rows[5], 1, " E. Object 25m+ broad.");
   rows[6] = at(rows[6], 1, " F. Object >100m long.");
-  return {Category::towed, rows, "Speed:", "ND"};
+  // The bar's third box holds the tow's length, as the towing vessel's does.
+  return {Category::towed, rows, "Tow:  ", "ND"};
 }
 
 MenuCase diving_menu() {

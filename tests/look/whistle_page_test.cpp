@@ -440,13 +440,22 @@ TEST(WhistlePage, TheSpaceBarShowsTheInformationPagesInTurn) {
   ASSERT_EQ(session.finish(), Stop::ended);
   EXPECT_EQ(text_at(session.screen(), {15, 1}, 21), "IN SIGHT, Rule 34(a):");
 
+  // The pages as one text, each run of blanks made one, so that a phrase may run on from one
+  // line to the next.
   std::string all;
-  for (const std::string& page : pages) all += page;
+  for (const std::string& page : pages) {
+    for (const char c : page) {
+      if (c != ' ' || (!all.empty() && all.back() != ' ')) all += c;
+    }
+  }
   for (const std::string_view said :
        {"successive signals at least 10 s", "The light is optional.",
-        "Its pauses between blasts are this program's choice, not",
-        "half a second between the rapid blasts of", "not a signal \"in sight\"",
-        "DISTRESS, Rule 37 and Annex IV, not", "signals of Rule 34",
+        "Its pauses between blasts are this program's choice, not a rule",
+        "half a second between the rapid blasts of", "Rule 34(e), not \"in sight\"",
+        "DISTRESS, Rule 37 and Annex IV 1, not Rule 34",
+        // Annex IV 1(a), which the tone generator cannot sound, named with the sounded ones.
+        "(a) a gun or other explosive signal fired at intervals of about a minute (not sounded)",
+        "(b) a continuous sounding of any fog-signalling apparatus", "(d) SOS in Morse",
         "repeated as the manoeuvre goes on"}) {
     EXPECT_NE(all.find(said), std::string::npos) << said;
   }

@@ -225,10 +225,11 @@ std::vector<DisplayCase> display_cases() {
        {{{92, 160}, black}},
        {}},
       // 24(g)(iii), (iv): longer than 100 m, lights between; a tow over 200 m, a second
-      // diamond as far forward as practicable.
+      // diamond as far forward as practicable. Its length "exceeds 100 metres": ">100m", with
+      // nothing of the class's ">=100m" left after it.
       {Category::towed,
        'F',
-       ">=100m",
+       ">100m ",
        " >200m",
        " 24g",
        {{{90, 157}, white}, {{161, 157}, white}, {{232, 157}, white}},

@@ -10,8 +10,12 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/look_categories.hpp"
+#include "data/look_label_texts.hpp"
+#include "data/vessel_displays.hpp"
 #include "look/look.hpp"
 #include "look/look_screen.hpp"
 #include "look_pictures/entry_pictures.hpp"
@@ -20,6 +24,7 @@
 #include "platform/services.hpp"
 #include "shell/program.hpp"
 #include "support/colours.hpp"
+#include "support/look_visit.hpp"
 #include "support/shell_checks.hpp"
 #include "support/world_pixels.hpp"
 
@@ -29,6 +34,7 @@ namespace {
 using test::glyph_colour;
 using test::row_text;
 using test::text_at;
+using test::trimmed;
 using test::us;
 using Stop = HeadlessSession::Stop;
 
@@ -69,10 +75,11 @@ const std::vector<Piece> page_1 = {
 const std::vector<Piece> page_2 = {
     {15, 30, yellow, "The Screen Explained"},
     {17, 10, green, "The above screen shows what you would first see if you had selected"},
-    {18, 10, green, "a Vessel Restricted in its ability to Manoeuvre.  For  all  vessels"},
-    {19, 10, green, "other than sailing vessels it will always start with  a  vessel  of"},
-    {20, 10, green, "50  metres  or more in length, making way.  You  can  change  this,"},
-    {21, 10, green, "see its day shape or hear its fog signal."},
+    {18, 10, green, "a Vessel Restricted in its ability to Manoeuvre.  Each vessel of the"},
+    {19, 10, green, "first list starts at 50 metres or more in length, making way;  the"},
+    {20, 10, green, "vessel aground starts aground, the sailing vessel under 50m, sailing."},
+    {21, 10, green, "The second list starts each vessel with her first display, at its own"},
+    {22, 10, green, "length.  You can change this, see its day shape or hear its fog signal."},
 };
 
 // The symbols in the first two cells of rows 20 and 22 read back as unknown glyphs.
@@ -108,6 +115,38 @@ void expect_page(const Framebuffer& screen, const std::vector<Piece>& pieces, in
         << "page " << page << " row " << piece.row << " column " << piece.column;
   }
   EXPECT_EQ(glyph_colour(screen, {23, 26}, 28), yellow) << "page " << page;
+}
+
+// What page 2 says of where each vessel starts, against the bar of every category as Look
+// opens it from the vessel list: the first list at ">=50m" making way (the towing vessel's box
+// names her tow), the vessel aground aground with no mode, the sailing vessel "< 50m" sailing,
+// the second list at its first display's length and mode.
+std::string without_blanks_at_ends(std::string_view text) {
+  const std::size_t first = std::min(text.find_first_not_of(' '), text.size());
+  return trimmed(std::string(text.substr(first)));
+}
+
+TEST(GettingStarted, PageTwoSaysWhereEveryVesselStarts) {
+  for (const Category category : all_categories) {
+    std::string length = ">=50m";
+    std::string mode = "Making way";
+    if (category == Category::aground) mode = "";
+    if (category == Category::towing) mode = "<=200m";
+    if (category == Category::sailing) {
+      length = "< 50m";
+      mode = "Sailing";
+    }
+    if (list_of(category) == VesselList::more) {
+      const VesselDisplay& first = *vessel_display(category, first_display_key);
+      length = display_length_text(first);
+      mode = without_blanks_at_ends(mode_label_text(first.mode));
+    }
+    test::LookSession look(category);
+    const Framebuffer& screen = look.session.screen();
+    const std::string name(list_keys(category).text());
+    EXPECT_EQ(without_blanks_at_ends(text_at(screen, {13, 44}, 6)), length) << name;
+    EXPECT_EQ(without_blanks_at_ends(text_at(screen, {13, 56}, 13)), mode) << name;
+  }
 }
 
 // The Look screen as the vessel list leaves it on the space bar, then the pages.

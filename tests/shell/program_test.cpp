@@ -19,6 +19,7 @@ namespace tolvane {
 namespace {
 
 using test::glyph_colour;
+using test::padded;
 using test::text_at;
 using test::us;
 using Stop = HeadlessSession::Stop;
@@ -92,6 +93,9 @@ TEST(EndScreen, HoldsForFiveSecondsWithKeysUnreadThenTheProgramEnds) {
   EXPECT_EQ(text_at(screen, {16, 22}, lookout.size()), lookout);
   EXPECT_EQ(text_at(screen, {8, 22}, 35), "     E N D    O F     P R O G R A M");
   EXPECT_EQ(glyph_colour(screen, {8, 22}, 35), 4);
+  // The Regulations as amended, not as they stood on one date.
+  EXPECT_EQ(text_at(screen, {14, 22}, 59), padded("THE COLLISION REGULATIONS 1972", 59));
+  EXPECT_EQ(text_at(screen, {15, 22}, 59), padded("as amended.", 59));
   const std::vector<int> credit_colours = {2, 2, 15, 2, 2};
   for (int row = 12; row <= 16; ++row) {
     const std::string credit = text_at(screen, {row, 22}, 59);

@@ -21,6 +21,7 @@ namespace tolvane {
 namespace {
 
 using test::glyph_colour;
+using test::padded;
 using test::row_text;
 using test::text_at;
 using test::us;
@@ -172,8 +173,8 @@ TEST(WelcomePage, ShowsTheTwoModesAndTheScoringUntilTheSpaceBar) {
 
   EXPECT_EQ(glyph_colour(screen, {1, 25}, 7), 14);
   EXPECT_EQ(row_text(screen, 3).substr(0, 8), "    Welc");
-  EXPECT_EQ(row_text(screen, 6),
-            "    COLLISIONS   AT   SEA  1972  (as  in  force  on  1st  June  1983).          ");
+  // The Regulations as amended, not as they stood on one date.
+  EXPECT_EQ(row_text(screen, 6), padded("    COLLISIONS   AT   SEA  1972  (as  amended).", 80));
   EXPECT_EQ(text_at(screen, {9, 10}, 10), "1. LOOK - ");
   EXPECT_EQ(glyph_colour(screen, {9, 10}, 10), 14);
   EXPECT_EQ(glyph_colour(screen, {9, 20}, 51), 2);

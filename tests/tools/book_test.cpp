@@ -21,6 +21,7 @@
 
 #include "data/further_information_pages.hpp"
 #include "data/look_entries.hpp"
+#include "data/look_label_texts.hpp"
 #include "data/look_menus.hpp"
 #include "data/question_pool_tables.hpp"
 #include "data/whistle_signal_tables.hpp"
@@ -318,7 +319,7 @@ TEST_F(BookTest, EveryLookCategoryHasItsRuleTextAndEveryState) {
   }
   const std::string towed = element_with_id(html_, "look-ND", "section");
   EXPECT_NE(towed.find("<b>Dracone.</b> <span class=\"keys\">keys D, by day H"), std::string::npos);
-  EXPECT_NE(towed.find("Length &gt;=100m \xC2\xB7 Speed &gt;200m \xC2\xB7 Rule 24g"),
+  EXPECT_NE(towed.find("Length &gt;100m \xC2\xB7 Tow &gt;200m \xC2\xB7 Rule 24g"),
             std::string::npos);
   const std::string hovercraft = element_with_id(html_, "look-NB", "section");
   EXPECT_NE(hovercraft.find("120 flashes a minute or more; the picture shows it lit."),
@@ -338,6 +339,28 @@ TEST_F(BookTest, EveryLookCategoryHasItsRuleTextAndEveryState) {
       std::string::npos);
   const std::string power = element_with_id(html_, "look-A", "section");
   EXPECT_NE(power.find("Length &lt; 50m \xC2\xB7 Speed At Anchor \xC2\xB7 Rule 30</figcaption>"),
+            std::string::npos);
+}
+
+// Every page on the smallest lengths, in the table's order, under the length it follows and
+// the vessel it is for.
+TEST_F(BookTest, ThePagesOnTheSmallestLengthsStandUnderTheirLengths) {
+  const std::string section = element_with_id(html_, "look-lengths", "section");
+  ASSERT_FALSE(section.empty());
+  std::size_t from = 0;
+  for (const LengthInformationPage& page : length_information_pages) {
+    const std::string vessel = page.only_for ? "the Sailing Vessel" : "every vessel";
+    const std::string heading =
+        "<h4>Length " + as_on_page(length_label_text(page.length_class)) + ", " + vessel + "</h4>";
+    std::string text;
+    for (const std::string_view line : page.lines) text += " " + std::string(line);
+    const std::size_t at = section.find(heading + "\n<p class=\"rule\">" + as_on_page(text), from);
+    ASSERT_NE(at, std::string::npos) << heading << as_on_page(text);
+    from = at + heading.size();
+  }
+  EXPECT_EQ(count_of(section, "<p class=\"rule\">"), length_information_pages.size());
+  EXPECT_NE(section.find("Length &lt; 20m, every vessel</h4>\n<p class=\"rule\">Rule 35(i): a "
+                         "vessel of 12m or more but less than 20m is not obliged"),
             std::string::npos);
 }
 
