@@ -52,7 +52,7 @@ void ask(ProgramOptions& options, Request request) {
 }
 
 // clang-format off
-constexpr std::array<OptionRow, 11> option_rows = {{
+constexpr std::array<OptionRow, 12> option_rows = {{
     {"--fullscreen", "", Value::none, "", 0, window_program_only,
      [](ProgramOptions& o, const OptionValue&) { o.settings.start_in = StartIn::full_screen; },
      "start in full screen"},
@@ -69,8 +69,8 @@ constexpr std::array<OptionRow, 11> option_rows = {{
      "play the tones at N % of full volume, 0 to 100 (default 100)"},
     {"--seed", "", Value::whole_number, "N", UINT64_MAX, both_runs,
      [](ProgramOptions& o, const OptionValue& v) { o.seed = v.number; },
-     "choose the quiz orders from N: the same N and menu choices give\n"
-     "the same orders every run, each quiz of a run its own order\n"
+     "choose the quiz orders from N: the same N and menu choices\n"
+     "give the same orders in every run, each quiz its own\n"
      "(N from 0 to 18446744073709551615)"},
     {"--record", "", Value::file_name, "FILE", 0, both_runs,
      [](ProgramOptions& o, const OptionValue& v) { o.record_file = std::string(v.text); },
@@ -84,6 +84,10 @@ constexpr std::array<OptionRow, 11> option_rows = {{
      [](ProgramOptions& o, const OptionValue&) { o.review = true; },
      "start with the review in force: the vessels missed, each until\n"
      "it is answered right in two quizzes in a row"},
+    {"--key-log", "", Value::file_name, "FILE", 0, window_program_only,
+     [](ProgramOptions& o, const OptionValue& v) { o.key_log = std::string(v.text); },
+     "write every key of the session and when it came to FILE, as a\n"
+     "tolvane-script script that replays the session headless"},
     {"--output", "-o", Value::file_name, "DIR", 0, taker(CommandLineOf::report),
      [](ProgramOptions& o, const OptionValue& v) { o.output = std::string(v.text); },
      "write the report into DIR, made if missing"},
@@ -277,20 +281,31 @@ ParsedCommandLine parse_command_line(std::span<char* const> arguments, CommandLi
   return ArgumentReader(arguments, program).read();
 }
 
+// "  -h, --help" or "  --volume N": an option's names and value as the usage shows them.
+std::string option_label(const OptionRow& row) {
+  std::string label = "  ";
+  if (!row.short_name.empty()) label.append(row.short_name).append(", ");
+  label.append(row.name);
+  if (!row.value_name.empty()) label.append(" ").append(row.value_name);
+  return label;
+}
+
 std::string option_lines(CommandLineOf program) {
+  // The help texts stand in one column, two blanks at least after the longest label.
+  std::size_t column = name_column_width;
+  for (const OptionRow& row : option_rows) {
+    if (is_taken(row, program)) column = std::max(column, option_label(row).size() + 2);
+  }
   std::string lines;
   for (const OptionRow& row : option_rows) {
     if (!is_taken(row, program)) continue;
-    std::string label = "  ";
-    if (!row.short_name.empty()) label.append(row.short_name).append(", ");
-    label.append(row.name);
-    if (!row.value_name.empty()) label.append(" ").append(row.value_name);
-    label.resize(std::max(label.size() + 1, name_column_width), ' ');
+    std::string label = option_label(row);
+    label.resize(column, ' ');
     // Each further line of the help starts under the first.
     for (std::size_t start = 0; start <= row.help.size();) {
       const std::size_t end = std::min(row.help.find('\n', start), row.help.size());
       lines.append(label).append(row.help.substr(start, end - start)).append("\n");
-      label.assign(name_column_width, ' ');
+      label.assign(column, ' ');
       start = end + 1;
     }
   }

@@ -43,6 +43,7 @@ struct ProgramOptions {
   std::optional<std::string> record_file;  // --record FILE
   bool no_record = false;                  // --no-record, which wins over --record
   bool review = false;                     // --review
+  std::optional<std::string> key_log;      // --key-log FILE
   std::optional<std::string> operand;      // the runner's FILE or a tool's DIR, when given
   std::vector<std::string> operands;       // every FILE of a tool that takes many
   std::optional<std::string> output;       // -o DIR

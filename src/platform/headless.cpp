@@ -18,13 +18,13 @@ std::int64_t tone_duration_us(double duration_ticks) {
   return std::llround(std::max(duration_ticks, 0.0) / ticks_per_second * 1e6);
 }
 
-namespace {
-
-using Stop = HeadlessSession::Stop;
-
 std::int64_t seconds_to_us(double seconds) {
   return std::llround(std::max(seconds, 0.0) * 1e6);
 }
+
+namespace {
+
+using Stop = HeadlessSession::Stop;
 
 // The program thread and the caller take turns: exactly one of them runs at any time, and the
 // mutex handoff orders everything either side touches, so the backend state needs no lock.

@@ -38,6 +38,8 @@ inline constexpr std::int64_t empty_poll_step_us = 1000;
 
 // Tone duration on the virtual clock, in whole microseconds.
 std::int64_t tone_duration_us(double duration_ticks);
+// A delay's length on the virtual clock: whole microseconds, none for a negative one.
+std::int64_t seconds_to_us(double seconds);
 
 // The program as the headless session runs it: everything from its start to its end.
 using Program = std::function<void(Services&)>;

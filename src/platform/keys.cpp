@@ -72,6 +72,16 @@ std::optional<Key> named_key(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<std::string_view> key_name(const Key& key) {
+  for (const auto& [name, character] : plain_named_keys) {
+    if (key == Key(1, character)) return name;
+  }
+  for (const auto& [name, extended] : extended_named_keys) {
+    if (key == extended_key(extended)) return name;
+  }
+  return std::nullopt;
+}
+
 Key to_capital(Key key) {
   if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 32);
   return key;

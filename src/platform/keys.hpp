@@ -50,6 +50,9 @@ Key extended_key(ExtendedKey key);
 // home, end, pgup, pgdn, insert, delete, f1 ... f12.
 std::optional<Key> named_key(std::string_view name);
 
+// The name a script gives the key, or none for a printable character, which a script types.
+std::optional<std::string_view> key_name(const Key& key);
+
 // "a" to "z" turned into capitals; every other key unchanged.
 [[nodiscard]] Key to_capital(Key key);
 
