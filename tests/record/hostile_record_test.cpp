@@ -1,0 +1,328 @@
+// SPDX-FileCopyrightText: 2026 The Tolvane maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A learner's record as hostile input to tolvane-report, tolvane-script and tolvane: a FIFO, a
+// socket or a device in its place, a damaged file, tables that are not the schema's, an endless
+// view, values out of range; and a sound record that cannot be written. Each file is named in
+// one line, nothing hangs, and the folder holds the same files afterwards.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/quoted.hpp"
+#include "record/process_run.hpp"
+#include "record/record_file.hpp"
+#include "support/tool_run.hpp"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Process;
+using test::read_file;
+using test::TempDir;
+
+// Long enough for any of the tools on any of these files; a tool still running then is hung.
+constexpr std::chrono::seconds hang_limit{20};
+
+struct ToolResult {
+  std::optional<int> status;  // nothing when the tool hung and was killed
+  std::string out;
+  std::string err;
+};
+
+// Runs the command with the text on its standard input, its output in files of the folder.
+ToolResult run(const TempDir& dir, const std::vector<std::string>& command,
+               const std::string& input = "") {
+  std::ofstream(dir / "run.in", std::ios::binary) << input;
+  Process process(command, dir / "run.in", dir / "run.out", dir / "run.err",
+                  {"XDG_DATA_HOME=" + (dir / "data").string(), "HOME=" + (dir / "home").string(),
+                   "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+  ToolResult result{process.wait_at_most(hang_limit), "", ""};
+  result.out = read_file(dir / "run.out");
+  result.err = read_file(dir / "run.err");
+  return result;
+}
+
+// Each file of the folder by name, with its kind and, for a regular file, its bytes.
+std::map<std::string, std::string> files_in(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const fs::file_status status = entry.symlink_status();
+    files[entry.path().filename().string()] =
+        std::to_string(static_cast<int>(status.type())) + ":" +
+        (fs::is_regular_file(status) ? read_file(entry.path()) : "");
+  }
+  return files;
+}
+
+std::string file_names(const std::map<std::string, std::string>& files) {
+  std::string names;
+  for (const auto& [name, content] : files) names += name + " ";
+  return names;
+}
+
+// 2026-01-01T00:00:00.007Z; each write of the record a second after the one before.
+constexpr std::int64_t first_ms = 1'767'225'600'007;
+
+// A sound record of two quizzes, each with answers to entries 12 and 30 and fog signal "C",
+// the first missed at the first attempt, closed as the program closes it.
+void keep_record(const fs::path& path) {
+  std::int64_t writes = 0;
+  OpenedRecord opened =
+      open_record_file(path, {nullptr, [&writes] { return first_ms + (1000 * writes++); }});
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Record>>(opened));
+  Record& record = *std::get<std::unique_ptr<Record>>(opened);
+  for (int quiz = 0; quiz < 2; ++quiz) {
+    record.begin_quiz({2, "4"});
+    for (const std::string entry : {"12", "30", "C"}) {
+      const bool right = quiz == 1;
+      record.keep_answer({1, 2, entry, "Vessel " + entry, RecordedQuestion::type, "A", right,
+                          right ? std::nullopt : std::optional<std::string>("B"),
+                          right ? std::nullopt : std::optional<bool>(false)});
+    }
+    record.end_quiz({3, 6, 50, QuizEnding::results_page});
+  }
+}
+
+// Changes a sound record with SQL as another program would, leaving no journal beside it.
+void reshape(const fs::path& path, const std::string& sql) {
+  keep_record(path);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(raw, &sqlite3_close);
+  char* error = nullptr;
+  const int status = sqlite3_exec(raw, (sql + "; PRAGMA journal_mode = DELETE;").c_str(), nullptr,
+                                  nullptr, &error);
+  EXPECT_EQ(status, SQLITE_OK) << (error != nullptr ? error : "") << " in " << sql;
+  sqlite3_free(error);
+}
+
+// Writes the bytes over the file from the offset on.
+void overwrite(const fs::path& path, std::streamoff at, const std::string& bytes) {
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(at);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void make_socket(const fs::path& path) {
+  // A socket's path is short: it is bound by its name within its folder.
+  const fs::path was = fs::current_path();
+  fs::current_path(path.parent_path());
+  const int made = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string name = path.filename().string();
+  std::strncpy(address.sun_path, name.c_str(), sizeof address.sun_path - 1);
+  EXPECT_EQ(::bind(made, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(made);
+  fs::current_path(was);
+}
+
+// What the programs do with the file: refuse it before they start, as the report does, or go on
+// without keeping anything in a damaged record.
+enum class Programs : std::uint8_t { refuse, go_on };
+
+struct HostileCase {
+  std::string name;
+  std::function<fs::path(const fs::path& folder)> make;  // the file, made in the folder or not
+  std::string message_end;                               // after the file's quoted name
+  Programs programs = Programs::go_on;
+};
+
+void PrintTo(const HostileCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+const std::string damaged = "is a damaged Tolvane record: ";
+
+// The answers as an endless view, which a query sorting them would write to temporary files
+// without end.
+const std::string endless_answers =
+    "DROP INDEX answers_by_entry; DROP TABLE answers;"
+    "CREATE VIEW answers AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)"
+    " SELECT i AS id, 1 AS quiz, 0 AS answered_ms, 1 AS level, '1' AS range, 0 AS list_group,"
+    " 0 AS list_position, '12' AS entry, 'Vessel 12' AS entry_name, 'type' AS question,"
+    " 'A' AS first_key, 0 AS first_right, NULL AS second_key, NULL AS second_right FROM n";
+
+fs::path reshaped(const fs::path& folder, const std::string& sql) {
+  const fs::path path = folder / "learner.sqlite3";
+  reshape(path, sql);
+  return path;
+}
+
+const std::vector<HostileCase> hostile_cases = {
+    {"fifo",
+     [](const fs::path& folder) {
+       const fs::path path = folder / "fifo.sqlite3";
+       EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+       return path;
+     },
+     "is a FIFO (a named pipe), not a Tolvane record", Programs::refuse},
+    {"socket",
+     [](const fs::path& folder) {
+       const fs::path path = folder / "socket.sqlite3";
+       make_socket(path);
+       return path;
+     },
+     "is a socket, not a Tolvane record", Programs::refuse},
+    {"device", [](const fs::path& /*folder*/) { return fs::path("/dev/null"); },
+     "is a device, not a Tolvane record", Programs::refuse},
+    {"damaged_page",
+     [](const fs::path& folder) {
+       const fs::path path = folder / "learner.sqlite3";
+       keep_record(path);
+       overwrite(path, 2 * 4096, std::string(1, '\0'));  // the answers' page is no page at all
+       return path;
+     },
+     damaged + "SQLite's integrity check finds \"Page 3: btreeInitPage() returns error code 11\""},
+    {"answers_a_view",
+     [](const fs::path& folder) {
+       return reshaped(folder,
+                       "DROP INDEX answers_by_entry; DROP TABLE answers;"
+                       "CREATE VIEW answers AS SELECT * FROM quizzes");
+     },
+     damaged + "\"answers\" is a view, not a table"},
+    {"answers_an_endless_view",
+     [](const fs::path& folder) { return reshaped(folder, endless_answers); },
+     damaged + "\"answers\" is a view, not a table"},
+    {"a_trigger",
+     [](const fs::path& folder) {
+       return reshaped(folder,
+                       "CREATE TRIGGER forget AFTER INSERT ON answers BEGIN DELETE FROM answers;"
+                       " END");
+     },
+     damaged + "it holds a trigger \"forget\" that a Tolvane record has not"},
+    {"a_missing_column",
+     [](const fs::path& folder) {
+       return reshaped(folder, "ALTER TABLE answers DROP COLUMN second_right");
+     },
+     damaged + "its table \"answers\" has no column \"second_right\""},
+    {"an_extra_column",
+     [](const fs::path& folder) {
+       return reshaped(folder, "ALTER TABLE quizzes ADD COLUMN note TEXT");
+     },
+     damaged + "its table \"quizzes\" has a column \"note\" that a Tolvane record has not"},
+    {"a_column_of_another_kind",
+     [](const fs::path& folder) {
+       return reshaped(folder,
+                       "DROP INDEX answers_by_entry; ALTER TABLE answers DROP COLUMN entry;"
+                       " ALTER TABLE answers ADD COLUMN entry BLOB");
+     },
+     damaged + "its table \"answers\" has its columns in another form"},
+    {"a_percentage_of_minus_2_to_the_31",
+     [](const fs::path& folder) {
+       return reshaped(folder, "UPDATE quizzes SET percentage = -2147483648 WHERE id = 2");
+     },
+     damaged + "quizzes.percentage holds -2147483648, out of its range 0 to 100"},
+    {"a_time_of_int64_min",
+     [](const fs::path& folder) {
+       return reshaped(folder,
+                       "UPDATE answers SET answered_ms = -9223372036854775807 - 1 WHERE id = 4");
+     },
+     damaged + "answers.answered_ms holds -9223372036854775808, out of its range 0 to " +
+         "253402300799999"},
+    {"a_level_past_int",
+     [](const fs::path& folder) {
+       return reshaped(folder, "UPDATE quizzes SET level = 4294967297 WHERE id = 1");
+     },
+     damaged + "quizzes.level holds 4294967297, out of its range 1 to 2147483647"},
+    {"a_text_for_a_time",
+     [](const fs::path& folder) {
+       return reshaped(folder, "UPDATE quizzes SET started_ms = 'yesterday' WHERE id = 1");
+     },
+     damaged + "quizzes.started_ms holds a text, not a whole number"},
+    {"a_blob_for_an_entry",
+     [](const fs::path& folder) {
+       return reshaped(folder, "UPDATE answers SET entry = x'00ff' WHERE id = 1");
+     },
+     damaged + "answers.entry holds a blob, not a text"},
+};
+
+class HostileRecord : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileRecord, TheReportNamesItInOneLineAndReportsTheOthers) {
+  const TempDir dir;
+  const fs::path folder = dir / "records";
+  fs::create_directory(folder);
+  keep_record(folder / "anna.sqlite3");
+  const fs::path hostile = GetParam().make(folder);
+  const auto before = files_in(folder);
+  const ToolResult report =
+      run(dir, {test::tool_path("tolvane-report").string(), hostile.string(),
+                (folder / "anna.sqlite3").string(), "-o", (dir / "out").string()});
+  ASSERT_TRUE(report.status) << "tolvane-report hung on the file";
+  EXPECT_EQ(*report.status, 2);
+  EXPECT_EQ(report.err, "tolvane-report: " + tolvane::quoted(hostile.string()) + " " +
+                            GetParam().message_end + "\n");
+  const std::string page = read_file(dir / "out" / "index.html");
+  EXPECT_NE(page.find("<h2>anna.sqlite3</h2>"), std::string::npos);
+  EXPECT_EQ(page.find("<h2>" + hostile.filename().string()), std::string::npos);
+  const auto after = files_in(folder);
+  EXPECT_EQ(file_names(after), file_names(before));
+  EXPECT_TRUE(after == before) << "a file of the folder changed";
+}
+
+TEST_P(HostileRecord, TheRunnerNamesItInOneLineAndLeavesItAsItWas) {
+  const TempDir dir;
+  const fs::path folder = dir / "records";
+  fs::create_directory(folder);
+  const fs::path hostile = GetParam().make(folder);
+  const auto before = files_in(folder);
+  const std::string script = test::fog_quizzes_script(1);
+  const ToolResult runner = run(dir, {TOLVANE_SCRIPT_BIN, "--record", hostile.string()}, script);
+  ASSERT_TRUE(runner.status) << "tolvane-script hung on the file";
+  const std::string named =
+      "tolvane-script: " + tolvane::quoted(hostile.string()) + " " + GetParam().message_end;
+  if (GetParam().programs == Programs::refuse) {
+    EXPECT_EQ(*runner.status, 2);
+    EXPECT_EQ(runner.err, named + "\n");
+    EXPECT_EQ(runner.out, "");
+  } else {
+    EXPECT_EQ(*runner.status, 0);
+    EXPECT_EQ(runner.err, named + "; the quiz goes on without keeping its answers\n");
+    const auto lines = std::count(script.begin(), script.end(), '\n');
+    EXPECT_NE(runner.out.find("ok " + std::to_string(lines) + "\n"), std::string::npos)
+        << runner.out;
+  }
+  const auto after = files_in(folder);
+  EXPECT_EQ(file_names(after), file_names(before));
+  EXPECT_TRUE(after == before) << "a file of the folder changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileRecord, ::testing::ValuesIn(hostile_cases),
+                         [](const auto& info) { return info.param.name; });
+
+// The program itself refuses what is no regular file before it opens its window.
+TEST(HostileRecord, TheProgramRefusesWhatIsNoRegularFileAtOnce) {
+  for (const HostileCase& test : hostile_cases) {
+    if (test.programs != Programs::refuse) continue;
+    const TempDir dir;
+    const fs::path folder = dir / "records";
+    fs::create_directory(folder);
+    const fs::path hostile = test.make(folder);
+    const ToolResult program = run(dir, {TOLVANE_BIN, "--record", hostile.string()});
+    ASSERT_TRUE(program.status) << test.name << ": tolvane hung on the file";
+    EXPECT_EQ(*program.status, 2) << test.name;
+    EXPECT_EQ(program.err,
+              "tolvane: " + tolvane::quoted(hostile.string()) + " " + test.message_end + "\n");
+  }
+}
+
+}  // namespace
+}  // namespace tolvane
