@@ -324,5 +324,93 @@ TEST(HostileRecord, TheProgramRefusesWhatIsNoRegularFileAtOnce) {
   }
 }
 
+// A sound record that this program can read but not write, on a read-only medium of the
+// test's own (a memory file system in a mount namespace, so that even root meets it) or in
+// someone else's folder: the report reports it, and a review run asks the record's own review
+// and says once that it keeps nothing. The folder holds the same files, unchanged, afterwards.
+struct ReadOnlyCase {
+  std::string name;
+  bool own_medium = false;  // whether the folder is on a memory file system made read-only
+  std::string set_up;       // shell lines run once the record is kept in "$m/rec"
+  std::string as;           // what the tools are run as
+};
+
+void PrintTo(const ReadOnlyCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class ReadOnlyRecord : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+TEST_P(ReadOnlyRecord, IsReportedAndReviewedAndLeftAsItWas) {
+  const TempDir dir;
+  const fs::path medium = dir / "mnt";
+  const fs::path out = dir / "out";
+  fs::create_directories(medium);
+  fs::create_directories(out);
+  // The tools may run as another user, who writes the report and the screens here.
+  fs::permissions(out, fs::perms::all);
+  std::ofstream(dir / "quiz.script") << test::fog_quizzes_script(1);
+  std::ofstream(dir / "review.script") << "type Y\nrun\ntext " + (out / "menu.txt").string() + "\n";
+  if (GetParam().own_medium &&
+      std::system("unshare -r -m sh -c 'mount -t tmpfs x /mnt' 2>/dev/null") != 0) {
+    GTEST_SKIP() << "no mount namespace for a file system of the test's own";
+  }
+  // $1 the folder, $2 the runner, $3 the report, $4 the output folder, $5 the test's folder.
+  const std::string files = R"((ls -A "$m/rec"; cksum "$m/rec"/*))";
+  const std::string shell =
+      std::string(R"(m=$1; o=$4; )") +
+      (GetParam().own_medium ? R"(mount -t tmpfs -o size=1m tolvane-test "$m" || exit 9; )" : "") +
+      R"(mkdir "$m/rec" && "$2" --record "$m/rec/record.sqlite3" "$5/quiz.script" >/dev/null )" +
+      R"(|| exit 9; )" + GetParam().set_up + "; " + files + R"( > "$o/before.txt"; )" +
+      GetParam().as + R"( "$3" "$m/rec/record.sqlite3" -o "$o/report" >"$o/report.out" )" +
+      R"(2>"$o/report.err"; echo $? > "$o/report.status"; )" + GetParam().as +
+      R"( "$2" --review --record "$m/rec/record.sqlite3" "$5/review.script" >"$o/review.out" )" +
+      R"(2>"$o/review.err"; echo $? > "$o/review.status"; )" + files + R"( > "$o/after.txt")";
+  const std::string command = (GetParam().own_medium ? "unshare -r -m sh -c " : "sh -c ") +
+                              test::quoted(shell) + " sh " + test::quoted(medium.string()) + " " +
+                              test::quoted(TOLVANE_SCRIPT_BIN) + " " +
+                              test::quoted(test::tool_path("tolvane-report").string()) + " " +
+                              test::quoted(out.string()) + " " + test::quoted(dir.path().string());
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+
+  EXPECT_EQ(read_file(out / "report.status"), "0\n") << read_file(out / "report.err");
+  EXPECT_EQ(read_file(out / "report.err"), "");
+  const std::string page = read_file(out / "report" / "index.html");
+  EXPECT_NE(page.find("<h2>record.sqlite3</h2>"), std::string::npos);
+  EXPECT_NE(page.find("Quizzes taken: 1; answers given: 10."), std::string::npos) << page;
+
+  EXPECT_EQ(read_file(out / "review.status"), "0\n") << read_file(out / "review.err");
+  const std::string menu = read_file(out / "menu.txt");
+  EXPECT_NE(menu.find("Review: the 10 vessels you missed"), std::string::npos) << menu;
+  const std::string err = read_file(out / "review.err");
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_TRUE(err.starts_with("tolvane-script: cannot write the record \"" + medium.string() +
+                              "/rec/record.sqlite3\": "))
+      << err;
+  EXPECT_TRUE(err.ends_with("; the quiz goes on without keeping its answers\n")) << err;
+
+  const std::string before = read_file(out / "before.txt");
+  EXPECT_NE(before.find("record.sqlite3"), std::string::npos) << before;
+  EXPECT_EQ(read_file(out / "after.txt"), before);
+}
+
+// Root writes wherever the permissions say it may not: it is someone else to the record only
+// as another user.
+ReadOnlyCase someone_elses_folder() {
+  if (::geteuid() == 0) {
+    return {"someone_elses_folder", false, "true",
+            "setpriv --reuid=65534 --regid=65534 --clear-groups"};
+  }
+  return {"someone_elses_folder", false, R"(chmod 444 "$m/rec/record.sqlite3"; chmod 555 "$m/rec")",
+          ""};
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadOnlyRecord,
+                         ::testing::Values(ReadOnlyCase{"read_only_medium", true,
+                                                        R"(mount -o remount,ro "$m")", ""},
+                                           someone_elses_folder()),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace tolvane
