@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
@@ -649,10 +650,10 @@ std::optional<std::string> column_difference(const SchemaObject& object,
                                              const std::vector<std::string>& found) {
   if (expected == found) return std::nullopt;
   const std::string where = "its " + object.type + " " + tolvane::quoted(object.name);
-  std::vector<std::string> expected_names;
-  std::vector<std::string> found_names;
-  for (const std::string& row : expected) expected_names.push_back(column_name(row));
-  for (const std::string& row : found) found_names.push_back(column_name(row));
+  std::vector<std::string> expected_names(expected.size());
+  std::vector<std::string> found_names(found.size());
+  std::transform(expected.begin(), expected.end(), expected_names.begin(), column_name);
+  std::transform(found.begin(), found.end(), found_names.begin(), column_name);
   for (const std::string& name : expected_names) {
     if (std::find(found_names.begin(), found_names.end(), name) == found_names.end()) {
       return where + " has no column " + tolvane::quoted(name);
@@ -772,9 +773,16 @@ std::optional<std::string> value_fault(sqlite3* database) {
     const ColumnRule& rule =
         column_rules.at(static_cast<std::size_t>(sqlite3_column_int64(first.get(), 0)));
     const std::string column(rule.column);
-    const Statement value =
-        prepare(database, "SELECT typeof(" + column + "), " + column + " FROM " +
-                              std::string(table) + " WHERE " + broken(rule) + " LIMIT 1");
+    std::string query = "SELECT typeof(";
+    query.append(column)
+        .append("), ")
+        .append(column)
+        .append(" FROM ")
+        .append(table)
+        .append(" WHERE ")
+        .append(broken(rule))
+        .append(" LIMIT 1");
+    const Statement value = prepare(database, query);
     if (!value || sqlite3_step(value.get()) != SQLITE_ROW) continue;
     const std::string type = text_column(value.get(), 0);
     const std::string where = std::string(table) + "." + column + " holds ";

@@ -161,7 +161,7 @@ const std::string endless_answers =
     " 'A' AS first_key, 0 AS first_right, NULL AS second_key, NULL AS second_right FROM n";
 
 fs::path reshaped(const fs::path& folder, const std::string& sql) {
-  const fs::path path = folder / "learner.sqlite3";
+  fs::path path = folder / "learner.sqlite3";
   reshape(path, sql);
   return path;
 }
@@ -169,14 +169,14 @@ fs::path reshaped(const fs::path& folder, const std::string& sql) {
 const std::vector<HostileCase> hostile_cases = {
     {"fifo",
      [](const fs::path& folder) {
-       const fs::path path = folder / "fifo.sqlite3";
+       fs::path path = folder / "fifo.sqlite3";
        EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
        return path;
      },
      "is a FIFO (a named pipe), not a Tolvane record", Programs::refuse},
     {"socket",
      [](const fs::path& folder) {
-       const fs::path path = folder / "socket.sqlite3";
+       fs::path path = folder / "socket.sqlite3";
        make_socket(path);
        return path;
      },
@@ -185,22 +185,23 @@ const std::vector<HostileCase> hostile_cases = {
      "is a device, not a Tolvane record", Programs::refuse},
     {"damaged_page",
      [](const fs::path& folder) {
-       const fs::path path = folder / "learner.sqlite3";
+       fs::path path = folder / "learner.sqlite3";
        keep_record(path);
-       overwrite(path, 2 * 4096, std::string(1, '\0'));  // the answers' page is no page at all
+       // The answers' page, the third, is no page at all.
+       overwrite(path, std::streamoff{2} * 4096, std::string(1, '\0'));
        return path;
      },
-     damaged + "SQLite's integrity check finds \"Page 3: btreeInitPage() returns error code 11\""},
+     damaged + R"(SQLite's integrity check finds "Page 3: btreeInitPage() returns error code 11")"},
     {"answers_a_view",
      [](const fs::path& folder) {
        return reshaped(folder,
                        "DROP INDEX answers_by_entry; DROP TABLE answers;"
                        "CREATE VIEW answers AS SELECT * FROM quizzes");
      },
-     damaged + "\"answers\" is a view, not a table"},
+     damaged + R"("answers" is a view, not a table)"},
     {"answers_an_endless_view",
      [](const fs::path& folder) { return reshaped(folder, endless_answers); },
-     damaged + "\"answers\" is a view, not a table"},
+     damaged + R"("answers" is a view, not a table)"},
     {"a_trigger",
      [](const fs::path& folder) {
        return reshaped(folder,
@@ -212,12 +213,12 @@ const std::vector<HostileCase> hostile_cases = {
      [](const fs::path& folder) {
        return reshaped(folder, "ALTER TABLE answers DROP COLUMN second_right");
      },
-     damaged + "its table \"answers\" has no column \"second_right\""},
+     damaged + R"(its table "answers" has no column "second_right")"},
     {"an_extra_column",
      [](const fs::path& folder) {
        return reshaped(folder, "ALTER TABLE quizzes ADD COLUMN note TEXT");
      },
-     damaged + "its table \"quizzes\" has a column \"note\" that a Tolvane record has not"},
+     damaged + R"(its table "quizzes" has a column "note" that a Tolvane record has not)"},
     {"a_column_of_another_kind",
      [](const fs::path& folder) {
        return reshaped(folder,
