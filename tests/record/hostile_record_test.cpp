@@ -325,6 +325,37 @@ TEST(HostileRecord, TheProgramRefusesWhatIsNoRegularFileAtOnce) {
   }
 }
 
+// A record that a running program has open, its latest answers still in the write-ahead log
+// beside it: the report reads them too, through the companions already there, and leaves the
+// record and its log as they were.
+TEST(LiveRecord, IsReportedWithTheAnswersInItsLog) {
+  const TempDir dir;
+  const fs::path folder = dir / "records";
+  fs::create_directory(folder);
+  const fs::path path = folder / "anna.sqlite3";
+  OpenedRecord opened = open_record_file(path, {nullptr, [] { return first_ms; }});
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Record>>(opened));
+  Record& record = *std::get<std::unique_ptr<Record>>(opened);
+  record.begin_quiz({1, "2"});
+  for (const std::string entry : {"5", "6", "7"}) {
+    record.keep_answer({0, 0, entry, "Vessel " + entry, RecordedQuestion::type, "A", false,
+                        std::nullopt, std::nullopt});
+  }
+  const auto before = files_in(folder);
+  ASSERT_EQ(file_names(before), "anna.sqlite3 anna.sqlite3-shm anna.sqlite3-wal ");
+  const ToolResult report = run(dir, {test::tool_path("tolvane-report").string(), path.string(),
+                                      "-o", (dir / "out").string()});
+  ASSERT_TRUE(report.status) << "tolvane-report hung on the file";
+  EXPECT_EQ(*report.status, 0) << report.err;
+  EXPECT_NE(read_file(dir / "out" / "index.html").find("Quizzes taken: 1; answers given: 3."),
+            std::string::npos);
+  const auto after = files_in(folder);
+  EXPECT_EQ(file_names(after), file_names(before));
+  // The readers' marks in the shared memory file may change; the record and its log do not.
+  EXPECT_EQ(after.at("anna.sqlite3"), before.at("anna.sqlite3"));
+  EXPECT_EQ(after.at("anna.sqlite3-wal"), before.at("anna.sqlite3-wal"));
+}
+
 // A sound record that this program can read but not write, on a read-only medium of the
 // test's own (a memory file system in a mount namespace, so that even root meets it) or in
 // someone else's folder: the report reports it, and a review run asks the record's own review
