@@ -669,12 +669,14 @@ std::optional<std::string> column_difference(const SchemaObject& object,
 
 // The schema a record of the version has, as its steps make it in memory.
 Database schema_of_version(std::int64_t version) {
-  auto [database, status] =
-      open_database(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY | SQLITE_OPEN_NOMUTEX);
+  sqlite3* raw = nullptr;
+  int status =
+      sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  Database database(raw);
   for (std::int64_t step = 0; status == SQLITE_OK && step < version; ++step) {
     status = execute(database.get(), std::string(schema_steps.at(static_cast<std::size_t>(step))));
   }
-  return std::move(database);
+  return database;
 }
 
 // How the record's schema differs from its version's: each table and index the steps make,
