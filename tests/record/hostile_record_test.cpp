@@ -393,17 +393,22 @@ TEST_P(ReadOnlyRecord, IsReportedAndReviewedAndLeftAsItWas) {
       std::string(R"(m=$1; o=$4; )") +
       (GetParam().own_medium ? R"(mount -t tmpfs -o size=1m tolvane-test "$m" || exit 9; )" : "") +
       R"(mkdir "$m/rec" && "$2" --record "$m/rec/record.sqlite3" "$5/quiz.script" >/dev/null )" +
-      R"(|| exit 9; )" + GetParam().set_up + "; " + files + R"( > "$o/before.txt"; )" +
+      R"(|| exit 9; )" + GetParam().set_up + " || exit 8; " + files + R"( > "$o/before.txt"; )" +
       GetParam().as + R"( "$3" "$m/rec/record.sqlite3" -o "$o/report" >"$o/report.out" )" +
       R"(2>"$o/report.err"; echo $? > "$o/report.status"; )" + GetParam().as +
       R"( "$2" --review --record "$m/rec/record.sqlite3" "$5/review.script" >"$o/review.out" )" +
-      R"(2>"$o/review.err"; echo $? > "$o/review.status"; )" + files + R"( > "$o/after.txt")";
+      R"(2>"$o/review.err"; echo $? > "$o/review.status"; )" + files + R"( > "$o/after.txt"; )" +
+      // The folder is made writable again, so that the test's folder can be removed.
+      R"(chmod -R u+w "$m" 2>/dev/null; true)";
   const std::string command = (GetParam().own_medium ? "unshare -r -m sh -c " : "sh -c ") +
                               test::quoted(shell) + " sh " + test::quoted(medium.string()) + " " +
                               test::quoted(TOLVANE_SCRIPT_BIN) + " " +
                               test::quoted(test::tool_path("tolvane-report").string()) + " " +
                               test::quoted(out.string()) + " " + test::quoted(dir.path().string());
   const int raw = std::system(command.c_str());
+  if (WIFEXITED(raw) && WEXITSTATUS(raw) == 8) {
+    GTEST_SKIP() << "this system does not let the test make its folder read-only";
+  }
   ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
 
   EXPECT_EQ(read_file(out / "report.status"), "0\n") << read_file(out / "report.err");
