@@ -124,11 +124,15 @@ void distrust_the_schema(sqlite3* database) {
 
 // The URI that names the file to SQLite with its parameters: every byte of the path outside
 // the letters, digits and "/-._~" is percent-encoded, so that no "?", "#" or "%" in a file's
-// name can add a parameter of its own; the empty authority keeps a path that begins "//" whole.
+// name can add a parameter of its own; the empty authority before a whole path keeps one that
+// begins "//" whole.
 std::string file_uri(const fs::path& path, std::string_view parameters) {
   constexpr std::string_view hex = "0123456789ABCDEF";
-  std::string uri = "file://";
-  for (const char character : fs::absolute(path).string()) {
+  std::error_code error;
+  const fs::path whole = fs::absolute(path, error);
+  const std::string named = error ? path.string() : whole.string();
+  std::string uri = named.starts_with('/') ? "file://" : "file:";
+  for (const char character : named) {
     const auto code = static_cast<unsigned char>(character);
     const bool plain = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
                        (code >= '0' && code <= '9') ||
