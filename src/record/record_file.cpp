@@ -146,10 +146,40 @@ std::string file_uri(const fs::path& path, std::string_view parameters) {
   return uri + "?" + std::string(parameters);
 }
 
+// SQLite opens each of its files through this: without blocking, and only a regular file, a
+// folder, or the device it seeds its randomness from, so that a FIFO or a device put in a
+// record's place after it was looked at is refused as SQLite opens it, and never waited on.
+int open_without_waiting(const char* path, int flags, int mode) {
+  const int file = ::open(path, flags | O_NONBLOCK, mode);  // NOLINT(*-vararg): open(2) itself
+  struct stat opened {};
+  if (file < 0 || ::fstat(file, &opened) != 0 || S_ISREG(opened.st_mode) ||
+      S_ISDIR(opened.st_mode) || std::string_view(path) == "/dev/urandom") {
+    return file;
+  }
+  ::close(file);
+  errno = ENXIO;
+  return -1;
+}
+
+// Puts open_without_waiting in the place of the open(2) of SQLite's files, once, before the
+// first file is opened.
+void open_files_without_waiting() {
+  static const bool installed = [] {
+    sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+    return files != nullptr && files->iVersion >= 3 && files->xSetSystemCall != nullptr &&
+           files->xSetSystemCall(
+               files, "open",
+               // NOLINTNEXTLINE(*-reinterpret-cast): SQLite takes every system call so
+               reinterpret_cast<sqlite3_syscall_ptr>(&open_without_waiting)) == SQLITE_OK;
+  }();
+  static_cast<void>(installed);
+}
+
 // Opens the file through its URI, without the shell; the database is kept even when opening
 // failed, so that its message can be read.
 std::pair<Database, int> open_database(const fs::path& path, int flags,
                                        std::string_view parameters = "") {
+  open_files_without_waiting();
   sqlite3* raw = nullptr;
   const int status =
       sqlite3_open_v2(file_uri(path, parameters).c_str(), &raw, flags | SQLITE_OPEN_URI, nullptr);

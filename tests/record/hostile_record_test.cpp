@@ -9,10 +9,12 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/quoted.hpp"
@@ -323,6 +326,35 @@ TEST(HostileRecord, TheProgramRefusesWhatIsNoRegularFileAtOnce) {
     EXPECT_EQ(program.err,
               "tolvane: " + tolvane::quoted(hostile.string()) + " " + test.message_end + "\n");
   }
+}
+
+// A FIFO put in a record's place after it was looked at reaches SQLite's own opening of the
+// file: that opening does not wait on it either. Asked here in a child process, which is killed
+// if it waits.
+TEST(HostileRecord, SQLiteItselfWaitsOnNoFifo) {
+  const TempDir dir;
+  const fs::path fifo = dir / "fifo.sqlite3";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool refused = record_integrity(fifo).starts_with("unable to open database file") &&
+                         record_counts(fifo).answers == -1;
+    ::_exit(refused ? 0 : 3);
+  }
+  int raw = 0;
+  pid_t ended = 0;
+  for (const auto deadline = std::chrono::steady_clock::now() + hang_limit;
+       ended == 0 && std::chrono::steady_clock::now() < deadline;) {
+    ended = ::waitpid(child, &raw, WNOHANG);
+    if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (ended == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &raw, 0);
+    FAIL() << "SQLite waited on the FIFO";
+  }
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
 }
 
 // A record that a running program has open, its latest answers still in the write-ahead log
