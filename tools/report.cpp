@@ -41,8 +41,9 @@ std::string usage() {
          "Writes the class report of the learners' records FILE... into DIR: index.html,\n"
          "one printable page with a section for each learner and the entries the class\n"
          "missed most, the PNGs of the entries it shows, and answers.csv, every answer.\n"
-         "Each record is only read. A file that is no Tolvane record is named and left\n"
-         "out, and the status is then 2. DIR and its parents are created when missing.\n"
+         "Each record is only read, and nothing is written beside it. A file that is no\n"
+         "Tolvane record, or a damaged one, is named and left out, and the status is\n"
+         "then 2. DIR and its parents are created when missing.\n"
          "\n" +
          tolvane::option_lines(tolvane::CommandLineOf::report);
 }

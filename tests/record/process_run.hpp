@@ -9,9 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tolvane::test {
@@ -60,6 +64,26 @@ class Process {
 
   void kill_now() const {
     if (pid_ > 0) ::kill(pid_, SIGKILL);
+  }
+
+  // The exit status, -1 when a signal ended it, or nothing when it was still running after the
+  // time given and was killed: a guard that keeps a test of a hang from hanging the suite.
+  std::optional<int> wait_at_most(std::chrono::seconds limit) {
+    if (pid_ <= 0) return -1;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      int raw = 0;
+      const pid_t ended = ::waitpid(pid_, &raw, WNOHANG);
+      if (ended == pid_) {
+        waited_ = true;
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+      }
+      if (ended < 0 && errno != EINTR) return -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill_now();
+    wait();
+    return std::nullopt;
   }
 
   // The exit status, or -1 when a signal ended it.

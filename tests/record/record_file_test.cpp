@@ -327,7 +327,9 @@ TEST(RecordFile, TakesNamesWithSpacesQuotesAndOtherLetters) {
   const TempDir dir;
   for (const std::string name :
        {"Anna Kowalska.sqlite3", "O'Brien \"Ned\".sqlite3", "Åsa Øvrebø – ÿ.sqlite3",
-        "$(touch pwned) `x`;.sqlite3", "-dash.sqlite3"}) {
+        "$(touch pwned) `x`;.sqlite3", "-dash.sqlite3",
+        // Not one of these adds a parameter to the URI SQLite opens, or is decoded.
+        "anna?mode=memory.sqlite3", "ben?immutable=1&mode=ro#x.sqlite3", "100%25 %3F.sqlite3"}) {
     const fs::path path = dir / ("folder with 'quotes'/" + name);
     {
       Opened opened = open_at(path);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,11 @@ class TempDir {
  public:
   TempDir() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name =
+    std::string name =
         test != nullptr ? std::string(test->test_suite_name()) + "-" + test->name() : "suite";
+    // A parameterised test's names hold slashes; the folder is one level all the same, so that
+    // removing it leaves nothing.
+    std::replace(name.begin(), name.end(), '/', '-');
     path_ = std::filesystem::temp_directory_path() /
             ("tolvane-test-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(path_);
