@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -171,6 +172,49 @@ TEST(Layering, NamesTheFileAndLineOfEachBreach) {
                            "src/quiz/driver.cpp:2 includes look/look_loop.hpp",
                            "src/shell/main_menu.cpp:1 includes quiz/quiz_driver.hpp",
                        }));
+}
+
+// Every file name under the tree's src/ that stands in more than one folder, with its places,
+// as "name: folder/name folder/name"; `counted` counts the files.
+std::vector<std::string> shared_file_names(const fs::path& root, int& counted) {
+  std::map<std::string, std::set<std::string>> places;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+    if (!entry.is_regular_file()) continue;
+    ++counted;
+    places[entry.path().filename().string()].insert(
+        entry.path().lexically_relative(root / "src").string());
+  }
+  std::vector<std::string> shared;
+  for (const auto& [name, paths] : places) {
+    if (paths.size() < 2) continue;
+    std::string line = name + ":";
+    for (const std::string& path : paths) line += " " + path;
+    shared.push_back(line);
+  }
+  return shared;
+}
+
+// A file's name says what it holds and is unique in the tree, so that an include, a search or
+// a message names one file.
+TEST(FileNames, NoNameUnderSrcStandsInTwoFolders) {
+  int counted = 0;
+  EXPECT_EQ(shared_file_names(TOLVANE_SOURCE_DIR, counted), std::vector<std::string>{});
+  EXPECT_GT(counted, 100) << "the files under src/ were not read";
+
+  // A small tree with one name in two folders and one in one folder twice over.
+  const fs::path root =
+      fs::temp_directory_path() /
+      ("tolvane-names-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(root);
+  for (const char* file : {"src/data/tables.hpp", "src/look/tables.hpp", "src/look/look.cpp"}) {
+    fs::create_directories((root / file).parent_path());
+    std::ofstream(root / file) << "\n";
+  }
+  int small_counted = 0;
+  const std::vector<std::string> shared = shared_file_names(root, small_counted);
+  fs::remove_all(root);
+  EXPECT_EQ(small_counted, 3);
+  EXPECT_EQ(shared, std::vector<std::string>{"tables.hpp: data/tables.hpp look/tables.hpp"});
 }
 
 // Every include of the whole tree that the pattern matches and the file may not make; `found`

@@ -31,7 +31,7 @@
 #include "data/quiz_setup.hpp"
 #include "data/sailing_page_tables.hpp"
 #include "data/trawler_page_tables.hpp"
-#include "data/vessel_displays.hpp"
+#include "data/more_vessel_displays.hpp"
 #include "data/whistle_signal_tables.hpp"
 #include "entry_picture.hpp"
 #include "look_visit.hpp"

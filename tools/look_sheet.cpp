@@ -32,7 +32,7 @@
 #include "data/look_menus.hpp"
 #include "data/look_tables.hpp"
 #include "data/sailing_page_tables.hpp"
-#include "data/vessel_displays.hpp"
+#include "data/more_vessel_displays.hpp"
 #include "look_visit.hpp"
 #include "platform/command_line.hpp"
 #include "platform/framebuffer.hpp"

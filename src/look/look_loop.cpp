@@ -12,7 +12,7 @@
 #include "data/look_screen_geometry.hpp"
 #include "data/screen_colours.hpp"
 #include "data/trawler_page_tables.hpp"
-#include "data/vessel_displays.hpp"
+#include "data/more_vessel_displays.hpp"
 #include "drawing/fog_signal.hpp"
 #include "drawing/look_labels.hpp"
 #include "drawing/look_lights.hpp"

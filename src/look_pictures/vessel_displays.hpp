@@ -7,7 +7,7 @@
 #pragma once
 
 #include "data/look_categories.hpp"
-#include "data/vessel_displays.hpp"
+#include "data/more_vessel_displays.hpp"
 #include "platform/flash_step.hpp"
 
 namespace tolvane {

@@ -18,7 +18,7 @@
 
 #include "data/fog_signals.hpp"
 #include "data/look_categories.hpp"
-#include "data/vessel_displays.hpp"
+#include "data/more_vessel_displays.hpp"
 #include "look/look_loop.hpp"
 #include "platform/headless.hpp"
 #include "platform/services.hpp"

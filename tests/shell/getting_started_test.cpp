@@ -15,7 +15,7 @@
 
 #include "data/look_categories.hpp"
 #include "data/look_label_texts.hpp"
-#include "data/vessel_displays.hpp"
+#include "data/more_vessel_displays.hpp"
 #include "look/look.hpp"
 #include "look/look_screen.hpp"
 #include "look_pictures/entry_pictures.hpp"
