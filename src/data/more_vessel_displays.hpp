@@ -407,7 +407,13 @@ constexpr bool rules_fit_their_box() {
 constexpr bool length_texts_fit_their_box() {
   for (const vessel_display_tables::DisplayLengthText& own :
        vessel_display_tables::display_length_texts) {
-    if (vessel_display(own.category, own.key) == nullptr) return false;
+    // Compared by their fields, not by pointer, which the sanitizer build cannot evaluate in a
+    // constant expression.
+    const bool belongs = std::any_of(
+        vessel_displays.begin(), vessel_displays.end(), [&own](const VesselDisplay& display) {
+          return display.category == own.category && display.key == own.key;
+        });
+    if (!belongs) return false;
   }
   std::size_t widest = 0;
   for (const LengthLabel& label : length_labels) widest = std::max(widest, label.text.size());
