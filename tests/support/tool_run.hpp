@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,12 +25,15 @@ inline std::string read_file(const std::filesystem::path& path) {
 }
 
 // A folder named for the running test, made empty when it starts and removed when it ends.
+// A parameterised test's names hold slashes ("Files/RefusedFile", "Name/0"): they become
+// dashes, so that the folder is one level and goes whole.
 class TempDir {
  public:
   TempDir() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name =
+    std::string name =
         test != nullptr ? std::string(test->test_suite_name()) + "-" + test->name() : "suite";
+    std::replace(name.begin(), name.end(), '/', '-');
     path_ = std::filesystem::temp_directory_path() /
             ("tolvane-test-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(path_);
