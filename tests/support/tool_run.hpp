@@ -94,4 +94,17 @@ inline ToolRun run_tool(const std::string& tool, const TempDir& dir,
   return run;
 }
 
+// Runs a shell command line in the directory with standard input from /dev/null, and catches
+// what it writes on standard output and error in files there unless it sends them elsewhere.
+inline ToolRun run_shell(const TempDir& dir, const std::string& command_line) {
+  const std::string command = "cd " + quoted(dir.path().string()) + " && { " + command_line +
+                              " ; } < /dev/null > stdout.txt 2> stderr.txt";
+  const int raw = std::system(command.c_str());
+  ToolRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = read_file(dir / "stdout.txt");
+  run.err = read_file(dir / "stderr.txt");
+  return run;
+}
+
 }  // namespace tolvane::test

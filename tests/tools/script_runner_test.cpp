@@ -220,6 +220,7 @@ void ends_after_yes(Services& services) {
 }
 
 using test::read_file;
+using test::run_shell;
 using test::TempDir;
 using test::ToolRun;
 
@@ -447,16 +448,6 @@ PngPixels read_png(const fs::path& path) {
   if (png_image_finish_read(&image, nullptr, png.rgb.data(), 0, nullptr) == 0) png.rgb.clear();
   png_image_free(&image);
   return png;
-}
-
-// Runs a shell command line in the directory with standard input from /dev/null, and catches
-// what it writes on standard output and error in files there unless it sends them elsewhere.
-ToolRun run_shell(const TempDir& dir, const std::string& command_line) {
-  const std::string command = "cd " + test::quoted(dir.path().string()) + " && { " + command_line +
-                              " ; } < /dev/null > stdout.txt 2> stderr.txt";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir / "stdout.txt"),
-          read_file(dir / "stderr.txt")};
 }
 
 const std::string tool = test::quoted(TOLVANE_SCRIPT_BIN);
