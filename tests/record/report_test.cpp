@@ -227,25 +227,28 @@ std::map<std::string, std::string> files_in(const fs::path& folder) {
 // A report over an earlier one that runs out of room part way, under a limit on the size of
 // the files the tool may write, leaves the earlier one as it was and no file beside it, says
 // why in one line, and fails with status 1. The limits run out in a picture and in the page.
-TEST(Report, AReportThatCannotBeWrittenWholeLeavesTheEarlierOneWhole) {
-  const TempDir dir;
-  keep_class(dir);
-  // Records out of write-ahead logging, so that reading them writes nothing under the limit.
+// The class's records out of write-ahead logging, so that reading them writes nothing beside
+// them under a limit or on a full disk; and the command line of a report of both into `out`.
+std::string report_of_the_class(const TempDir& dir, const fs::path& out) {
+  std::string command = test::quoted(test::tool_path("tolvane-report").string());
   for (const fs::path& record : {dir / "anna.sqlite3", dir / other_name}) {
     sqlite3* raw = nullptr;
     sqlite3_open(record.c_str(), &raw);
     sqlite3_exec(raw, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
+    command += " " + test::quoted(record.string());
   }
+  return command + " -o " + test::quoted(out.string());
+}
+
+TEST(Report, AReportThatCannotBeWrittenWholeLeavesTheEarlierOneWhole) {
+  const TempDir dir;
+  keep_class(dir);
   const fs::path out = dir / "out";
+  const std::string command = report_of_the_class(dir, out);
   ASSERT_EQ(run_report(dir, {(dir / "anna.sqlite3").string(), "-o", out.string()}).status, 0);
   const std::map<std::string, std::string> earlier = files_in(out);
   ASSERT_TRUE(earlier.contains("index.html") && earlier.contains("answers.csv"));
-  std::string command = test::quoted(test::tool_path("tolvane-report").string());
-  for (const fs::path& record : {dir / "anna.sqlite3", dir / other_name}) {
-    command += " " + test::quoted(record.string());
-  }
-  command += " -o " + test::quoted(out.string());
   // 1 KiB is too small for any picture (each is about 2 KiB), 4 KiB holds every picture but
   // not the page.
   for (const auto& [limit_kib, file] : {std::pair{1, "entry-"}, std::pair{4, "index.html"}}) {
@@ -267,6 +270,41 @@ TEST(Report, AReportThatCannotBeWrittenWholeLeavesTheEarlierOneWhole) {
   EXPECT_NE(page, earlier.at("index.html"));
   EXPECT_GT(page.size(), 4096U) << "the page must not fit under the second limit";
   EXPECT_FALSE(files_in(out).contains("stdout.txt"));
+}
+
+// On a full disk, a file system of the test's own with room for one more picture, the report
+// over an earlier one fails part way with the system's reason, and the earlier one is as it was.
+TEST(Report, OnAFullDiskTheEarlierReportStaysWholeAndTheReasonIsGiven) {
+  if (std::system("unshare -r -m sh -c 'mount -t tmpfs x /mnt' 2>/dev/null") != 0) {
+    GTEST_SKIP() << "no mount namespace for a small file system of the test's own";
+  }
+  const TempDir dir;
+  keep_class(dir);
+  const fs::path earlier_out = dir / "earlier";
+  ASSERT_EQ(run_report(dir, {(dir / "anna.sqlite3").string(), "-o", earlier_out.string()}).status,
+            0);
+  const std::map<std::string, std::string> earlier = files_in(earlier_out);
+  fs::create_directory(dir / "mnt");
+  // $1 the mount point, $2 the earlier report, $3 where what is left is copied back to. The
+  // disk is filled but for one page, room for one picture of about 2 KiB and no more.
+  const std::string shell =
+      R"(set -e; m=$1; mount -t tmpfs -o size=256k tolvane-test "$m"; cp -r "$2" "$m/out"; )"
+      R"(free=$(df -B1 --output=avail "$m" | tail -n 1); )"
+      R"(head -c $((free - 4096)) /dev/zero > "$m/fill"; status=0; )" +
+      report_of_the_class(dir, dir / "mnt" / "out") +
+      R"( || status=$?; cp -r "$m/out" "$3"; exit $status)";
+  const ToolRun run = test::run_shell(dir, "unshare -r -m sh -c " + test::quoted(shell) + " sh " +
+                                               test::quoted((dir / "mnt").string()) + " " +
+                                               test::quoted(earlier_out.string()) + " " +
+                                               test::quoted((dir / "left").string()));
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out, "");
+  // The first picture fits; the second finds the disk full.
+  EXPECT_EQ(run.err.rfind("tolvane-report: cannot write " + (dir / "mnt" / "out").string(), 0), 0U)
+      << run.err;
+  EXPECT_TRUE(run.err.ends_with(": No space left on device\n")) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_EQ(files_in(dir / "left"), earlier);
 }
 
 TEST(Report, AFileThatIsNoRecordIsNamedAndTheOthersAreStillReported) {
