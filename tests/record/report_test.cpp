@@ -300,7 +300,9 @@ TEST(Report, OnAFullDiskTheEarlierReportStaysWholeAndTheReasonIsGiven) {
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(run.out, "");
   // The first picture fits; the second finds the disk full.
-  EXPECT_EQ(run.err.rfind("tolvane-report: cannot write " + (dir / "mnt" / "out").string(), 0), 0U)
+  EXPECT_EQ(
+      run.err.rfind("tolvane-report: cannot write " + (dir / "mnt" / "out" / "entry-").string(), 0),
+      0U)
       << run.err;
   EXPECT_TRUE(run.err.ends_with(": No space left on device\n")) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
