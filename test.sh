@@ -19,7 +19,8 @@ tolvane_install_missing "${web_packages[@]}" ||
 tolvane_build "$tolvane_root/build" -DTOLVANE_WERROR="${TOLVANE_WERROR:-OFF}"
 cd "$tolvane_root/build"
 status=0
-ctest --output-on-failure -j "$(nproc)" "$@" || status=$?
+# The suite leaves nothing in the temporary folder, also when a test fails.
+tolvane_leaving_nothing ctest --output-on-failure -j "$(nproc)" "$@" || status=$?
 # The page in a headless browser, once, after the native suite.
 "$tolvane_root/tests/web/run.sh" "$tolvane_root/build/tools/tolvane-script" || status=$?
 exit $status

@@ -28,6 +28,22 @@ tolvane_install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Runs the command (a test suite) with TMPDIR and TEST_TMPDIR, which GoogleTest reads, set to
+# a new empty folder, and fails if the command fails or leaves anything in that folder. What was
+# left is listed and kept there to be looked at; an empty folder is removed.
+tolvane_leaving_nothing() {
+  local tmp status=0
+  tmp=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-suite.XXXXXX") || return 1
+  TMPDIR=$tmp TEST_TMPDIR=$tmp "$@" || status=$?
+  if [ -n "$(find "$tmp" -mindepth 1 -maxdepth 1 -print -quit)" ]; then
+    echo "the tests left these behind in $tmp:" >&2
+    find "$tmp" -mindepth 1 -maxdepth 1 | sort >&2
+    return 1
+  fi
+  rmdir "$tmp"
+  return $status
+}
+
 # Configures the build directory once and builds it incrementally. tolvane_configure_with names
 # a command that the first configure runs under (emcmake for the browser build);
 # tolvane_build_target names the one target to build, where not every target is needed. The

@@ -6,18 +6,27 @@
 // right answers) and the entries the class missed most; and a CSV of every answer.
 //
 //   tolvane-report FILE... -o DIR   writes DIR/index.html, its PNGs and DIR/answers.csv
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,7 +34,6 @@
 #include "contact_sheet.hpp"
 #include "entry_picture.hpp"
 #include "platform/command_line.hpp"
-#include "platform/file_output.hpp"
 #include "quiz/question_pool.hpp"
 #include "quiz_run.hpp"
 #include "record/record_file.hpp"
@@ -80,6 +88,18 @@ std::string csv_field(std::string_view text) {
   return field + "\"";
 }
 
+// A text cell as a spreadsheet takes it for text: one that starts as a formula would (=, +, -,
+// @, a tab or a carriage return) gets a leading apostrophe, as the usual guidance for CSV
+// injection asks. The numbers the report writes itself (a level, a time, a 0 or 1) are no
+// learner's text and stay numbers.
+std::string text_cell(std::string_view text) {
+  constexpr std::string_view formula_starts = "=+-@\t\r";
+  if (!text.empty() && formula_starts.find(text.front()) != std::string_view::npos) {
+    return "'" + std::string(text);
+  }
+  return std::string(text);
+}
+
 std::string right_field(std::optional<bool> right) {
   if (!right) return "";
   return *right ? "1" : "0";
@@ -90,15 +110,15 @@ std::string csv(const std::vector<Learner>& learners) {
       "learner,time,level,range,entry,question,first_key,first_right,second_key,second_right\r\n";
   for (const Learner& learner : learners) {
     for (const tolvane::KeptAnswer& a : learner.record.answers) {
-      const std::vector<std::string> fields = {learner.name,
+      const std::vector<std::string> fields = {text_cell(learner.name),
                                                iso_time(a.answered_ms),
                                                std::to_string(a.level),
-                                               a.range,
-                                               a.entry,
-                                               a.question,
-                                               a.first_key,
+                                               text_cell(a.range),
+                                               text_cell(a.entry),
+                                               text_cell(a.question),
+                                               text_cell(a.first_key),
                                                right_field(a.first_right),
-                                               a.second_key.value_or(""),
+                                               text_cell(a.second_key.value_or("")),
                                                right_field(a.second_right)};
       for (std::size_t i = 0; i < fields.size(); ++i) {
         text += (i == 0 ? "" : ",") + csv_field(fields.at(i));
@@ -150,10 +170,80 @@ std::vector<Missed> missed_most(const std::vector<const tolvane::KeptRecord*>& r
   return ranked;
 }
 
+// The files of the report, each written first into a temporary file of the folder and renamed
+// into place only once every one is complete, so that a full disk or a failed write leaves an
+// earlier report whole. Any failure throws, naming the file and the reason; temporary files not
+// renamed are removed.
+class ReportFiles {
+ public:
+  explicit ReportFiles(fs::path directory) : directory_(std::move(directory)) {}
+  ReportFiles(const ReportFiles&) = delete;
+  ReportFiles& operator=(const ReportFiles&) = delete;
+  ReportFiles(ReportFiles&&) = delete;
+  ReportFiles& operator=(ReportFiles&&) = delete;
+  ~ReportFiles() {
+    for (const auto& [name, temporary] : staged_) {
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+    }
+  }
+
+  void write(const std::string& name, std::string_view content) {
+    const fs::path temporary = stage(name);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) fail(name, std::strerror(errno));
+    while (!content.empty()) {
+      const ssize_t written = ::write(fd, content.data(), content.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) close_and_fail(fd, name);
+      content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::fsync(fd) != 0) close_and_fail(fd, name);
+    if (::close(fd) != 0) fail(name, std::strerror(errno));
+  }
+
+  // Writes the file through a writer that takes a path and says only whether it succeeded; the
+  // reason is what the system last said.
+  void write_with(const std::string& name, const std::function<bool(const fs::path&)>& writer) {
+    const fs::path temporary = stage(name);
+    errno = 0;
+    if (!writer(temporary)) fail(name, errno != 0 ? std::strerror(errno) : "the write failed");
+  }
+
+  // Every file renamed over the one of its name: the report is in place.
+  void put_in_place() {
+    for (auto it = staged_.begin(); it != staged_.end(); it = staged_.erase(it)) {
+      std::error_code error;
+      fs::rename(it->second, directory_ / it->first, error);
+      if (error) fail(it->first, error.message());
+    }
+  }
+
+ private:
+  fs::path stage(const std::string& name) {
+    fs::path temporary = directory_ / ("." + name + ".tmp-" + std::to_string(::getpid()));
+    staged_.emplace(name, temporary);
+    return temporary;
+  }
+
+  [[noreturn]] void close_and_fail(int fd, const std::string& name) const {
+    const int error = errno == 0 ? EIO : errno;
+    ::close(fd);
+    fail(name, std::strerror(error));
+  }
+
+  [[noreturn]] void fail(const std::string& name, const std::string& reason) const {
+    throw std::runtime_error("cannot write " + (directory_ / name).string() + ": " + reason);
+  }
+
+  fs::path directory_;
+  std::map<std::string, fs::path> staged_;  // by the name each file takes in the folder
+};
+
 // Writes each entry's picture once, beside the page.
 class EntryPictures {
  public:
-  explicit EntryPictures(fs::path directory) : directory_(std::move(directory)) {}
+  explicit EntryPictures(ReportFiles& files) : files_(files) {}
 
   // The picture's file name, or nothing for an entry the program does not have.
   std::optional<std::string> file_of(const std::string& entry) {
@@ -161,16 +251,16 @@ class EntryPictures {
     if (written_.contains(entry)) return file;
     const std::optional<tolvane::Framebuffer> screen = tolvane::sheet::entry_screen(entry);
     if (!screen) return std::nullopt;
-    if (!tolvane::sheet::write_crop(*screen, tolvane::sheet::quiz_picture_area,
-                                    tolvane::sheet::entry_zoom, directory_ / file)) {
-      throw std::runtime_error("cannot write " + (directory_ / file).string());
-    }
+    files_.write_with(file, [&screen](const fs::path& path) {
+      return tolvane::sheet::write_crop(*screen, tolvane::sheet::quiz_picture_area,
+                                        tolvane::sheet::entry_zoom, path);
+    });
     written_.insert(entry);
     return file;
   }
 
  private:
-  fs::path directory_;
+  ReportFiles& files_;
   std::set<std::string> written_;
 };
 
@@ -302,14 +392,11 @@ int write_report(const tolvane::ProgramOptions& options) {
   }
   const fs::path directory(*options.output);
   if (!tolvane::sheet::create_output_directory(directory)) return 1;
-  EntryPictures pictures(directory);
-  for (const auto& [file, content] : {std::pair{directory / "index.html", page(learners, pictures)},
-                                      std::pair{directory / "answers.csv", csv(learners)}}) {
-    if (!tolvane::write_file(file.string(), content)) {
-      std::cerr << "tolvane-report: cannot write " << file.string() << '\n';
-      return 1;
-    }
-  }
+  ReportFiles files(directory);
+  EntryPictures pictures(files);
+  files.write("index.html", page(learners, pictures));
+  files.write("answers.csv", csv(learners));
+  files.put_in_place();
   std::cout << (directory / "index.html").string() << ": " << learners.size()
             << (learners.size() == 1 ? " learner\n" : " learners\n");
   return refused ? 2 : 0;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tolvane-script: runs Tolvane on the headless backend under a script of keys, waits and
 // captures, so that tests and other programs can drive it and look at what it shows.
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr std::string_view program_name = "tolvane-script";
+constexpr std::size_t mebibyte = std::size_t{1024} * 1024;
 
 std::string usage() {
   return "Usage: tolvane-script [OPTION]... [--] [FILE]\n"
@@ -41,14 +43,21 @@ std::string usage() {
          "\n"
          "Blank lines and lines starting with # are skipped. After each line it carries out\n"
          "the runner writes \"ok N\", N the line's number. A FILE is checked whole before it\n"
-         "runs; standard input is checked and carried out line by line.\n"
+         "runs (a FILE that is a pipe, as far as " +
+         std::to_string(tolvane::script_checked_ahead_bytes / mebibyte) +
+         " MiB of commands ahead); standard input is\n"
+         "checked and carried out line by line. At most " +
+         std::to_string(tolvane::HeadlessSession::most_keys_waiting) +
+         " keys wait for the program to\n"
+         "read them: a line that would queue more is refused.\n"
          "\n"
          "Options, before FILE (\"--\" ends them, for a FILE whose name starts with \"-\"):\n" +
          tolvane::option_lines(tolvane::CommandLineOf::script_runner) +
          "\n"
          "Exit status: 0 the script ran to its end, or end saw the program end; 1 a capture\n"
          "could not be written, the script could not be read, or the program failed; 2 a bad\n"
-         "line or command line; 3 end found the program waiting for a key with none queued.\n";
+         "line (or one that would queue too many keys) or command line; 3 end found the program\n"
+         "waiting for a key with none queued.\n";
 }
 
 int exit_code(tolvane::ScriptExit exit) {

@@ -263,11 +263,15 @@ HeadlessSession::HeadlessSession(Program program)
 
 HeadlessSession::~HeadlessSession() = default;
 
-void HeadlessSession::type(std::string_view text) {
+HeadlessSession::Queued HeadlessSession::type(std::string_view text) {
+  if (text.size() > most_keys_waiting - keys_waiting()) return Queued::refused;
   for (const char character : text) impl_->backend().queue_key(Key(1, character));
+  return Queued::queued;
 }
-void HeadlessSession::key(const Key& key) {
+HeadlessSession::Queued HeadlessSession::key(const Key& key) {
+  if (keys_waiting() == most_keys_waiting) return Queued::refused;
   impl_->backend().queue_key(key);
+  return Queued::queued;
 }
 
 HeadlessSession::Stop HeadlessSession::run() {

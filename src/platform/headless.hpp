@@ -4,6 +4,7 @@
 // log of every tone and captures of the screen. A run is fully deterministic.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -57,9 +58,13 @@ class HeadlessSession {
   // Stops a program that has not ended (it sees QuitRequested) and waits for it.
   ~HeadlessSession();
 
-  // Queues each character as a key; this queue has no bound.
-  void type(std::string_view text);
-  void key(const Key& key);
+  // Queues each character as a key, behind those the program has not read yet. The queue
+  // holds at most most_keys_waiting keys: keys that would take it past that are refused, all
+  // of them, and none is queued.
+  static constexpr std::size_t most_keys_waiting = std::size_t{64} * 1024;
+  enum class Queued : std::uint8_t { queued, refused };
+  Queued type(std::string_view text);
+  Queued key(const Key& key);
 
   enum class Stop : std::uint8_t {
     idle,   // the program polled the keyboard and found no key

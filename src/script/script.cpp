@@ -213,11 +213,9 @@ class ScriptRunner {
   std::optional<ScriptExit> perform(const ScriptCommand& command, int line_number) {
     switch (command.kind) {
       case Kind::type:
-        session_.type(command.argument);
-        break;
+        return queued(session_.type(command.argument), line_number);
       case Kind::key:
-        session_.key(command.argument);
-        break;
+        return queued(session_.key(command.argument), line_number);
       case Kind::run:
         session_.run();
         break;
@@ -238,6 +236,15 @@ class ScriptRunner {
         return ScriptExit::waiting_for_key;
     }
     return std::nullopt;
+  }
+
+  // A script that queues keys without ever letting the program read them is refused before
+  // they fill the memory.
+  std::optional<ScriptExit> queued(HeadlessSession::Queued keys, int line_number) {
+    if (keys == HeadlessSession::Queued::queued) return std::nullopt;
+    report(line_number, "more than " + std::to_string(HeadlessSession::most_keys_waiting) +
+                            " keys would wait unread: a run or a wait lets the program read them");
+    return ScriptExit::bad_script;
   }
 
   std::optional<ScriptExit> captured(bool written, const ScriptCommand& command, int line_number) {
@@ -285,46 +292,61 @@ std::string too_long(const std::string& start) {
          " bytes, so no script line: " + quoted_excerpt(start);
 }
 
-ScriptExit run_whole_file(std::istream& script, const Program& program, std::ostream& out,
-                          std::ostream& err) {
-  std::vector<NumberedCommand> commands;
-  int bad_lines = 0;
-  std::string line;
-  for (int line_number = 1;; ++line_number) {
-    const LineRead read = read_line(script, line);
-    if (read == LineRead::end) break;
+// What a script's first reading found: nothing wrong, or the status to stop with (its bad
+// lines reported).
+using ScriptCheck = std::optional<ScriptExit>;
+
+// Checks lines as they are read and counts the bad ones, reporting each, and at most
+// most_bad_lines_reported of them.
+class LineChecker {
+ public:
+  explicit LineChecker(std::ostream& err) : err_(err) {}
+
+  // The command on the line, if it holds one; nothing for a blank line, a comment or a bad
+  // line. Sets stop() once the script can no longer be one.
+  std::optional<ScriptCommand> check(LineRead read, const std::string& line, int line_number) {
     if (read == LineRead::too_long) {
-      report_line(err, line_number, too_long(line));
-      return ScriptExit::bad_script;
+      report_line(err_, line_number, too_long(line));
+      stop_ = ScriptExit::bad_script;
+      return std::nullopt;
     }
     ParsedScriptLine parsed = parse_script_line(line);
     if (auto* error = std::get_if<ScriptLineError>(&parsed)) {
-      if (bad_lines == most_bad_lines_reported) {
-        report_line(err, line_number,
+      if (bad_lines_ == most_bad_lines_reported) {
+        report_line(err_, line_number,
                     "more than " + std::to_string(most_bad_lines_reported) +
                         " bad lines, so no script: the rest is not read");
-        return ScriptExit::bad_script;
+        stop_ = ScriptExit::bad_script;
+        return std::nullopt;
       }
-      report_line(err, line_number, error->message);
-      ++bad_lines;
-    } else if (auto* command = std::get_if<ScriptCommand>(&parsed)) {
-      commands.push_back({line_number, std::move(*command)});
+      report_line(err_, line_number, error->message);
+      ++bad_lines_;
+      return std::nullopt;
     }
+    if (auto* command = std::get_if<ScriptCommand>(&parsed)) return std::move(*command);
+    return std::nullopt;
   }
-  if (bad_lines > 0) return ScriptExit::bad_script;
 
-  ScriptRunner runner(program, out, err);
-  for (const NumberedCommand& numbered : commands) {
-    if (const auto exit = runner.carry_out(numbered.command, numbered.line_number)) return *exit;
+  [[nodiscard]] ScriptCheck stop() const { return stop_; }
+  // At the end of what was checked: whether any line was bad.
+  [[nodiscard]] ScriptCheck verdict() const {
+    if (stop_) return stop_;
+    if (bad_lines_ > 0) return ScriptExit::bad_script;
+    return std::nullopt;
   }
-  return ScriptExit::done;
-}
 
-ScriptExit run_live(std::istream& script, const Program& program, std::ostream& out,
-                    std::ostream& err) {
-  ScriptRunner runner(program, out, err);
+ private:
+  std::ostream& err_;
+  int bad_lines_ = 0;
+  ScriptCheck stop_;
+};
+
+// Carries out each line as it is read, from the line numbered `first_line` on: a bad line
+// stops the script there.
+ScriptExit run_as_read(std::istream& script, int first_line, ScriptRunner& runner,
+                       std::ostream& err) {
   std::string line;
-  for (int line_number = 1;; ++line_number) {
+  for (int line_number = first_line;; ++line_number) {
     const LineRead read = read_line(script, line);
     if (read == LineRead::end) break;
     if (read == LineRead::too_long) {
@@ -343,11 +365,85 @@ ScriptExit run_live(std::istream& script, const Program& program, std::ostream& 
   return ScriptExit::done;
 }
 
+// A file that can be read again is checked whole in a first reading that keeps nothing, then
+// read again and carried out line by line, so that its size never matters.
+ScriptExit run_rewound_file(std::istream& script, std::istream::pos_type start,
+                            const Program& program, std::ostream& out, std::ostream& err) {
+  LineChecker checker(err);
+  std::string line;
+  for (int line_number = 1; !checker.stop(); ++line_number) {
+    const LineRead read = read_line(script, line);
+    if (read == LineRead::end) break;
+    static_cast<void>(checker.check(read, line, line_number));
+  }
+  if (const ScriptCheck exit = checker.verdict()) return *exit;
+  script.clear();
+  if (!script.seekg(start)) {
+    err << "tolvane-script: cannot read the script again from its start\n" << std::flush;
+    return ScriptExit::failed;
+  }
+  ScriptRunner runner(program, out, err);
+  return run_as_read(script, 1, runner, err);
+}
+
+// Roughly what a command held in memory takes.
+std::size_t held_bytes(const NumberedCommand& numbered) {
+  return sizeof(NumberedCommand) + numbered.command.argument.size();
+}
+
+// A file that can be read only once (a pipe) is checked as far ahead as
+// script_checked_ahead_bytes of commands hold; a bad line there runs nothing. A script that
+// goes on past them is carried out as it is read, each line checked as it arrives.
+ScriptExit run_streamed_file(std::istream& script, const Program& program, std::ostream& out,
+                             std::ostream& err) {
+  LineChecker checker(err);
+  std::vector<NumberedCommand> held;
+  std::size_t held_total_bytes = 0;
+  std::string line;
+  int line_number = 1;
+  bool read_whole = false;
+  for (; held_total_bytes < script_checked_ahead_bytes && !checker.stop(); ++line_number) {
+    const LineRead read = read_line(script, line);
+    if (read == LineRead::end) {
+      read_whole = true;
+      break;
+    }
+    if (std::optional<ScriptCommand> command = checker.check(read, line, line_number)) {
+      held.push_back({line_number, std::move(*command)});
+      held_total_bytes += held_bytes(held.back());
+    }
+  }
+  if (const ScriptCheck exit = checker.verdict()) return *exit;
+  ScriptRunner runner(program, out, err);
+  for (const NumberedCommand& numbered : held) {
+    if (const auto exit = runner.carry_out(numbered.command, numbered.line_number)) return *exit;
+  }
+  if (read_whole) return ScriptExit::done;
+  held = {};
+  return run_as_read(script, line_number, runner, err);
+}
+
+ScriptExit run_file(std::istream& script, const Program& program, std::ostream& out,
+                    std::ostream& err) {
+  const std::istream::pos_type start = script.tellg();
+  if (start != std::istream::pos_type(-1)) {
+    return run_rewound_file(script, start, program, out, err);
+  }
+  script.clear();
+  return run_streamed_file(script, program, out, err);
+}
+
+ScriptExit run_live(std::istream& script, const Program& program, std::ostream& out,
+                    std::ostream& err) {
+  ScriptRunner runner(program, out, err);
+  return run_as_read(script, 1, runner, err);
+}
+
 }  // namespace
 
 ScriptExit run_script(std::istream& script, ScriptSource source, const Program& program,
                       std::ostream& out, std::ostream& err) {
-  return source == ScriptSource::whole_file ? run_whole_file(script, program, out, err)
+  return source == ScriptSource::whole_file ? run_file(script, program, out, err)
                                             : run_live(script, program, out, err);
 }
 

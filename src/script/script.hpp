@@ -49,9 +49,16 @@ enum class ScriptExit : std::uint8_t {
   waiting_for_key = 3,  // end found the program waiting for a key with none queued
 };
 
+// How far ahead a file that cannot be read twice (a pipe) is checked before it runs: about
+// this many bytes of commands are held, so that a script of any length fits in the memory.
+inline constexpr std::size_t script_checked_ahead_bytes = std::size_t{4} * 1024 * 1024;
+
 enum class ScriptSource : std::uint8_t {
-  whole_file,  // every line is checked before any of them runs
-  live,        // each line is checked and carried out as it arrives
+  // Every line is checked before any of them runs, in a first reading that keeps nothing; the
+  // file is then read again and carried out line by line. A file that cannot be read twice is
+  // checked as far as script_checked_ahead_bytes of commands, then carried out as it is read.
+  whole_file,
+  live,  // each line is checked and carried out as it arrives
 };
 
 // Runs the program from its start under the script. Writes "ok N" to out after each line it

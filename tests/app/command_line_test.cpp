@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
+#include "support/tool_run.hpp"
+
 namespace {
+
+using tolvane::test::quoted;
+using tolvane::test::read_file;
+using tolvane::test::TempDir;
 
 struct Outcome {
   int status = -1;
@@ -20,37 +24,26 @@ struct Outcome {
   std::string err;
 };
 
-std::string slurp(const std::string& path) {
-  std::string text;
-  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return text;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n = 0; (n = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0;) {
-    text.append(buffer.data(), n);
-  }
-  return text;
-}
-
-// Standard output goes to a file of the test, or where `output` says.
-Outcome run_with(const std::string& arguments, const std::string& environment = "",
-                 const std::string& output = "") {
-  // CTest runs each test in a process of its own, in parallel: the files carry its number.
-  const std::string stem = ::testing::TempDir() + "tolvane_cli_" + std::to_string(::getpid());
-  const std::string out = stem + ".out";
-  const std::string err = stem + ".err";
+// The program's standard output and error go to files of the test's folder (standard output
+// where `output` says, when it says), and the learner's record is looked for in that folder.
+Outcome run_with(const TempDir& dir, const std::string& arguments,
+                 const std::string& environment = "", const std::string& output = "") {
+  const std::string out = (dir / "out.txt").string();
+  const std::string err = (dir / "err.txt").string();
   // No display for the program, so that it could not open a window even if it tried.
   // A time limit, so that a program that did find a screen to open fails instead of hanging.
-  // The learner's record, which the program opens before its window, in the test's own folder.
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + stem + ".data " +
-                              environment + " timeout 20 " + TOLVANE_BIN + " " + arguments + " >" +
-                              (output.empty() ? out : output) + " 2>" + err;
+  const std::string command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + quoted((dir / "data").string()) + " " +
+      environment + " timeout 20 " + TOLVANE_BIN + " " + arguments + " >" +
+      (output.empty() ? quoted(out) : output) + " 2>" + quoted(err);
   const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(out), read_file(err)};
 }
 
 TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
+  const TempDir dir;
   for (const char* arguments : {"--help", "-h", "--help --version", "--mute -h"}) {
-    const Outcome help = run_with(arguments);
+    const Outcome help = run_with(dir, arguments);
     EXPECT_EQ(help.status, 0) << arguments;
     EXPECT_EQ(help.out.rfind("Usage: tolvane", 0), 0U) << arguments << " gave: " << help.out;
     for (const char* option : {"--fullscreen", "--window", "--mute", "--volume N", "--seed N"}) {
@@ -59,7 +52,7 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
     EXPECT_EQ(help.err, "") << arguments;
   }
 
-  const Outcome version = run_with("--version");
+  const Outcome version = run_with(dir, "--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("tolvane ") + TOLVANE_VERSION + "\n");
   EXPECT_EQ(version.err, "");
@@ -67,8 +60,9 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
 
 // An answer that could not be written is a failure, said in one line where it can be seen.
 TEST(CommandLine, HelpAndVersionFailOnAFullOutput) {
+  const TempDir dir;
   for (const char* arguments : {"--help", "-h", "--version"}) {
-    const Outcome full = run_with(arguments, "", "/dev/full");
+    const Outcome full = run_with(dir, arguments, "", "/dev/full");
     EXPECT_EQ(full.status, 1) << arguments;
     EXPECT_EQ(full.err, "tolvane: cannot write to standard output: No space left on device\n")
         << arguments;
@@ -77,6 +71,7 @@ TEST(CommandLine, HelpAndVersionFailOnAFullOutput) {
 
 // Every argument is checked, even after --help or --version, and the first mistake is named.
 TEST(CommandLine, ABadOptionOrValueIsNamedThenTheUsageOnStandardErrorAndStatus2) {
+  const TempDir dir;
   struct Case {
     const char* arguments;
     const char* first_line;
@@ -115,7 +110,7 @@ TEST(CommandLine, ABadOptionOrValueIsNamedThenTheUsageOnStandardErrorAndStatus2)
                "--seed -1",
                "tolvane: --seed needs a whole number from 0 to 18446744073709551615, not \"-1\"\n"},
        }) {
-    const Outcome outcome = run_with(c.arguments);
+    const Outcome outcome = run_with(dir, c.arguments);
     EXPECT_EQ(outcome.status, 2) << c.arguments;
     EXPECT_EQ(outcome.out, "") << c.arguments;
     EXPECT_EQ(outcome.err.rfind(c.first_line, 0), 0U) << c.arguments << " gave: " << outcome.err;
@@ -125,11 +120,12 @@ TEST(CommandLine, ABadOptionOrValueIsNamedThenTheUsageOnStandardErrorAndStatus2)
 
 // Good options get as far as looking for a display, which there is none of here.
 TEST(CommandLine, GoodOptionsAreTakenAndTheProgramStarts) {
+  const TempDir dir;
   for (const char* arguments :
        {"--fullscreen", "--window --mute", "--volume 0", "--volume=100", "--volume 007",
         "--seed 18446744073709551615", "--seed=0 --fullscreen --window --volume 35", "--",
         "--mute --", "--no-record", "--review", "--record=/dev/null --no-record"}) {
-    const Outcome outcome = run_with(arguments, "SDL_VIDEODRIVER=x11");
+    const Outcome outcome = run_with(dir, arguments, "SDL_VIDEODRIVER=x11");
     EXPECT_EQ(outcome.status, 1) << arguments;
     EXPECT_EQ(outcome.err.rfind("tolvane: cannot open a window", 0), 0U)
         << arguments << " gave: " << outcome.err;
@@ -138,24 +134,20 @@ TEST(CommandLine, GoodOptionsAreTakenAndTheProgramStarts) {
 
 // A file that is not a record is refused in one line, before any window is looked for.
 TEST(CommandLine, AFileThatIsNoRecordIsRefusedWithStatus2) {
-  const std::string file =
-      ::testing::TempDir() + "tolvane_cli_" + std::to_string(::getpid()) + " not a record.txt";
-  {
-    const std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
-    ASSERT_TRUE(out);
-    std::fputs("my notes\n", out.get());
-  }
-  const Outcome outcome = run_with("--record '" + file + "'", "SDL_VIDEODRIVER=x11");
+  const TempDir dir;
+  const std::string file = (dir / "not a record.txt").string();
+  std::ofstream(file) << "my notes\n";
+  const Outcome outcome = run_with(dir, "--record " + quoted(file), "SDL_VIDEODRIVER=x11");
   EXPECT_EQ(outcome.status, 2);
   EXPECT_EQ(outcome.err, "tolvane: \"" + file + "\" is not a Tolvane record\n");
-  EXPECT_EQ(slurp(file), "my notes\n");
-  std::remove(file.c_str());
+  EXPECT_EQ(read_file(file), "my notes\n");
 }
 
 // Without any display the program says what it needs, not only which drivers it tried.
 TEST(CommandLine, WithNoDisplayTheMessageSaysWhatToDo) {
+  const TempDir dir;
   // Only the X11 driver, so that no other kind of screen (a console's KMS) is tried.
-  const Outcome outcome = run_with("", "SDL_VIDEODRIVER=x11");
+  const Outcome outcome = run_with(dir, "", "SDL_VIDEODRIVER=x11");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.err.find("tolvane: cannot open a window"), std::string::npos) << outcome.err;
   EXPECT_NE(outcome.err.find("set DISPLAY"), std::string::npos) << outcome.err;

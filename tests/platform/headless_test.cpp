@@ -123,6 +123,30 @@ TEST(HeadlessPolls, APacedWaitKeepsItsExactTimes) {
   EXPECT_EQ(clock_after, (std::vector<std::int64_t>{0, 50000, 100000, 150000}));
 }
 
+// The keys waiting never pass the bound: text or a key that would pass it is refused whole,
+// and the queue takes keys again once the program has read some.
+TEST(HeadlessKeys, TheQueueHoldsAtMostItsBoundAndRefusesWhatWouldPassIt) {
+  constexpr std::size_t bound = HeadlessSession::most_keys_waiting;
+  std::size_t read = 0;
+  HeadlessSession session([&](Services& services) {
+    for (;;) {
+      if (!services.poll_key().empty()) ++read;
+    }
+  });
+  EXPECT_EQ(session.type(std::string(bound - 1, 'a')), HeadlessSession::Queued::queued);
+  EXPECT_EQ(session.type("bc"), HeadlessSession::Queued::refused);
+  EXPECT_EQ(session.keys_waiting(), bound - 1);
+  EXPECT_EQ(session.key(*named_key("up")), HeadlessSession::Queued::queued);
+  EXPECT_EQ(session.keys_waiting(), bound);
+  EXPECT_EQ(session.key(*named_key("up")), HeadlessSession::Queued::refused);
+  EXPECT_EQ(session.type("d"), HeadlessSession::Queued::refused);
+  EXPECT_EQ(session.keys_waiting(), bound);
+  EXPECT_EQ(session.run(), Stop::idle);
+  EXPECT_EQ(read, bound);
+  EXPECT_EQ(session.type(std::string(bound, 'e')), HeadlessSession::Queued::queued);
+  EXPECT_EQ(session.keys_waiting(), bound);
+}
+
 TEST(HeadlessKeys, RunStopsAtTheFirstEmptyPollWhichThenReturnsNothing) {
   std::vector<Key> polled;
   HeadlessSession session([&](Services& services) {

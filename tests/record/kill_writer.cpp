@@ -12,7 +12,9 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "record/process_run.hpp"
@@ -21,6 +23,23 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The run's folder, made empty at the start and removed at the end, however the run ends.
+struct WorkFolder {
+  explicit WorkFolder(fs::path folder) : path(std::move(folder)) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+  WorkFolder(WorkFolder&&) = delete;
+  WorkFolder& operator=(WorkFolder&&) = delete;
+  ~WorkFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  fs::path path;
+};
 
 // The numbers of the script's lines that each carry one answer: the "run" after "key space"
 // that follows an answer's keys.
@@ -61,10 +80,9 @@ int main(int argc, char** argv) {
   const std::string runner = argv[1];
   const int kills = std::stoi(argv[2]);
   const std::int64_t quizzes_wanted = argc > 3 ? std::stoll(argv[3]) : 0;
-  const fs::path dir =
-      fs::temp_directory_path() / ("tolvane-record-kills-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const WorkFolder work(fs::temp_directory_path() /
+                        ("tolvane-record-kills-" + std::to_string(::getpid())));
+  const fs::path& dir = work.path;
   const fs::path record = dir / "record.sqlite3";
   const std::string script = tolvane::test::fog_quizzes_script(40);
   std::ofstream(dir / "quizzes.script") << script;
@@ -110,6 +128,5 @@ int main(int argc, char** argv) {
       "kept; integrity ok and no finished answer lost after every kill: %s; %.1f s\n",
       runs, killed, static_cast<long long>(counts.quizzes), static_cast<long long>(counts.answers),
       failures == 0 ? "yes" : "no", seconds);
-  fs::remove_all(dir);
   return failures == 0 ? 0 : 1;
 }

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <variant>
@@ -117,6 +119,39 @@ TEST(Report, TheCsvHoldsEveryAnswerQuotedWhereItMustBe) {
   EXPECT_EQ(lines_of(read_file(dir / "out" / "answers.csv")), expected);
 }
 
+// A text cell that a spreadsheet would take for a formula starts with an apostrophe, the
+// learner's file name as much as the keys kept in her record; RFC 4180 quoting still holds
+// around it, and a cell with such a character further in is left as it is.
+TEST(Report, TheCsvCellsThatWouldStartAFormulaStartWithAnApostrophe) {
+  struct Case {
+    std::string file;
+    std::string cell;
+  };
+  const std::vector<Case> cases = {
+      {R"(=HYPERLINK("x.test","y").sqlite3)", R"("'=HYPERLINK(""x.test"",""y"").sqlite3")"},
+      {"+1.sqlite3", "'+1.sqlite3"},
+      {"-2+3.sqlite3", "'-2+3.sqlite3"},
+      {"@SUM(A1).sqlite3", "'@SUM(A1).sqlite3"},
+      {"\tcmd.sqlite3", "'\tcmd.sqlite3"},
+      {"\rcmd.sqlite3", "\"'\rcmd.sqlite3\""},
+      {"=1,2.sqlite3", "\"'=1,2.sqlite3\""},
+      {"a=1+2@-.sqlite3", "a=1+2@-.sqlite3"},
+  };
+  const TempDir dir;
+  std::vector<std::string> arguments;
+  std::vector<std::string> expected = {
+      "learner,time,level,range,entry,question,first_key,first_right,second_key,second_right"};
+  for (const Case& c : cases) {
+    keep(dir / c.file, {{1, {wrong("3", "=1+1", "-", false)}, 0}});
+    arguments.push_back((dir / c.file).string());
+    expected.push_back(c.cell + ",2026-01-01T00:00:01.007Z,1,1,3,type,'=1+1,0,'-,0");
+  }
+  arguments.insert(arguments.end(), {"-o", (dir / "out").string()});
+  const ToolRun run = run_report(dir, arguments);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(lines_of(read_file(dir / "out" / "answers.csv")), expected);
+}
+
 // The position of each text in the page, in order; npos for one missing.
 std::vector<std::size_t> positions(const std::string& page, std::size_t from,
                                    const std::vector<std::string>& texts) {
@@ -178,6 +213,100 @@ TEST(Report, ThePageShowsEachLearnerHerPlotsAndTheEntriesMissedMostInOrder) {
   }
   EXPECT_EQ(read_file(anna), bytes_before.at(0));
   EXPECT_EQ(read_file(dir / other_name), bytes_before.at(1));
+}
+
+// Every file of the folder and its bytes.
+std::map<std::string, std::string> files_in(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+    files.emplace(file.path().filename().string(), read_file(file.path()));
+  }
+  return files;
+}
+
+// A report over an earlier one that runs out of room part way, under a limit on the size of
+// the files the tool may write, leaves the earlier one as it was and no file beside it, says
+// why in one line, and fails with status 1. The limits run out in a picture and in the page.
+// The class's records out of write-ahead logging, so that reading them writes nothing beside
+// them under a limit or on a full disk; and the command line of a report of both into `out`.
+std::string report_of_the_class(const TempDir& dir, const fs::path& out) {
+  std::string command = test::quoted(test::tool_path("tolvane-report").string());
+  for (const fs::path& record : {dir / "anna.sqlite3", dir / other_name}) {
+    sqlite3* raw = nullptr;
+    sqlite3_open(record.c_str(), &raw);
+    sqlite3_exec(raw, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    command += " " + test::quoted(record.string());
+  }
+  return command + " -o " + test::quoted(out.string());
+}
+
+TEST(Report, AReportThatCannotBeWrittenWholeLeavesTheEarlierOneWhole) {
+  const TempDir dir;
+  keep_class(dir);
+  const fs::path out = dir / "out";
+  const std::string command = report_of_the_class(dir, out);
+  ASSERT_EQ(run_report(dir, {(dir / "anna.sqlite3").string(), "-o", out.string()}).status, 0);
+  const std::map<std::string, std::string> earlier = files_in(out);
+  ASSERT_TRUE(earlier.contains("index.html") && earlier.contains("answers.csv"));
+  // 1 KiB is too small for any picture (each is about 2 KiB), 4 KiB holds every picture but
+  // not the page.
+  for (const auto& [limit_kib, file] : {std::pair{1, "entry-"}, std::pair{4, "index.html"}}) {
+    const ToolRun run = test::run_shell(dir, "(ulimit -f " + std::to_string(limit_kib * 2) +
+                                                 " && trap '' XFSZ && exec " + command + ")");
+    EXPECT_EQ(run.status, 1) << limit_kib;
+    EXPECT_EQ(run.out, "") << limit_kib;
+    EXPECT_EQ(run.err.rfind("tolvane-report: cannot write " + (out / file).string(), 0), 0U)
+        << limit_kib << ": " << run.err;
+    EXPECT_TRUE(run.err.ends_with(": File too large\n")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(files_in(out), earlier) << limit_kib;
+  }
+  // With room the new report replaces the earlier one: the header and five answers and three.
+  const ToolRun whole = test::run_shell(dir, command);
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  EXPECT_EQ(lines_of(read_file(out / "answers.csv")).size(), 9U);
+  const std::string page = read_file(out / "index.html");
+  EXPECT_NE(page, earlier.at("index.html"));
+  EXPECT_GT(page.size(), 4096U) << "the page must not fit under the second limit";
+  EXPECT_FALSE(files_in(out).contains("stdout.txt"));
+}
+
+// On a full disk, a file system of the test's own with room for one more picture, the report
+// over an earlier one fails part way with the system's reason, and the earlier one is as it was.
+TEST(Report, OnAFullDiskTheEarlierReportStaysWholeAndTheReasonIsGiven) {
+  if (std::system("unshare -r -m sh -c 'mount -t tmpfs x /mnt' 2>/dev/null") != 0) {
+    GTEST_SKIP() << "no mount namespace for a small file system of the test's own";
+  }
+  const TempDir dir;
+  keep_class(dir);
+  const fs::path earlier_out = dir / "earlier";
+  ASSERT_EQ(run_report(dir, {(dir / "anna.sqlite3").string(), "-o", earlier_out.string()}).status,
+            0);
+  const std::map<std::string, std::string> earlier = files_in(earlier_out);
+  fs::create_directory(dir / "mnt");
+  // $1 the mount point, $2 the earlier report, $3 where what is left is copied back to. The
+  // disk is filled but for one page, room for one picture of about 2 KiB and no more.
+  const std::string shell =
+      R"(set -e; m=$1; mount -t tmpfs -o size=256k tolvane-test "$m"; cp -r "$2" "$m/out"; )"
+      R"(free=$(df -B1 --output=avail "$m" | tail -n 1); )"
+      R"(head -c $((free - 4096)) /dev/zero > "$m/fill"; status=0; )" +
+      report_of_the_class(dir, dir / "mnt" / "out") +
+      R"( || status=$?; cp -r "$m/out" "$3"; exit $status)";
+  const ToolRun run = test::run_shell(dir, "unshare -r -m sh -c " + test::quoted(shell) + " sh " +
+                                               test::quoted((dir / "mnt").string()) + " " +
+                                               test::quoted(earlier_out.string()) + " " +
+                                               test::quoted((dir / "left").string()));
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out, "");
+  // The first picture fits; the second finds the disk full.
+  EXPECT_EQ(
+      run.err.rfind("tolvane-report: cannot write " + (dir / "mnt" / "out" / "entry-").string(), 0),
+      0U)
+      << run.err;
+  EXPECT_TRUE(run.err.ends_with(": No space left on device\n")) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_EQ(files_in(dir / "left"), earlier);
 }
 
 TEST(Report, AFileThatIsNoRecordIsNamedAndTheOthersAreStillReported) {

@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/framebuffer.hpp"
+#include "support/tool_run.hpp"
 
 namespace tolvane {
 namespace {
@@ -38,11 +37,6 @@ ReadImage read_png(const std::string& path) {
   return read;
 }
 
-std::filesystem::path temp_file(const std::string& name) {
-  return std::filesystem::temp_directory_path() /
-         ("tolvane-png-test-" + std::to_string(::getpid()) + "-" + name);
-}
-
 TEST(WritePng, WritesEveryPixelThroughThePaletteInForce) {
   Framebuffer screen;
   screen.set_mode();
@@ -52,10 +46,10 @@ TEST(WritePng, WritesEveryPixelThroughThePaletteInForce) {
   screen.set_palette(4, 63);  // red now shows as white
   screen.set_palette(0, 6);   // and the background as dark yellow
 
-  const auto path = temp_file("palette.png");
+  const test::TempDir dir;
+  const auto path = dir / "palette.png";
   ASSERT_TRUE(write_png(path.string(), screen));
   const ReadImage image = read_png(path.string());
-  std::filesystem::remove(path);
 
   EXPECT_EQ(image.width, 640U);
   EXPECT_EQ(image.height, 350U);

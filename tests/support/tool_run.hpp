@@ -25,6 +25,8 @@ inline std::string read_file(const std::filesystem::path& path) {
 }
 
 // A folder named for the running test, made empty when it starts and removed when it ends.
+// A parameterised test's names hold slashes ("Files/RefusedFile", "Name/0"): they become
+// dashes, so that the folder is one level and goes whole.
 class TempDir {
  public:
   TempDir() {
@@ -86,6 +88,19 @@ inline ToolRun run_tool(const std::string& tool, const TempDir& dir,
   }
   command += " > " + quoted((dir / "stdout.txt").string());
   command += " 2> " + quoted((dir / "stderr.txt").string());
+  const int raw = std::system(command.c_str());
+  ToolRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = read_file(dir / "stdout.txt");
+  run.err = read_file(dir / "stderr.txt");
+  return run;
+}
+
+// Runs a shell command line in the directory with standard input from /dev/null, and catches
+// what it writes on standard output and error in files there unless it sends them elsewhere.
+inline ToolRun run_shell(const TempDir& dir, const std::string& command_line) {
+  const std::string command = "cd " + quoted(dir.path().string()) + " && { " + command_line +
+                              " ; } < /dev/null > stdout.txt 2> stderr.txt";
   const int raw = std::system(command.c_str());
   ToolRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

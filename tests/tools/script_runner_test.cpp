@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -220,6 +221,7 @@ void ends_after_yes(Services& services) {
 }
 
 using test::read_file;
+using test::run_shell;
 using test::TempDir;
 using test::ToolRun;
 
@@ -410,6 +412,92 @@ TEST(RunScript, InputThatIsNoScriptIsRefusedBeforeItIsReadWhole) {
   }
 }
 
+// A stream that reads its text once and cannot go back, as a pipe is read.
+class OneWayBuffer : public std::streambuf {
+ public:
+  explicit OneWayBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ private:
+  std::string text_;
+};
+
+// A line that holds its own length in memory when kept: a wait of no time, written long.
+constexpr std::size_t long_wait_zeros = 60'000;
+std::string long_wait_line() {
+  return "wait 0." + std::string(long_wait_zeros, '0') + "\n";
+}
+
+// Enough long lines that the commands held pass what is checked ahead of a one-way stream.
+constexpr int long_lines_past_the_check = 100;
+static_assert(long_lines_past_the_check * long_wait_zeros > script_checked_ahead_bytes);
+
+std::string ok_lines(int from, int to) {
+  std::string lines;
+  for (int n = from; n <= to; ++n) lines += "ok " + std::to_string(n) + "\n";
+  return lines;
+}
+
+// A file that can be read again is checked whole before anything runs, however long it is; a
+// stream that cannot is checked as far ahead as its held commands allow, and past that is
+// carried out as it is read, the bad line stopping it where it comes. Line numbers run on
+// across the two.
+TEST(RunScript, AStreamThatCannotBeReadAgainIsCheckedAheadThenCarriedOutAsItIsRead) {
+  std::string script = "# long waits\n";
+  for (int n = 0; n < long_lines_past_the_check; ++n) script += long_wait_line();
+  const int bad_line = long_lines_past_the_check + 2;
+  const std::string bad_message =
+      "tolvane-script: line " + std::to_string(bad_line) + ": unknown command \"bogus\"\n";
+
+  const InProcessRun rewound =
+      run_in_process(script + "bogus\n", ScriptSource::whole_file, ends_after_yes);
+  EXPECT_EQ(rewound.exit, ScriptExit::bad_script);
+  EXPECT_EQ(rewound.out, "");
+  EXPECT_EQ(rewound.err, bad_message);
+
+  const auto one_way = [](const std::string& text) {
+    OneWayBuffer buffer(text);
+    std::istream in(&buffer);
+    EXPECT_EQ(in.tellg(), std::istream::pos_type(-1)) << "the stream must not seek";
+    std::ostringstream out;
+    std::ostringstream err;
+    const ScriptExit exit = run_script(in, ScriptSource::whole_file, ends_after_yes, out, err);
+    return InProcessRun{exit, out.str(), err.str()};
+  };
+  const InProcessRun streamed = one_way(script + "bogus\n");
+  EXPECT_EQ(streamed.exit, ScriptExit::bad_script);
+  EXPECT_EQ(streamed.out, ok_lines(2, bad_line - 1));
+  EXPECT_EQ(streamed.err, bad_message);
+
+  // A bad line within what is checked ahead runs nothing, as from a file.
+  const InProcessRun early = one_way("wait 1\nbogus\n" + script);
+  EXPECT_EQ(early.exit, ScriptExit::bad_script);
+  EXPECT_EQ(early.out, "");
+  EXPECT_EQ(early.err, "tolvane-script: line 2: unknown command \"bogus\"\n");
+
+  const InProcessRun whole = one_way(script + "type y\nend\n");
+  EXPECT_EQ(whole.exit, ScriptExit::done) << whole.err;
+  EXPECT_EQ(whole.out, ok_lines(2, bad_line + 1));
+}
+
+// Keys queued faster than the program reads them are refused at the line that would take the
+// queue past its bound, whose keys are not queued; the lines before have run.
+TEST(RunScript, ALineThatWouldQueueKeysPastTheBoundIsRefused) {
+  const std::string sixty_thousand_keys = "type " + std::string(60'000, 'n') + "\n";
+  const std::string message =
+      "tolvane-script: line 4: more than " + std::to_string(HeadlessSession::most_keys_waiting) +
+      " keys would wait unread: a run or a wait lets the program read them\n";
+  for (const ScriptSource source : {ScriptSource::whole_file, ScriptSource::live}) {
+    std::string script = sixty_thousand_keys;
+    script.append("run\n").append(sixty_thousand_keys).append(sixty_thousand_keys);
+    const InProcessRun refused = run_in_process(script + "type y\n", source, ends_after_yes);
+    EXPECT_EQ(refused.exit, ScriptExit::bad_script);
+    EXPECT_EQ(refused.out, "ok 1\nok 2\nok 3\n");
+    EXPECT_EQ(refused.err, message);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The tolvane-script tool on the real program
 
@@ -447,16 +535,6 @@ PngPixels read_png(const fs::path& path) {
   if (png_image_finish_read(&image, nullptr, png.rgb.data(), 0, nullptr) == 0) png.rgb.clear();
   png_image_free(&image);
   return png;
-}
-
-// Runs a shell command line in the directory with standard input from /dev/null, and catches
-// what it writes on standard output and error in files there unless it sends them elsewhere.
-ToolRun run_shell(const TempDir& dir, const std::string& command_line) {
-  const std::string command = "cd " + test::quoted(dir.path().string()) + " && { " + command_line +
-                              " ; } < /dev/null > stdout.txt 2> stderr.txt";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir / "stdout.txt"),
-          read_file(dir / "stderr.txt")};
 }
 
 const std::string tool = test::quoted(TOLVANE_SCRIPT_BIN);
@@ -693,6 +771,33 @@ TEST(ScriptTool, InputThatIsNoScriptEndsSoonWithStatusTwo) {
       EXPECT_LE(message.size(), 200U) << message;
     }
   }
+}
+
+// A pipe named as the script's file cannot be read twice: the tool checks what it can hold
+// ahead and carries out the rest as it streams in, while the same lines from a file run
+// nothing. The pipe holds far more than what is checked ahead.
+TEST(ScriptTool, APipeNamedAsTheFileIsCarriedOutAsItStreams) {
+  const TempDir dir;
+  std::string script;
+  for (int n = 0; n < long_lines_past_the_check; ++n) script += long_wait_line();
+  script += "bogus\n";
+  const std::string bad_message = "tolvane-script: line " +
+                                  std::to_string(long_lines_past_the_check + 1) +
+                                  ": unknown command \"bogus\"\n";
+  write_script(dir, "long.txt", script);
+  ASSERT_EQ(::mkfifo((dir / "script.fifo").c_str(), 0600), 0);
+
+  const ToolRun piped = run_shell(dir, "cat long.txt > script.fifo & writer=$!; " + tool +
+                                           " script.fifo; status=$?; kill $writer 2>/dev/null; "
+                                           "wait $writer; exit $status");
+  EXPECT_EQ(piped.status, 2);
+  EXPECT_EQ(piped.out, ok_lines(1, long_lines_past_the_check));
+  EXPECT_EQ(piped.err, bad_message);
+
+  const ToolRun file = run_tool(dir, {(dir / "long.txt").string()});
+  EXPECT_EQ(file.status, 2);
+  EXPECT_EQ(file.out, "");
+  EXPECT_EQ(file.err, bad_message);
 }
 
 TEST(ScriptTool, EndStopsWithStatusThreeWhenTheProgramWaitsForAKey) {
