@@ -34,6 +34,8 @@ tolvane_install_missing() {
 tolvane_leaving_nothing() {
   local tmp status=0
   tmp=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-suite.XXXXXX") || return 1
+  # Some tests run a tool as another user, who must reach their files through this folder.
+  chmod 755 "$tmp" || return 1
   TMPDIR=$tmp TEST_TMPDIR=$tmp "$@" || status=$?
   if [ -n "$(find "$tmp" -mindepth 1 -maxdepth 1 -print -quit)" ]; then
     echo "the tests left these behind in $tmp:" >&2
