@@ -73,6 +73,16 @@ inline std::filesystem::path tool_path(const std::string& name) {
   return std::filesystem::path(TOLVANE_BOOK_BIN).parent_path() / name;
 }
 
+// What a command run by std::system gave: its exit status (-1 when a signal ended it) and what
+// it wrote in stdout.txt and stderr.txt of the folder.
+inline ToolRun caught_run(int raw_status, const TempDir& dir) {
+  ToolRun run;
+  run.status = WIFEXITED(raw_status) ? WEXITSTATUS(raw_status) : -1;
+  run.out = read_file(dir / "stdout.txt");
+  run.err = read_file(dir / "stderr.txt");
+  return run;
+}
+
 // Runs the tool with its output in files of the folder; standard input comes from the text
 // when given, else from /dev/null.
 inline ToolRun run_tool(const std::string& tool, const TempDir& dir,
@@ -88,12 +98,7 @@ inline ToolRun run_tool(const std::string& tool, const TempDir& dir,
   }
   command += " > " + quoted((dir / "stdout.txt").string());
   command += " 2> " + quoted((dir / "stderr.txt").string());
-  const int raw = std::system(command.c_str());
-  ToolRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = read_file(dir / "stdout.txt");
-  run.err = read_file(dir / "stderr.txt");
-  return run;
+  return caught_run(std::system(command.c_str()), dir);
 }
 
 // Runs a shell command line in the directory with standard input from /dev/null, and catches
@@ -101,12 +106,7 @@ inline ToolRun run_tool(const std::string& tool, const TempDir& dir,
 inline ToolRun run_shell(const TempDir& dir, const std::string& command_line) {
   const std::string command = "cd " + quoted(dir.path().string()) + " && { " + command_line +
                               " ; } < /dev/null > stdout.txt 2> stderr.txt";
-  const int raw = std::system(command.c_str());
-  ToolRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = read_file(dir / "stdout.txt");
-  run.err = read_file(dir / "stderr.txt");
-  return run;
+  return caught_run(std::system(command.c_str()), dir);
 }
 
 }  // namespace tolvane::test
