@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -548,18 +547,15 @@ void remove_with_companions(const fs::path& database) {
   fs::remove(database, error);
 }
 
-// The maker's process number in a name "NAME.new-PID" of the record's, or nothing for any
-// other name.
+// The maker's process number in a name "NAME.new-PID" of the record's, written as this
+// program writes it, or nothing for any other name.
 std::optional<pid_t> maker_named(std::string_view name, std::string_view record_name) {
   const std::string prefix = std::string(record_name) + ".new-";
   if (!name.starts_with(prefix)) return std::nullopt;
   const std::string_view digits = name.substr(prefix.size());
   pid_t maker = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), maker);
-  if (error != std::errc() || end != digits.data() + digits.size() || maker <= 0 ||
-      !std::isdigit(static_cast<unsigned char>(digits.front()))) {
-    return std::nullopt;
-  }
+  if (error != std::errc() || maker <= 0 || std::to_string(maker) != digits) return std::nullopt;
   return maker;
 }
 

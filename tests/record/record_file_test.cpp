@@ -466,9 +466,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"record.sqlite3.new-", Made::empty},
                       {"record.sqlite3.new-12x", Made::empty},
                       {"record.sqlite3.new-+5", Made::empty},
+                      {"record.sqlite3.new-04194304", Made::empty},
                       {"record.sqlite3.new-{gone}-journal", Made::bytes}},
                      {"other.sqlite3.new-{gone}", "record.sqlite3.new-", "record.sqlite3.new-12x",
-                      "record.sqlite3.new-+5", "record.sqlite3.new-{gone}-journal"},
+                      "record.sqlite3.new-+5", "record.sqlite3.new-04194304",
+                      "record.sqlite3.new-{gone}-journal"},
                      ""}),
     [](const auto& info) { return info.param.name; });
 
