@@ -4,12 +4,15 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -424,6 +427,13 @@ class SqliteRecord final : public Record {
                         "UPDATE quizzes SET ended_ms = ?1, marks = ?2, max_marks = ?3,"
                         " percentage = ?4, ending = ?5 WHERE id = ?6");
   }
+  SqliteRecord(const SqliteRecord&) = delete;
+  SqliteRecord& operator=(const SqliteRecord&) = delete;
+  SqliteRecord(SqliteRecord&&) = delete;
+  SqliteRecord& operator=(SqliteRecord&&) = delete;
+  // As the program ends: when it is the last to have the record open, SQLite's closing copies
+  // the log in too and removes the log and its index.
+  ~SqliteRecord() override { copy_log_into_file(); }
 
   void begin_quiz(const QuizBegun& quiz) override {
     quiz_ = quiz;
@@ -474,6 +484,7 @@ class SqliteRecord final : public Record {
     sqlite3_bind_int64(statement, 6, *quiz_id_);
     step_done(statement);
     quiz_id_.reset();
+    copy_log_into_file();
   }
 
   [[nodiscard]] std::vector<std::string> entries_to_review() override {
@@ -495,6 +506,15 @@ class SqliteRecord final : public Record {
     return done;
   }
 
+  // Copies what the write-ahead log holds into the record file itself, so that the file alone,
+  // copied without its -wal, holds every quiz ended. A passive checkpoint never waits: while
+  // another program reads an older state of the record or copies the log itself, it copies
+  // what it can at once and leaves the rest to the next quiz's end or the program's.
+  void copy_log_into_file() {
+    sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                              nullptr);
+  }
+
   Database database_;
   WriteNotice notice_;
   std::function<std::int64_t()> now_ms_;
@@ -505,22 +525,99 @@ class SqliteRecord final : public Record {
   std::optional<std::int64_t> quiz_id_;
 };
 
+// SQLite's files beside a database it writes: its rollback journal, and its write-ahead log
+// with the log's index.
+constexpr std::array<std::string_view, 3> companion_suffixes = {"-journal", "-wal", "-shm"};
+
+// The name under which a program makes the record, "NAME.new-PID", beside it.
+fs::path making_path(const fs::path& path, pid_t maker) {
+  fs::path making = path;
+  making += ".new-" + std::to_string(maker);
+  return making;
+}
+
+// Removes a file SQLite made beside a database, and then the database.
+void remove_with_companions(const fs::path& database) {
+  std::error_code error;
+  for (const std::string_view suffix : companion_suffixes) {
+    fs::path companion = database;
+    companion += suffix;
+    fs::remove(companion, error);
+  }
+  fs::remove(database, error);
+}
+
+// The maker's process number in a name "NAME.new-PID" of the record's, written as this
+// program writes it, or nothing for any other name.
+std::optional<pid_t> maker_named(std::string_view name, std::string_view record_name) {
+  const std::string prefix = std::string(record_name) + ".new-";
+  if (!name.starts_with(prefix)) return std::nullopt;
+  const std::string_view digits = name.substr(prefix.size());
+  pid_t maker = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), maker);
+  if (error != std::errc() || maker <= 0 || std::to_string(maker) != digits) return std::nullopt;
+  return maker;
+}
+
+// Whether no process has the number. This program's own number counts as gone: it makes no
+// record before it has looked for its leftovers, and a maker in another of its threads holds
+// its lock.
+bool process_gone(pid_t maker) {
+  return maker == ::getpid() || (::kill(maker, 0) != 0 && errno == ESRCH);
+}
+
+// Removes the file a program making the record left behind when it was ended, with SQLite's
+// files beside it. Only a file that is this program's making is removed: a regular file, empty
+// or a Tolvane record, whose maker's lock is free and whose process is gone. The lock tells a
+// live maker from a dead one even when its number has been given to another process since,
+// or belongs to another process namespace; the number keeps a file whose maker held no lock,
+// as an earlier version's, while that process may still be making it.
+void remove_if_left_behind(const fs::path& making, pid_t maker) {
+  const Descriptor file(
+      ::open(making.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+  struct stat opened {};
+  if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return;
+  const FileHeader header = header_of(file.get());
+  if (header != FileHeader::empty && header != FileHeader::ours) return;
+  if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 || !process_gone(maker)) return;
+  // The name still names the file that was locked, not one made since by a process given the
+  // same number.
+  if (!still_names(making, {header, "", opened.st_dev, opened.st_ino})) return;
+  remove_with_companions(making);
+}
+
+// Looks beside the record for the files that programs making it left when they were ended,
+// and removes those whose makers are gone.
+void remove_leftovers_of_making(const fs::path& path) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const std::string record_name = path.filename().string();
+  std::error_code error;
+  std::vector<std::pair<fs::path, pid_t>> leftovers;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (const std::optional<pid_t> maker =
+            maker_named(entry->path().filename().string(), record_name)) {
+      leftovers.emplace_back(entry->path(), *maker);
+    }
+  }
+  for (const auto& [making, maker] : leftovers) remove_if_left_behind(making, maker);
+}
+
 // A new record is made whole under a name of its own beside the file and then linked to the
 // file's name, so that a program killed while making it leaves no half-made record behind, and
-// of two programs making it at once, one makes it and the other opens it.
+// of two programs making it at once, one makes it and the other opens it. The maker holds a
+// lock on the file it makes until that file is gone, so that a later start can tell a file
+// left by a program that was ended from one still being made.
 std::optional<std::string> create_record(const fs::path& path) {
   std::error_code error;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
   if (error) return "cannot make its folder: " + error.message();
-  fs::path making = path;
-  making += ".new-" + std::to_string(::getpid());
-  fs::remove(making, error);
+  const fs::path making = making_path(path, ::getpid());
   // The folder's own refusal (read-only, no permission) says more than SQLite's.
-  if (const int made = ::open(making.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
-      made < 0) {
-    return std::strerror(errno);
-  } else {
-    ::close(made);
+  const Descriptor made(::open(making.c_str(), O_CREAT | O_EXCL | O_RDONLY | O_CLOEXEC, 0644));
+  if (made.get() < 0) return std::strerror(errno);
+  // A start looking for leftovers holds the lock only while it looks.
+  while (::flock(made.get(), LOCK_EX) != 0 && errno == EINTR) {
   }
   {
     auto [database, status] =
@@ -530,7 +627,7 @@ std::optional<std::string> create_record(const fs::path& path) {
     if (status != SQLITE_OK) {
       std::string reason = message_of(database.get(), status);
       database.reset();
-      fs::remove(making, error);
+      remove_with_companions(making);
       return reason;
     }
   }
@@ -541,7 +638,7 @@ std::optional<std::string> create_record(const fs::path& path) {
     if (!fs::exists(path, error)) fs::rename(making, path, error);
     if (error) reason = std::strerror(link_error);
   }
-  fs::remove(making, error);
+  remove_with_companions(making);
   return reason;
 }
 
@@ -915,6 +1012,7 @@ OpenedRecord open_record_file(const fs::path& path, RecordFileSettings settings)
   WriteNotice notice(path, std::move(settings.notice));
   std::function<std::int64_t()> now_ms =
       settings.now_ms ? std::move(settings.now_ms) : system_now_ms;
+  remove_leftovers_of_making(path);
   FileLook look = look_at(path);
   if (look.header == FileHeader::missing) {
     if (std::optional<std::string> reason = create_record(path)) {

@@ -3,15 +3,21 @@
 // The record in its SQLite file: made on first use with its folder, every answer kept at once,
 // the schema brought up from version 1, files that are no record refused untouched, and the
 // review chosen from what was kept.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -321,6 +327,220 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& p) { fs::create_directory(p); },
                     "is a folder, not a Tolvane record"}),
     [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------------------------
+// What a program ended while making the record leaves, and what the next start removes.
+
+// No process number reaches this or the one after it: the most a system can give
+// (PID_MAX_LIMIT).
+constexpr pid_t never_a_process = 4'194'304;
+
+// A name with "{gone}" and "{gone2}" for the numbers of processes that are gone, and "{live}"
+// for one that runs: the process that started the test's.
+std::string named(std::string name) {
+  for (const auto& [mark, number] : {std::pair<std::string, pid_t>{"{gone}", never_a_process},
+                                     {"{gone2}", never_a_process + 1},
+                                     {"{live}", ::getppid()}}) {
+    if (const auto at = name.find(mark); at != std::string::npos) {
+      name.replace(at, mark.size(), std::to_string(number));
+    }
+  }
+  return name;
+}
+
+enum class Made : std::uint8_t { empty, tolvane_header, bytes, folder, link_to_empty };
+
+struct LeftFile {
+  std::string name;
+  Made made = Made::empty;
+};
+
+struct LeftoverCase {
+  std::string name;
+  std::vector<LeftFile> files;
+  std::vector<std::string> kept;  // the names still beside the record after the start
+  std::string locked;             // a file whose maker's lock is held, if any
+};
+
+void PrintTo(const LeftoverCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+void make_left_file(const fs::path& dir, const LeftFile& file) {
+  const fs::path path = dir / named(file.name);
+  switch (file.made) {
+    case Made::empty:
+      write_bytes(path, "");
+      break;
+    case Made::tolvane_header:
+      run_sql(path, "PRAGMA application_id = 1416588406; CREATE TABLE x (y);");
+      break;
+    case Made::bytes:
+      write_bytes(path, "notes of another program\n");
+      break;
+    case Made::folder:
+      fs::create_directory(path);
+      break;
+    case Made::link_to_empty:
+      write_bytes(dir / "elsewhere", "");
+      fs::create_symlink(dir / "elsewhere", path);
+      break;
+  }
+}
+
+// The names in the folder beside the record and its own -wal and -shm, in order.
+std::vector<std::string> names_beside(const fs::path& record) {
+  std::vector<std::string> names;
+  const std::string own = record.filename().string();
+  for (const auto& entry : fs::directory_iterator(record.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name != own && name != own + "-wal" && name != own + "-shm") names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct Closer {
+  void operator()(const int* file) const {
+    if (*file >= 0) ::close(*file);
+  }
+};
+
+class LeftoverOfMaking : public ::testing::TestWithParam<LeftoverCase> {};
+
+TEST_P(LeftoverOfMaking, IsRemovedAtTheNextStartOnlyWhenItsMakerIsGone) {
+  const TempDir dir;
+  const fs::path path = dir / "record.sqlite3";
+  for (const LeftFile& file : GetParam().files) make_left_file(dir.path(), file);
+  int lock = -1;
+  const std::unique_ptr<int, Closer> lock_closer(&lock);
+  if (!GetParam().locked.empty()) {
+    lock = ::open((dir / named(GetParam().locked)).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+  }
+  Opened opened = open_at(path);
+  ASSERT_TRUE(opened.record) << opened.refusal.value_or("");
+  EXPECT_TRUE(opened.notices.empty());
+  std::vector<std::string> kept;
+  for (const std::string& name : GetParam().kept) kept.push_back(named(name));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(names_beside(path), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, LeftoverOfMaking,
+    ::testing::Values(
+        LeftoverCase{"killed_before_its_first_commit",
+                     {{"record.sqlite3.new-{gone}", Made::empty},
+                      {"record.sqlite3.new-{gone}-journal", Made::bytes}},
+                     {},
+                     ""},
+        LeftoverCase{"killed_in_write_ahead_mode",
+                     {{"record.sqlite3.new-{gone}", Made::tolvane_header},
+                      {"record.sqlite3.new-{gone}-wal", Made::bytes},
+                      {"record.sqlite3.new-{gone}-shm", Made::bytes}},
+                     {},
+                     ""},
+        LeftoverCase{"a_live_process_makes_it",
+                     {{"record.sqlite3.new-{live}", Made::empty},
+                      {"record.sqlite3.new-{live}-journal", Made::bytes}},
+                     {"record.sqlite3.new-{live}", "record.sqlite3.new-{live}-journal"},
+                     ""},
+        LeftoverCase{"its_maker_holds_its_lock",
+                     {{"record.sqlite3.new-{gone}", Made::tolvane_header},
+                      {"record.sqlite3.new-{gone}-journal", Made::bytes}},
+                     {"record.sqlite3.new-{gone}", "record.sqlite3.new-{gone}-journal"},
+                     "record.sqlite3.new-{gone}"},
+        LeftoverCase{"not_made_by_tolvane",
+                     {{"record.sqlite3.new-{gone}", Made::bytes},
+                      {"record.sqlite3.new-{gone}-journal", Made::bytes}},
+                     {"record.sqlite3.new-{gone}", "record.sqlite3.new-{gone}-journal"},
+                     ""},
+        LeftoverCase{"a_folder_or_a_link",
+                     {{"record.sqlite3.new-{gone}", Made::folder},
+                      {"record.sqlite3.new-{gone2}", Made::link_to_empty}},
+                     {"elsewhere", "record.sqlite3.new-{gone2}", "record.sqlite3.new-{gone}"},
+                     ""},
+        LeftoverCase{"another_records_or_no_process_number",
+                     {{"other.sqlite3.new-{gone}", Made::empty},
+                      {"record.sqlite3.new-", Made::empty},
+                      {"record.sqlite3.new-12x", Made::empty},
+                      {"record.sqlite3.new-+5", Made::empty},
+                      {"record.sqlite3.new-04194304", Made::empty},
+                      {"record.sqlite3.new-{gone}-journal", Made::bytes}},
+                     {"other.sqlite3.new-{gone}", "record.sqlite3.new-", "record.sqlite3.new-12x",
+                      "record.sqlite3.new-+5", "record.sqlite3.new-04194304",
+                      "record.sqlite3.new-{gone}-journal"},
+                     ""}),
+    [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------------------------
+// The record file alone, without the write-ahead log beside it.
+
+// What a copy of the record file alone holds, as an instructor who copies only it finds.
+KeptRecord copied_alone(const fs::path& record, const TempDir& dir) {
+  const fs::path copy = dir / "copied.sqlite3";
+  fs::copy_file(record, copy, fs::copy_options::overwrite_existing);
+  auto read = read_record_file(copy);
+  fs::remove(copy);
+  if (const auto* refusal = std::get_if<RecordRefusal>(&read)) {
+    ADD_FAILURE() << refusal->message;
+    return {};
+  }
+  return std::get<KeptRecord>(std::move(read));
+}
+
+std::vector<std::optional<int>> percentages(const KeptRecord& kept) {
+  std::vector<std::optional<int>> found;
+  for (const KeptQuiz& quiz : kept.quizzes) found.push_back(quiz.percentage);
+  return found;
+}
+
+TEST(RecordFile, AloneHoldsEveryQuizEndedAndAllAfterTheProgramEnds) {
+  const TempDir dir;
+  const fs::path path = dir / "record.sqlite3";
+  Opened opened = open_at(path);
+  ASSERT_TRUE(opened.record);
+  take_quiz(*opened.record, {{"12", false}, {"A", true}});
+  take_quiz(*opened.record, {{"3", true}});
+  // While the program runs, between quizzes.
+  KeptRecord copy = copied_alone(path, dir);
+  EXPECT_EQ(percentages(copy), (std::vector<std::optional<int>>{50, 50}));
+  EXPECT_EQ(copy.answers.size(), 3U);
+  // A quiz left at its first answer as the program ends.
+  opened.record->begin_quiz({1, "5"});
+  opened.record->keep_answer(answer_to("B", RecordedQuestion::fog_signal, true));
+  opened.record.reset();
+  copy = copied_alone(path, dir);
+  EXPECT_EQ(percentages(copy), (std::vector<std::optional<int>>{50, 50, std::nullopt}));
+  EXPECT_EQ(copy.answers.size(), 4U);
+  EXPECT_EQ(names_beside(path), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(dir / "record.sqlite3-wal"));
+  EXPECT_FALSE(fs::exists(dir / "record.sqlite3-shm"));
+  EXPECT_TRUE(opened.notices.empty());
+}
+
+// Another program reading the record as a quiz ends keeps the quiz's end from being copied
+// into the file while it reads, without a notice; once it has read, the program's end copies
+// it in, though the other still has the record open.
+TEST(RecordFile, AloneHoldsEveryQuizWhenAnotherProgramReadsItAsTheQuizEnds) {
+  const TempDir dir;
+  const fs::path path = dir / "record.sqlite3";
+  Opened opened = open_at(path);
+  ASSERT_TRUE(opened.record);
+  take_quiz(*opened.record, {{"12", false}});
+  const Database reader = open_raw(path);
+  ASSERT_EQ(
+      sqlite3_exec(reader.get(), "BEGIN; SELECT count(*) FROM answers;", nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  take_quiz(*opened.record, {{"3", true}, {"A", false}});
+  EXPECT_TRUE(opened.notices.empty());
+  ASSERT_EQ(sqlite3_exec(reader.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  opened.record.reset();
+  const KeptRecord copy = copied_alone(path, dir);
+  EXPECT_EQ(percentages(copy), (std::vector<std::optional<int>>{50, 50}));
+  EXPECT_EQ(copy.answers.size(), 3U);
+}
 
 // Names as an instructor may give them, on a shared machine or a memory stick.
 TEST(RecordFile, TakesNamesWithSpacesQuotesAndOtherLetters) {

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "record/process_run.hpp"
@@ -117,6 +119,26 @@ TEST(RecordRuns, TwoRunsOnOneRecordKeepEveryAnswerOfBoth) {
   EXPECT_EQ(counts.quizzes, 6);
   EXPECT_EQ(counts.answers, 60);
   EXPECT_EQ(record_integrity(record), "ok");
+}
+
+// A run's quizzes are in the record file itself when the run ends, though another program
+// still has the record open: a copy of the file alone, without the -wal beside it, holds them.
+TEST(RecordRuns, TheFileAloneHoldsARunsQuizzesWhileAnotherProgramHasItOpen) {
+  const TempDir dir;
+  const fs::path record = dir / "record.sqlite3";
+  ASSERT_EQ(
+      run_script(dir, {"--record", record.string()}, test::fog_quizzes_script(1), "first").status,
+      0);
+  OpenedRecord other = open_record_file(record, {});
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Record>>(other));
+  const ToolRun run =
+      run_script(dir, {"--record", record.string()}, test::fog_quizzes_script(3), "second");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::exists(dir / "record.sqlite3-wal"));
+  fs::copy_file(record, dir / "copied.sqlite3");
+  const RecordCounts copied = record_counts(dir / "copied.sqlite3");
+  EXPECT_EQ(copied.quizzes, 4);
+  EXPECT_EQ(copied.answers, 40);
 }
 
 // A read-only folder or file and a full disk, on a small memory file system of the test's own
