@@ -91,14 +91,16 @@ int run_with(const tolvane::ProgramOptions& options) {
     std::cerr << program_name << ": " << refusal->message << '\n';
     return exit_code(tolvane::ScriptExit::bad_script);
   }
-  const tolvane::Program program =
-      program_for(options, *std::get<std::unique_ptr<tolvane::Record>>(opened));
+  tolvane::Record& record = *std::get<std::unique_ptr<tolvane::Record>>(opened);
+  const tolvane::Program program = program_for(options, record);
   const std::string script = options.operand.value_or("-");
-  if (script == "-") {
-    return exit_code(
-        tolvane::run_script(std::cin, tolvane::ScriptSource::live, program, std::cout, std::cerr));
-  }
-  return run_script_file(script, program);
+  const int status = script == "-"
+                         ? exit_code(tolvane::run_script(std::cin, tolvane::ScriptSource::live,
+                                                         program, std::cout, std::cerr))
+                         : run_script_file(script, program);
+  // What another program's lock still holds up is written before the runner ends.
+  record.keep_waiting_answers_at_exit();
+  return status;
 }
 
 }  // namespace
