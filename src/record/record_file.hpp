@@ -34,7 +34,9 @@ struct RecordRefusal {
 };
 
 struct RecordFileSettings {
-  // Told once, when the record is first found unwritable; the quiz goes on without it.
+  // Told once, when the record is first found unwritable, and the quiz goes on without it; once,
+  // when another program's lock first holds up a write; and at the end, how many answers the
+  // lock still held up.
   std::function<void(std::string_view line)> notice;
   // Milliseconds since 1970 (UTC) for the record's times.
   std::function<std::int64_t()> now_ms;
