@@ -141,34 +141,50 @@ constexpr std::string_view to_first_question = "type Y\nrun\ntype 4Y5Y\nrun\ntyp
 constexpr std::string_view one_answer = "type OO\nkey space\nrun\n";
 
 // SIGTERM, SIGINT and SIGHUP sent while the marker blinks after the deciding key of an answer,
-// before its verdict is shown: the answer is in the record.
+// before its verdict is shown: the answer is in the record, the runner's status 128 + the
+// signal's number. On a record that another program holds locked the answer waits, and the
+// runner's end writes it once the lock is freed.
 TEST(RecordRuns, AnAnswerIsKeptWhenASignalComesRightAfterItsDecidingKey) {
-  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
-    SCOPED_TRACE(strsignal(signal_number));
-    const TempDir dir;
-    const fs::path record = dir / "record.sqlite3";
-    {
-      DrivenRunner runner(runner_with(record), dir / "err.txt");
-      ASSERT_TRUE(runner.carry_out(std::string(to_first_question)));
-      // The first attempt is wrong; the second key decides the answer, and is taken at the end
-      // of the marker's blink, 0.2 s on; 0.05 s after it the marker blinks again.
-      ASSERT_TRUE(runner.carry_out("type O\nrun\ntype O\nwait 0.25\ntext " +
-                                   (dir / "screen.txt").string() + "\n"));
-      const std::string screen = read_file(dir / "screen.txt");
-      EXPECT_EQ(screen.find("The correct answer was"), std::string::npos)
-          << "the verdict was shown before the signal:\n"
-          << screen;
-      runner.send_signal(signal_number);
-      runner.close_input();
-      runner.wait();
+  for (const bool locked : {false, true}) {
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+      SCOPED_TRACE(std::string(strsignal(signal_number)) + (locked ? ", record locked" : ""));
+      const TempDir dir;
+      const fs::path record = dir / "record.sqlite3";
+      { static_cast<void>(open_record_file(record, {})); }
+      sqlite3* outside = nullptr;
+      ASSERT_EQ(sqlite3_open(record.c_str(), &outside), SQLITE_OK);
+      const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(outside, sqlite3_close);
+      if (locked) {
+        ASSERT_EQ(sqlite3_exec(outside, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+      }
+      int status = -1;
+      {
+        DrivenRunner runner(runner_with(record), dir / "err.txt");
+        ASSERT_TRUE(runner.carry_out(std::string(to_first_question)));
+        // The first attempt is wrong; the second key decides the answer, and is taken at the
+        // end of the marker's blink, 0.2 s on; 0.05 s after it the marker blinks again.
+        ASSERT_TRUE(runner.carry_out("type O\nrun\ntype O\nwait 0.25\ntext " +
+                                     (dir / "screen.txt").string() + "\n"));
+        const std::string screen = read_file(dir / "screen.txt");
+        EXPECT_EQ(screen.find("The correct answer was"), std::string::npos)
+            << "the verdict was shown before the signal:\n"
+            << screen;
+        runner.send_signal(signal_number);
+        if (locked) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          sqlite3_exec(outside, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        status = runner.wait();
+      }
+      EXPECT_EQ(status, 128 + signal_number) << read_file(dir / "err.txt");
+      const std::variant<KeptRecord, RecordRefusal> kept = read_record_file(record);
+      ASSERT_TRUE(std::holds_alternative<KeptRecord>(kept));
+      const std::vector<KeptAnswer>& answers = std::get<KeptRecord>(kept).answers;
+      ASSERT_EQ(answers.size(), 1U) << read_file(dir / "err.txt");
+      EXPECT_EQ(answers[0].first_key, "O");
+      EXPECT_EQ(answers[0].second_key, std::optional<std::string>("O"));
+      EXPECT_EQ(answers[0].second_right, std::optional<bool>(false));
     }
-    const std::variant<KeptRecord, RecordRefusal> kept = read_record_file(record);
-    ASSERT_TRUE(std::holds_alternative<KeptRecord>(kept));
-    const std::vector<KeptAnswer>& answers = std::get<KeptRecord>(kept).answers;
-    ASSERT_EQ(answers.size(), 1U);
-    EXPECT_EQ(answers[0].first_key, "O");
-    EXPECT_EQ(answers[0].second_key, std::optional<std::string>("O"));
-    EXPECT_EQ(answers[0].second_right, std::optional<bool>(false));
   }
 }
 
