@@ -93,12 +93,17 @@ int run_window(const tolvane::ProgramOptions& options) {
   tolvane::Framebuffer screen;
   try {
     tolvane::SdlBackend backend(screen, options.settings);
+    int status = 0;
     try {
       run_with(backend, screen, options.key_log ? &key_log : nullptr, options,
                {.record = record, .range_at_start = range_at_start});
     } catch (const tolvane::QuitRequested& quit) {
-      if (quit.signal_number() != 0) return 128 + quit.signal_number();
+      if (quit.signal_number() != 0) status = 128 + quit.signal_number();
     }
+    // Whether it ends by its menu, its window or a signal, the program writes what its record
+    // still holds up, while a second signal still only asks it to end.
+    record.keep_waiting_answers_at_exit();
+    return status;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tolvane: %s\n", error.what());
     // A display variable that names no running server is as good as none: both get the hint.
@@ -106,7 +111,6 @@ int run_window(const tolvane::ProgramOptions& options) {
       std::fwrite(no_display_hint.data(), 1, no_display_hint.size(), stderr);
     return 1;
   }
-  return 0;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tolvane-script: runs Tolvane on the headless backend under a script of keys, waits and
 // captures, so that tests and other programs can drive it and look at what it shows.
+#include <unistd.h>
+
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -92,22 +95,47 @@ int run_script_file(const std::string& path, const tolvane::Program& program) {
       tolvane::run_script(file, tolvane::ScriptSource::whole_file, program, std::cout, std::cerr));
 }
 
+volatile std::sig_atomic_t signal_received = 0;
+
+// Notes the signal and closes standard input, so that a script read from it ends at its next
+// line, or at once when the runner is waiting for one: the program is then ended as at the end
+// of its input, and what its record holds up is written before the runner ends.
+extern "C" void end_at_next_line(int signal_number) {
+  signal_received = signal_number;
+  ::close(STDIN_FILENO);
+}
+
+// SIGTERM, SIGINT and SIGHUP end the run through its shut-down; a read they break off is not
+// taken up again.
+void end_runs_on_signals() {
+  struct sigaction action {};
+  action.sa_handler = end_at_next_line;
+  sigemptyset(&action.sa_mask);
+  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
 // Runs the script named, or the one on standard input, under the options.
 int run_with(const tolvane::ProgramOptions& options) {
+  end_runs_on_signals();
   tolvane::OpenedRecord opened =
       tolvane::record_for(options, tolvane::RecordByDefault::none, program_name);
   if (const auto* refusal = std::get_if<tolvane::RecordRefusal>(&opened)) {
     std::cerr << program_name << ": " << refusal->message << '\n';
     return exit_code(tolvane::ScriptExit::bad_script);
   }
-  const tolvane::Program program =
-      program_for(options, *std::get<std::unique_ptr<tolvane::Record>>(opened));
+  tolvane::Record& record = *std::get<std::unique_ptr<tolvane::Record>>(opened);
+  const tolvane::Program program = program_for(options, record);
   const std::string script = options.operand.value_or("-");
-  if (script == "-") {
-    return exit_code(
-        tolvane::run_script(std::cin, tolvane::ScriptSource::live, program, std::cout, std::cerr));
-  }
-  return run_script_file(script, program);
+  const int status = script == "-"
+                         ? exit_code(tolvane::run_script(std::cin, tolvane::ScriptSource::live,
+                                                         program, std::cout, std::cerr))
+                         : run_script_file(script, program);
+  // What another program's lock still holds up is written before the runner ends.
+  record.keep_waiting_answers_at_exit();
+  // A signal that ended the run gives the status shells expect, 128 + its number.
+  return signal_received != 0 ? 128 + static_cast<int>(signal_received) : status;
 }
 
 }  // namespace

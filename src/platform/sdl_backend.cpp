@@ -121,8 +121,11 @@ class QuietStandardError {
   int saved_ = -1;
 };
 
-// SIGINT and SIGTERM end the program like closing its window; the previous handlers come back
-// when the backend goes.
+// SIGINT, SIGTERM and SIGHUP end the program like closing its window, so that it ends through
+// its own shut-down and keeps what its record holds; the previous handlers come back when the
+// backend goes.
+constexpr std::array<int, 3> ending_signals = {SIGINT, SIGTERM, SIGHUP};
+
 class SignalHandlers {
  public:
   SignalHandlers() {
@@ -130,12 +133,14 @@ class SignalHandlers {
     struct sigaction action {};
     action.sa_handler = note_signal;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &previous_interrupt_);
-    sigaction(SIGTERM, &action, &previous_terminate_);
+    for (std::size_t i = 0; i < ending_signals.size(); ++i) {
+      sigaction(ending_signals.at(i), &action, &previous_.at(i));
+    }
   }
   ~SignalHandlers() {
-    sigaction(SIGINT, &previous_interrupt_, nullptr);
-    sigaction(SIGTERM, &previous_terminate_, nullptr);
+    for (std::size_t i = 0; i < ending_signals.size(); ++i) {
+      sigaction(ending_signals.at(i), &previous_.at(i), nullptr);
+    }
   }
   SignalHandlers(const SignalHandlers&) = delete;
   SignalHandlers& operator=(const SignalHandlers&) = delete;
@@ -143,8 +148,7 @@ class SignalHandlers {
   SignalHandlers& operator=(SignalHandlers&&) = delete;
 
  private:
-  struct sigaction previous_interrupt_ {};
-  struct sigaction previous_terminate_ {};
+  std::array<struct sigaction, ending_signals.size()> previous_{};
 };
 
 #if TOLVANE_X11

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "data/answer_keys.hpp"
 #include "data/answer_prompts.hpp"
@@ -87,7 +89,8 @@ static_assert(every_shown_answer_fits());
 // At the first attempt "Q" ends the quiz, and Escape with it; at the second "Q" is an answer.
 enum class Attempt : std::uint8_t { first, second };
 
-Key take_attempt(Services& services, int row, Attempt attempt) {
+Key take_attempt(Services& services, int row, Attempt attempt,
+                 std::function<void(const Key&)> taken) {
   const std::string_view highest =
       attempt == Attempt::first ? highest_first_answer : highest_second_answer;
   const auto in_range = [highest](std::string_view key) {
@@ -96,6 +99,7 @@ Key take_attempt(Services& services, int row, Attempt attempt) {
   KeyWait wait =
       KeyWait(in_range).blinking_at({row, answer_marker_column}).comparing(LetterCase::to_capitals);
   if (attempt == Attempt::first) wait = wait.leaving_on(quit_key);
+  if (taken) wait = wait.telling(std::move(taken));
   Key key = wait_for_key(services, wait);
   print_at(services, {row, answer_echo_column}, echo_colour, key);
   return key;
@@ -145,12 +149,22 @@ QuizStep pause_then_clear(Services& services, const std::array<Box, N>& boxes) {
 
 }  // namespace
 
-AnswerOutcome ask_answer(Services& services, QuizCounters& counters, std::string_view accepted) {
+AnswerOutcome ask_answer(Services& services, QuizCounters& counters, std::string_view accepted,
+                         const AnswerDecided& decided) {
   counters.max_marks += marks_per_question;
   print_runs(services, {first_attempt_row, answer_text_column}, answer_prompt);
 
   AnswerOutcome outcome;
-  outcome.first_key = take_attempt(services, first_attempt_row, Attempt::first);
+  // A right first key decides the answer; a wrong one leaves it to the second attempt.
+  const auto first_taken = [&](const Key& key) {
+    if (!decided || key == quit_key || !is_accepted(accepted, key)) return;
+    decided({.step = QuizStep::go_on,
+             .first_key = key,
+             .first_right = true,
+             .second_key = std::nullopt,
+             .second_right = std::nullopt});
+  };
+  outcome.first_key = take_attempt(services, first_attempt_row, Attempt::first, first_taken);
   services.screen().locate(second_attempt_row, answer_text_column);
   if (outcome.first_key == quit_key) {
     outcome.step = quit_from(counters);
@@ -166,7 +180,15 @@ AnswerOutcome ask_answer(Services& services, QuizCounters& counters, std::string
   }
 
   print_entry(services, incorrect_first);
-  outcome.second_key = take_attempt(services, second_attempt_row, Attempt::second);
+  const auto second_taken = [&](const Key& key) {
+    if (!decided) return;
+    decided({.step = QuizStep::go_on,
+             .first_key = outcome.first_key,
+             .first_right = false,
+             .second_key = key,
+             .second_right = is_accepted(accepted, key)});
+  };
+  outcome.second_key = take_attempt(services, second_attempt_row, Attempt::second, second_taken);
   outcome.second_right = is_accepted(accepted, *outcome.second_key);
   if (*outcome.second_right) {
     print_entry(services, correct_second);

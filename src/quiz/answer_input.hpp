@@ -4,6 +4,7 @@
 // between questions, where "Q" is the way out of the quiz.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -26,12 +27,18 @@ struct AnswerOutcome {
   [[nodiscard]] bool answered() const { return step == QuizStep::go_on; }
 };
 
+// Told of an answer the moment its deciding key is fetched: the right first key, or the
+// second key after a wrong first one; before the marker's blink and the verdict that follow.
+using AnswerDecided = std::function<void(const AnswerOutcome& outcome)>;
+
 // Puts one question whose accepted answers are the letters of the text ("C", or "BC" where
 // either is right): 2 marks for any of them at the first attempt, 1 at the second, otherwise
 // the accepted letters are shown, as "B or C". Counts the question in max_marks before anything
 // else, and redraws the score box. "Q" at the first attempt leaves the quiz: for the main menu
-// at the quiz's first question, for the results page after it.
-AnswerOutcome ask_answer(Services& services, QuizCounters& counters, std::string_view accepted);
+// at the quiz's first question, for the results page after it. The answer is told to decided
+// on its deciding key, as it is returned later.
+AnswerOutcome ask_answer(Services& services, QuizCounters& counters, std::string_view accepted,
+                         const AnswerDecided& decided = {});
 
 // Shows the pause prompt and waits for the space bar; "Q" or "q" leaves for the results page.
 QuizStep wait_space_or_quit(Services& services);

@@ -126,17 +126,18 @@ class Quiz {
     return put_vessel_entry(std::get<int>(item));
   }
 
-  // Puts the question and keeps the answer, when one was given, in the record.
+  // Puts the question and keeps the answer, when one is given, in the record on its deciding
+  // key, so that a program ended during the feedback that follows has kept it.
   QuizStep take_answer(RecordedQuestion question, std::string_view accepted) {
-    const AnswerOutcome outcome = ask_answer(services_, counters_, accepted);
-    if (!outcome.answered()) return outcome.step;
-    recorded_.question = question;
-    recorded_.first_key = outcome.first_key;
-    recorded_.first_right = outcome.first_right;
-    recorded_.second_key = outcome.second_key;
-    recorded_.second_right = outcome.second_right;
-    record_.keep_answer(recorded_);
-    return outcome.step;
+    const auto keep = [&](const AnswerOutcome& outcome) {
+      recorded_.question = question;
+      recorded_.first_key = outcome.first_key;
+      recorded_.first_right = outcome.first_right;
+      recorded_.second_key = outcome.second_key;
+      recorded_.second_right = outcome.second_right;
+      record_.keep_answer(recorded_);
+    };
+    return ask_answer(services_, counters_, accepted, keep).step;
   }
 
   [[nodiscard]] bool at_least(QuizLevel level) const { return level_ >= level; }

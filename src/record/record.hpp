@@ -61,10 +61,15 @@ class Record {
   // A quiz starts; the answers and the end that follow belong to it.
   virtual void begin_quiz(const QuizBegun& quiz) = 0;
   // Kept at once, each in its own transaction, so that a program killed later loses nothing.
+  // None of these waits for the record: what another program's lock holds up waits in memory,
+  // in order, and is written by a later call once the record is free.
   virtual void keep_answer(const AnswerGiven& answer) = 0;
   virtual void end_quiz(const QuizEnded& quiz) = 0;
   // The keys of the entries under review, in no particular order.
   [[nodiscard]] virtual std::vector<std::string> entries_to_review() = 0;
+  // The program ends, after its last quiz or on a signal: what still waits is written, waiting
+  // a bounded time for the record to be free. How many answers could not be kept.
+  virtual int keep_waiting_answers_at_exit() { return 0; }
 };
 
 // Keeps nothing and has nothing to review: --no-record, and the tools and tests that run

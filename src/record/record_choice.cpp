@@ -23,7 +23,8 @@ OpenedRecord record_for(const ProgramOptions& options, RecordByDefault by_defaul
                                         std::fprintf(stderr, "%s: %.*s\n", name.c_str(),
                                                      static_cast<int>(line.size()), line.data());
                                       },
-                                  .now_ms = {}});
+                                  .now_ms = {},
+                                  .busy_sleep = {}});
 }
 
 }  // namespace tolvane

@@ -12,13 +12,17 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <variant>
 
 #include "platform/quoted.hpp"
 
@@ -99,7 +103,7 @@ constexpr std::array column_rules = {
 };
 // clang-format on
 
-// A writer waits this long for another program's answer to be committed.
+// Opening a record waits this long for another program's transaction; its writes wait far less.
 constexpr int busy_timeout_ms = 10'000;
 
 struct DatabaseCloser {
@@ -371,6 +375,25 @@ class WriteNotice {
   // The line that names the damage, which the program ends as the record's other notices.
   void damaged(std::string_view refusal) { tell(std::string(refusal)); }
 
+  // Another program holds the record's lock: told once, and nothing is lost.
+  void held_up() {
+    if (held_up_given_) return;
+    held_up_given_ = true;
+    if (notice_) {
+      notice_("the record " + shown(path_) +
+              " is locked by another program; answers wait until the record is free");
+    }
+  }
+
+  // The program ends with answers the lock still holds up.
+  void answers_not_kept(int answers) {
+    if (notice_) {
+      notice_("the record " + shown(path_) + " is still locked by another program; " +
+              std::to_string(answers) + (answers == 1 ? " answer" : " answers") +
+              " could not be kept");
+    }
+  }
+
  private:
   void tell(const std::string& line) {
     if (given_) return;
@@ -381,6 +404,7 @@ class WriteNotice {
   fs::path path_;
   std::function<void(std::string_view)> notice_;
   bool given_ = false;
+  bool held_up_given_ = false;
 };
 
 // The review of what the record holds, read by any connection to it.
@@ -412,10 +436,50 @@ class UnwritableRecord final : public Record {
   std::vector<std::string> review_;
 };
 
+// A quiz begun, an answer given and a quiz ended, each stamped with its time as it was given,
+// as they wait in memory for the record to be free.
+struct WaitingQuiz {
+  QuizBegun quiz;
+  std::int64_t started_ms = 0;
+};
+
+struct WaitingAnswer {
+  AnswerGiven answer;
+  QuizBegun quiz;  // the level and range it was given in
+  std::int64_t answered_ms = 0;
+};
+
+struct WaitingEnd {
+  QuizEnded quiz;
+  std::int64_t ended_ms = 0;
+};
+
+using Waiting = std::variant<WaitingQuiz, WaitingAnswer, WaitingEnd>;
+
+// What became of one write: kept, lost to a fault that was told, or held up by another
+// program's lock, to be tried again.
+enum class Written : std::uint8_t { kept, failed, held_up };
+
+// A held-up write tries again after each step, until its call has waited its time.
+constexpr int busy_step_ms = 1;
+
+void sleep_ms(int wait_ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+}
+
+// Writes what it is given in order, each in its own transaction. A write that another
+// program's lock holds up waits a few milliseconds at most; it and all that follows then wait
+// in memory, in order, and are tried again on the next call, so that the quiz never waits for
+// the record and loses nothing while the program runs.
 class SqliteRecord final : public Record {
  public:
-  SqliteRecord(Database database, WriteNotice notice, std::function<std::int64_t()> now_ms)
-      : database_(std::move(database)), notice_(std::move(notice)), now_ms_(std::move(now_ms)) {
+  SqliteRecord(Database database, WriteNotice notice, std::function<std::int64_t()> now_ms,
+               std::function<void(int)> busy_sleep)
+      : database_(std::move(database)),
+        notice_(std::move(notice)),
+        now_ms_(std::move(now_ms)),
+        busy_sleep_(busy_sleep ? std::move(busy_sleep) : sleep_ms) {
+    sqlite3_busy_handler(database_.get(), &SqliteRecord::wait_a_step, this);
     insert_quiz_ = prepare(database_.get(),
                            "INSERT INTO quizzes (started_ms, level, range) VALUES (?1, ?2, ?3)");
     insert_answer_ = prepare(
@@ -431,28 +495,92 @@ class SqliteRecord final : public Record {
   SqliteRecord& operator=(const SqliteRecord&) = delete;
   SqliteRecord(SqliteRecord&&) = delete;
   SqliteRecord& operator=(SqliteRecord&&) = delete;
-  // As the program ends: when it is the last to have the record open, SQLite's closing copies
-  // the log in too and removes the log and its index.
-  ~SqliteRecord() override { copy_log_into_file(); }
+  // As the program ends: what waits is written first, then the log copied in; when it is the
+  // last to have the record open, SQLite's closing copies the log in too and removes the log
+  // and its index.
+  ~SqliteRecord() override {
+    keep_waiting_answers_at_exit();
+    copy_log_into_file();
+  }
 
   void begin_quiz(const QuizBegun& quiz) override {
     quiz_ = quiz;
-    quiz_id_.reset();
-    sqlite3_stmt* const statement = insert_quiz_.get();
-    sqlite3_bind_int64(statement, 1, now_ms_());
-    sqlite3_bind_int(statement, 2, quiz.level);
-    bind_text(statement, 3, quiz.range);
-    if (step_done(statement)) quiz_id_ = sqlite3_last_insert_rowid(database_.get());
+    waiting_.emplace_back(WaitingQuiz{quiz, now_ms_()});
+    write_waiting(record_write_wait_ms);
   }
 
   void keep_answer(const AnswerGiven& answer) override {
+    waiting_.emplace_back(WaitingAnswer{answer, quiz_, now_ms_()});
+    write_waiting(record_write_wait_ms);
+  }
+
+  void end_quiz(const QuizEnded& quiz) override {
+    waiting_.emplace_back(WaitingEnd{quiz, now_ms_()});
+    write_waiting(record_write_wait_ms);
+  }
+
+  [[nodiscard]] std::vector<std::string> entries_to_review() override {
+    write_waiting(record_write_wait_ms);
+    return review_of(database_.get());
+  }
+
+  int keep_waiting_answers_at_exit() override {
+    if (waiting_.empty()) return 0;
+    write_waiting(record_exit_wait_ms);
+    const auto lost = static_cast<int>(std::count_if(
+        waiting_.begin(), waiting_.end(),
+        [](const Waiting& waiting) { return std::holds_alternative<WaitingAnswer>(waiting); }));
+    waiting_.clear();
+    if (lost > 0) notice_.answers_not_kept(lost);
+    return lost;
+  }
+
+ private:
+  // SQLite's busy handler: one more step while the call has time left.
+  static int wait_a_step(void* self, int /*attempts*/) {
+    auto& record = *static_cast<SqliteRecord*>(self);
+    if (record.waited_ms_ + busy_step_ms > record.wait_budget_ms_) return 0;
+    record.busy_sleep_(busy_step_ms);
+    record.waited_ms_ += busy_step_ms;
+    return 1;
+  }
+
+  // Writes what waits, in order, until it is all written or the record is held up, waiting for
+  // it the time given in all.
+  void write_waiting(int wait_ms) {
+    waited_ms_ = 0;
+    wait_budget_ms_ = wait_ms;
+    while (!waiting_.empty()) {
+      const Written written =
+          std::visit([this](const auto& waiting) { return write(waiting); }, waiting_.front());
+      if (written == Written::held_up) {
+        notice_.held_up();
+        return;
+      }
+      waiting_.pop_front();
+    }
+  }
+
+  Written write(const WaitingQuiz& waiting) {
+    written_quiz_id_.reset();
+    sqlite3_stmt* const statement = insert_quiz_.get();
+    sqlite3_bind_int64(statement, 1, waiting.started_ms);
+    sqlite3_bind_int(statement, 2, waiting.quiz.level);
+    bind_text(statement, 3, waiting.quiz.range);
+    const Written written = step_written(statement);
+    if (written == Written::kept) written_quiz_id_ = sqlite3_last_insert_rowid(database_.get());
+    return written;
+  }
+
+  Written write(const WaitingAnswer& waiting) {
     // The answers of a quiz whose start could not be kept are not kept either.
-    if (!quiz_id_) return;
+    if (!written_quiz_id_) return Written::failed;
+    const AnswerGiven& answer = waiting.answer;
     sqlite3_stmt* const statement = insert_answer_.get();
-    sqlite3_bind_int64(statement, 1, *quiz_id_);
-    sqlite3_bind_int64(statement, 2, now_ms_());
-    sqlite3_bind_int(statement, 3, quiz_.level);
-    bind_text(statement, 4, quiz_.range);
+    sqlite3_bind_int64(statement, 1, *written_quiz_id_);
+    sqlite3_bind_int64(statement, 2, waiting.answered_ms);
+    sqlite3_bind_int(statement, 3, waiting.quiz.level);
+    bind_text(statement, 4, waiting.quiz.range);
     sqlite3_bind_int(statement, 5, answer.list_group);
     sqlite3_bind_int(statement, 6, answer.list_position);
     bind_text(statement, 7, answer.entry);
@@ -470,40 +598,42 @@ class SqliteRecord final : public Record {
     } else {
       sqlite3_bind_null(statement, 13);
     }
-    step_done(statement);
+    return step_written(statement);
   }
 
-  void end_quiz(const QuizEnded& quiz) override {
-    if (!quiz_id_) return;
+  Written write(const WaitingEnd& waiting) {
+    if (!written_quiz_id_) return Written::failed;
+    const QuizEnded& quiz = waiting.quiz;
     sqlite3_stmt* const statement = end_quiz_.get();
-    sqlite3_bind_int64(statement, 1, now_ms_());
+    sqlite3_bind_int64(statement, 1, waiting.ended_ms);
     sqlite3_bind_int(statement, 2, quiz.marks);
     sqlite3_bind_int(statement, 3, quiz.max_marks);
     sqlite3_bind_int(statement, 4, quiz.percentage);
     bind_text(statement, 5, quiz_ending_name(quiz.ending));
-    sqlite3_bind_int64(statement, 6, *quiz_id_);
-    step_done(statement);
-    quiz_id_.reset();
-    copy_log_into_file();
+    sqlite3_bind_int64(statement, 6, *written_quiz_id_);
+    const Written written = step_written(statement);
+    if (written != Written::held_up) written_quiz_id_.reset();
+    // Between quizzes the record file alone holds every quiz ended.
+    if (written == Written::kept) copy_log_into_file();
+    return written;
   }
 
-  [[nodiscard]] std::vector<std::string> entries_to_review() override {
-    return review_of(database_.get());
-  }
-
- private:
-  // Runs a prepared write in its own transaction; a failure is told once and the quiz goes on.
-  bool step_done(sqlite3_stmt* statement) {
+  // Runs a prepared write in its own transaction; a failure other than the lock is told once
+  // and the quiz goes on.
+  Written step_written(sqlite3_stmt* statement) {
     const int status = statement != nullptr ? sqlite3_step(statement) : SQLITE_ERROR;
-    const bool done = status == SQLITE_DONE;
-    if (!done) {
+    Written written = Written::kept;
+    if ((status & 0xFF) == SQLITE_BUSY) {
+      written = Written::held_up;
+    } else if (status != SQLITE_DONE) {
+      written = Written::failed;
       notice_.cannot_write(message_of(database_.get(), status));
     }
     if (statement != nullptr) {
       sqlite3_reset(statement);
       sqlite3_clear_bindings(statement);
     }
-    return done;
+    return written;
   }
 
   // Copies what the write-ahead log holds into the record file itself, so that the file alone,
@@ -518,11 +648,19 @@ class SqliteRecord final : public Record {
   Database database_;
   WriteNotice notice_;
   std::function<std::int64_t()> now_ms_;
+  std::function<void(int)> busy_sleep_;
   Statement insert_quiz_;
   Statement insert_answer_;
   Statement end_quiz_;
+  // The quiz being given, whose level and range its answers are stamped with.
   QuizBegun quiz_;
-  std::optional<std::int64_t> quiz_id_;
+  // What waits to be written, oldest first.
+  std::deque<Waiting> waiting_;
+  // The record's number of the last quiz begun that was written, for its answers and its end.
+  std::optional<std::int64_t> written_quiz_id_;
+  // How long the present call has waited for the lock, and may wait.
+  int waited_ms_ = 0;
+  int wait_budget_ms_ = 0;
 };
 
 // SQLite's files beside a database it writes: its rollback journal, and its write-ahead log
@@ -1064,7 +1202,8 @@ OpenedRecord open_record_file(const fs::path& path, RecordFileSettings settings)
       notice.cannot_write(message_of(database.get(), migrated));
     }
   }
-  return std::make_unique<SqliteRecord>(std::move(database), std::move(notice), std::move(now_ms));
+  return std::make_unique<SqliteRecord>(std::move(database), std::move(notice), std::move(now_ms),
+                                        std::move(settings.busy_sleep));
 }
 
 std::variant<KeptRecord, RecordRefusal> read_record_file(const fs::path& path) {

@@ -34,11 +34,22 @@ struct RecordRefusal {
 };
 
 struct RecordFileSettings {
-  // Told once, when the record is first found unwritable; the quiz goes on without it.
+  // Told once, when the record is first found unwritable, and the quiz goes on without it; once,
+  // when another program's lock first holds up a write; and at the end, how many answers the
+  // lock still held up.
   std::function<void(std::string_view line)> notice;
   // Milliseconds since 1970 (UTC) for the record's times.
   std::function<std::int64_t()> now_ms;
+  // How a write held up by another program's lock sleeps before it tries again: the system's
+  // sleep, or for the tests a clock of their own that counts the waits.
+  std::function<void(int wait_ms)> busy_sleep;
 };
+
+// The longest a write waits for another program's lock before what it writes waits in memory:
+// well within a frame (1/60 s), so that the quiz never waits for the record.
+inline constexpr int record_write_wait_ms = 4;
+// The longest the answers still waiting when the program ends wait for the record, in all.
+inline constexpr int record_exit_wait_ms = 2'000;
 
 using OpenedRecord = std::variant<std::unique_ptr<Record>, RecordRefusal>;
 

@@ -52,6 +52,7 @@ Key wait_for_key(Services& services, const KeyWait& wait) {
     Key key = services.poll_key();
     if (wait.letters == LetterCase::to_capitals) key = to_capital(std::move(key));
     if (wait.leave_key && key == Key(1, escape_key)) key = *wait.leave_key;
+    if (wait.on_taken && wait.accepts(key)) wait.on_taken(key);
     if (wait.order == BlinkOrder::poll_first) blink();
     if (wait.each_pass) wait.each_pass();
     if (wait.accepts(key)) return key;

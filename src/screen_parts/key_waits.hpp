@@ -41,7 +41,8 @@ enum class BlinkOrder : std::uint8_t { poll_first, blink_first };
 
 // One wait for a key: on each pass the key is fetched (folded to capitals if asked, Escape
 // taken as the leaving key if there is one), the marker blinks, the step runs, and the key is
-// tested. Built from what it accepts, then refined:
+// tested; a key it accepts is told at once, before the blink. Built from what it accepts, then
+// refined:
 //   KeyWait(accepts).blinking_at(cell).comparing(LetterCase::to_capitals).stepping(flash)
 struct KeyWait {
   using Test = std::function<bool(std::string_view key)>;
@@ -73,6 +74,14 @@ struct KeyWait {
     return wait;
   }
 
+  // Told of the key it accepts as soon as it is fetched, before the blink that ends the pass,
+  // so that what the key decides is kept even when the program is ended during the blink.
+  [[nodiscard]] KeyWait telling(std::function<void(const Key& key)> taken) const {
+    KeyWait wait = *this;
+    wait.on_taken = std::move(taken);
+    return wait;
+  }
+
   Test accepts;
   // Where the marker blinks; without one, each pass only fetches a key.
   std::optional<TextCell> marker;
@@ -80,6 +89,7 @@ struct KeyWait {
   BlinkOrder order = BlinkOrder::poll_first;
   FlashStep each_pass;
   std::optional<Key> leave_key;
+  std::function<void(const Key& key)> on_taken;
 };
 
 // The keys the wait accepts, found by running its test over every key of the keyboard (folded

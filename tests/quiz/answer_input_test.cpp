@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -44,13 +45,21 @@ constexpr QuizCounters counted_before = {5, 6, 2, 1};
 struct AskedQuestion {
   AnswerOutcome answer;
   QuizCounters counters;
+  // Each answer told on its deciding key, and when, on the virtual clock.
+  std::vector<AnswerOutcome> told;
+  std::vector<std::int64_t> told_at_us;
 };
 
 Program answer_program(AskedQuestion& outcome, QuizCounters before, std::string right) {
   return [&outcome, before, right = std::move(right)](Services& services) {
     set_up_quiz_screen(services);
+    services.micro_timer_start();
     outcome.counters = before;
-    outcome.answer = ask_answer(services, outcome.counters, right);
+    outcome.answer =
+        ask_answer(services, outcome.counters, right, [&](const AnswerOutcome& decided) {
+          outcome.told.push_back(decided);
+          outcome.told_at_us.push_back(services.micro_timer_us());
+        });
   };
 }
 
@@ -119,6 +128,15 @@ TEST_P(AskAnswer, ScoresTheAttemptsAndShowsTheOutcome) {
             std::string(3, ' ') + std::to_string(outcome.counters.score));
   EXPECT_EQ(session.now_us(), us(0.2 * test.blinks));
   EXPECT_EQ(session.keys_waiting(), 0U);
+  // The answer was told once, as it was decided, on its key: before the marker's last blink.
+  ASSERT_EQ(outcome.told.size(), 1U);
+  const AnswerOutcome& told = outcome.told.front();
+  EXPECT_EQ(told.step, QuizStep::go_on);
+  EXPECT_EQ(told.first_key, outcome.answer.first_key);
+  EXPECT_EQ(told.first_right, outcome.answer.first_right);
+  EXPECT_EQ(told.second_key, outcome.answer.second_key);
+  EXPECT_EQ(told.second_right, outcome.answer.second_right);
+  EXPECT_EQ(outcome.told_at_us.front(), us(0.2 * (test.blinks - 1)));
 }
 
 const std::string first_prompt = "Input your answer or <Q>uit     ";
@@ -361,6 +379,7 @@ TEST_P(QuitAtFirstAttempt, LeavesTheQuizWithTheQuestionCounted) {
   EXPECT_EQ(outcome.answer.step, test.step);
   // "Q" answers nothing, so the record keeps nothing of it.
   EXPECT_FALSE(outcome.answer.answered());
+  EXPECT_TRUE(outcome.told.empty());
   EXPECT_EQ(outcome.counters.max_marks, test.max_marks_before + 2);
   EXPECT_EQ(outcome.counters.score, before.score);
   EXPECT_EQ(outcome.counters.first_try_count, 0);

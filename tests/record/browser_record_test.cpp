@@ -130,7 +130,7 @@ TEST(BrowserRecord, OrdersTheAnswersOfInterleavedQuizzesByQuiz) {
 // The same quizzes kept in the page's record and in a record file give the same review.
 TEST(BrowserRecord, ChoosesTheSameReviewAsTheRecordFileFromTheSameAnswers) {
   const test::TempDir dir;
-  OpenedRecord opened = open_record_file(dir / "record.sqlite3", {nullptr, clock_from(0)});
+  OpenedRecord opened = open_record_file(dir / "record.sqlite3", {nullptr, clock_from(0), {}});
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Record>>(opened));
   Record& file = *std::get<std::unique_ptr<Record>>(opened);
   HandedOver page;

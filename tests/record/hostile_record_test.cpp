@@ -88,7 +88,7 @@ constexpr std::int64_t first_ms = 1'767'225'600'007;
 void keep_record(const fs::path& path) {
   std::int64_t writes = 0;
   OpenedRecord opened =
-      open_record_file(path, {nullptr, [&writes] { return first_ms + (1000 * writes++); }});
+      open_record_file(path, {nullptr, [&writes] { return first_ms + (1000 * writes++); }, {}});
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Record>>(opened));
   Record& record = *std::get<std::unique_ptr<Record>>(opened);
   for (int quiz = 0; quiz < 2; ++quiz) {
@@ -365,7 +365,7 @@ TEST(LiveRecord, IsReportedWithTheAnswersInItsLog) {
   const fs::path folder = dir / "records";
   fs::create_directory(folder);
   const fs::path path = folder / "anna.sqlite3";
-  OpenedRecord opened = open_record_file(path, {nullptr, [] { return first_ms; }});
+  OpenedRecord opened = open_record_file(path, {nullptr, [] { return first_ms; }, {}});
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Record>>(opened));
   Record& record = *std::get<std::unique_ptr<Record>>(opened);
   record.begin_quiz({1, "2"});

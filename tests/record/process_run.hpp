@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -99,6 +100,93 @@ class Process {
  private:
   pid_t pid_ = -1;
   bool waited_ = false;
+};
+
+// tolvane-script driven one line at a time through a pipe, as its "ok N" replies allow, so that
+// a test can act at a chosen point of a run: its standard error goes to a file.
+class DrivenRunner {
+ public:
+  DrivenRunner(const std::vector<std::string>& arguments, const std::filesystem::path& errors) {
+    std::array<int, 2> to_runner{-1, -1};
+    std::array<int, 2> from_runner{-1, -1};
+    if (::pipe(to_runner.data()) != 0 || ::pipe(from_runner.data()) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, to_runner[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, from_runner[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    for (const int end : {to_runner[0], to_runner[1], from_runner[0], from_runner[1]}) {
+      posix_spawn_file_actions_addclose(&actions, end);
+    }
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (const std::string& word : arguments) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv.front(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(to_runner[0]);
+    ::close(from_runner[1]);
+    input_ = to_runner[1];
+    output_ = from_runner[0];
+  }
+  DrivenRunner(const DrivenRunner&) = delete;
+  DrivenRunner& operator=(const DrivenRunner&) = delete;
+  DrivenRunner(DrivenRunner&&) = delete;
+  DrivenRunner& operator=(DrivenRunner&&) = delete;
+  ~DrivenRunner() {
+    close_input();
+    if (output_ >= 0) ::close(output_);
+    if (pid_ > 0 && !waited_) {
+      ::kill(pid_, SIGKILL);
+      wait();
+    }
+  }
+
+  // Sends the lines and waits for the runner's "ok" of the last; false when it ends first, or
+  // gives no answer in a minute (a guard, so that a hang fails the test instead of the suite).
+  bool carry_out(const std::string& lines) {
+    for (const char character : lines) lines_sent_ += character == '\n' ? 1 : 0;
+    if (::write(input_, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size())) {
+      return false;
+    }
+    const std::string awaited = "ok " + std::to_string(lines_sent_) + "\n";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (said_.find(awaited) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::array<char, 4096> bytes{};
+      const ssize_t got = ::read(output_, bytes.data(), bytes.size());
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      said_.append(bytes.data(), static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+
+  void close_input() {
+    if (input_ >= 0) ::close(input_);
+    input_ = -1;
+  }
+  void send_signal(int signal_number) const {
+    if (pid_ > 0) ::kill(pid_, signal_number);
+  }
+  // The exit status, or 128 + the signal's number when a signal ended it.
+  int wait() {
+    if (pid_ <= 0) return -1;
+    int raw = 0;
+    while (::waitpid(pid_, &raw, 0) < 0 && errno == EINTR) {
+    }
+    waited_ = true;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool waited_ = false;
+  int input_ = -1;
+  int output_ = -1;
+  int lines_sent_ = 0;
+  std::string said_;
 };
 
 // The script of a run that selects range 5, the ten fog signals, and takes quizzes at level 1

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,7 +130,8 @@ Opened open_at(const fs::path& path) {
   Opened opened;
   OpenedRecord result = open_record_file(
       path, {.notice = [&opened](std::string_view line) { opened.notices.emplace_back(line); },
-             .now_ms = [] { return std::int64_t{1'800'000'000'000}; }});
+             .now_ms = [] { return std::int64_t{1'800'000'000'000}; },
+             .busy_sleep = {}});
   if (auto* refusal = std::get_if<RecordRefusal>(&result)) {
     opened.refusal = refusal->message;
   } else {
@@ -206,6 +208,154 @@ TEST(RecordFile, IsMadeWithItsFolderAndKeepsEachAnswerAsItIsGiven) {
                    "percentage || ' ' || ending FROM quizzes"),
             "1800000000000 3/4 75 quit");
   EXPECT_TRUE(opened.notices.empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Another program holding the record's lock.
+
+// An outside connection that holds the record's write lock from its making until it is freed.
+class OutsideLock {
+ public:
+  explicit OutsideLock(const fs::path& path) : database_(open_raw(path, SQLITE_OPEN_READWRITE)) {
+    EXPECT_EQ(sqlite3_exec(database_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(database_.get());
+  }
+  void free() { database_.reset(); }
+
+ private:
+  Database database_;
+};
+
+// A record on a clock of the test's own: the learner's time, which the test moves on, and the
+// time the record's writes sleep for the lock, which only counts.
+struct RecordOnTestClock {
+  std::int64_t now_ms = 1'800'000'000'000;
+  int slept_ms = 0;
+  int sleeps = 0;
+  std::function<void(int)> on_sleep;  // what else happens as the record sleeps
+  std::vector<std::string> notices;
+  std::unique_ptr<Record> record;
+
+  explicit RecordOnTestClock(const fs::path& path) {
+    OpenedRecord opened = open_record_file(
+        path, {.notice = [this](std::string_view line) { notices.emplace_back(line); },
+               .now_ms = [this] { return now_ms; },
+               .busy_sleep =
+                   [this](int wait_ms) {
+                     slept_ms += wait_ms;
+                     ++sleeps;
+                     if (on_sleep) on_sleep(slept_ms);
+                   }});
+    if (auto* made = std::get_if<std::unique_ptr<Record>>(&opened)) record = std::move(*made);
+  }
+
+  // How long one call waited for the lock, and in how many attempts.
+  template <typename Call>
+  std::pair<int, int> waits_of(Call call) {
+    const int slept_before = slept_ms;
+    const int sleeps_before = sleeps;
+    call(*record);
+    return {slept_ms - slept_before, sleeps - sleeps_before};
+  }
+};
+
+// While another program holds the lock for longer than a writer ever waited (10 s), every call
+// returns within a few milliseconds of waiting, the answers wait in memory, and the first call
+// after the lock is freed writes them all, in order, each stamped with the time it was given.
+TEST(RecordFile, ALockHeldElsewhereHoldsUpNoCallAndLosesNoAnswer) {
+  const TempDir dir;
+  const fs::path path = dir / "record.sqlite3";
+  RecordOnTestClock clock(path);
+  ASSERT_TRUE(clock.record);
+  OutsideLock lock(path);
+  const std::vector<std::string> entries = {"12", "A", "3", "40"};
+  const auto check_waits = [](std::pair<int, int> waits) {
+    EXPECT_GT(waits.second, 0) << "the call did not try again";
+    EXPECT_LE(waits.first, record_write_wait_ms);
+  };
+  check_waits(clock.waits_of([](Record& record) { record.begin_quiz({2, "6"}); }));
+  for (const std::string& entry : entries) {
+    clock.now_ms += 11'000;
+    check_waits(clock.waits_of([&entry](Record& record) {
+      record.keep_answer(answer_to(entry, RecordedQuestion::type, entry != "A"));
+    }));
+  }
+  EXPECT_EQ(record_counts(path).answers, 0);
+  // One line, which says what is true.
+  EXPECT_EQ(clock.notices,
+            std::vector<std::string>{"the record \"" + path.string() +
+                                     "\" is locked by another program; answers wait until the "
+                                     "record is free"});
+
+  lock.free();
+  clock.now_ms += 11'000;
+  const auto freed = clock.waits_of([](Record& record) {
+    record.keep_answer(answer_to("5", RecordedQuestion::fog_signal, true));
+  });
+  EXPECT_EQ(freed, std::make_pair(0, 0));
+  clock.waits_of([](Record& record) { record.end_quiz({9, 10, 90, QuizEnding::results_page}); });
+  EXPECT_EQ(
+      column(path,
+             "SELECT entry || ' ' || answered_ms || ' ' || first_key FROM answers"
+             " ORDER BY id"),
+      (std::vector<std::string>{"12 1800000011000 A", "A 1800000022000 B", "3 1800000033000 A",
+                                "40 1800000044000 A", "5 1800000055000 A"}));
+  EXPECT_EQ(single(path,
+                   "SELECT started_ms || ' ' || level || ' ' || range || ' ' || ended_ms ||"
+                   " ' ' || percentage FROM quizzes"),
+            "1800000000000 2 6 1800000055000 90");
+  EXPECT_EQ(clock.notices.size(), 1U);
+  EXPECT_EQ(record_integrity(path), "ok");
+}
+
+// At the program's end the answers still held up wait for the record a bounded time in all:
+// kept when the lock is freed within it, counted in one line when it is not.
+TEST(RecordFile, AnswersStillHeldUpAtTheEndWaitABoundedTime) {
+  for (const bool freed_in_time : {false, true}) {
+    SCOPED_TRACE(freed_in_time ? "freed during the last wait" : "held to the end");
+    const TempDir dir;
+    const fs::path path = dir / "record.sqlite3";
+    RecordOnTestClock clock(path);
+    ASSERT_TRUE(clock.record);
+    OutsideLock lock(path);
+    clock.record->begin_quiz({1, "5"});
+    for (const std::string entry : {"A", "B", "C"}) {
+      clock.record->keep_answer(answer_to(entry, RecordedQuestion::fog_signal, true));
+    }
+    clock.record->end_quiz({6, 6, 100, QuizEnding::results_page});
+    constexpr int freed_after_ms = 1'500;
+    if (freed_in_time) {
+      clock.on_sleep = [&lock, start = clock.slept_ms](int slept_ms) {
+        if (slept_ms - start >= freed_after_ms) lock.free();
+      };
+    }
+    int lost = -1;
+    const auto [slept_ms, sleeps] =
+        clock.waits_of([&lost](Record& record) { lost = record.keep_waiting_answers_at_exit(); });
+    EXPECT_GT(sleeps, 0);
+    EXPECT_LE(slept_ms, record_exit_wait_ms);
+    if (freed_in_time) {
+      EXPECT_EQ(lost, 0);
+      EXPECT_EQ(slept_ms, freed_after_ms);
+      EXPECT_EQ(record_counts(path).answers, 3);
+      EXPECT_EQ(single(path, "SELECT percentage FROM quizzes"), "100");
+      EXPECT_EQ(clock.notices.size(), 1U);
+    } else {
+      EXPECT_EQ(lost, 3);
+      EXPECT_EQ(slept_ms, record_exit_wait_ms);
+      EXPECT_EQ(record_counts(path).answers, 0);
+      ASSERT_EQ(clock.notices.size(), 2U);
+      EXPECT_EQ(clock.notices[1], "the record \"" + path.string() +
+                                      "\" is still locked by another program; 3 answers could "
+                                      "not be kept");
+    }
+    // Nothing waits any more: a second end neither waits nor tells.
+    EXPECT_EQ(clock.waits_of([](Record& record) { record.keep_waiting_answers_at_exit(); }),
+              std::make_pair(0, 0));
+    clock.record.reset();
+    EXPECT_LE(clock.notices.size(), 2U);
+  }
 }
 
 TEST(RecordFile, ChoosesTheReviewFromEveryQuizKept) {

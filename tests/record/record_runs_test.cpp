@@ -4,12 +4,20 @@
 // refused files named in one line with status 2, the review of a later run, two runs on one
 // file at once, and files that cannot be written, which leave the quiz going on.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -21,6 +29,7 @@ namespace tolvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::DrivenRunner;
 using test::Process;
 using test::read_file;
 using test::TempDir;
@@ -139,6 +148,139 @@ TEST(RecordRuns, TheFileAloneHoldsARunsQuizzesWhileAnotherProgramHasItOpen) {
   const RecordCounts copied = record_counts(dir / "copied.sqlite3");
   EXPECT_EQ(copied.quizzes, 4);
   EXPECT_EQ(copied.answers, 40);
+}
+
+// The runner driven to a chosen point of a run, a learner's record given.
+std::vector<std::string> runner_with(const fs::path& record) {
+  return {TOLVANE_SCRIPT_BIN, "--seed", "7", "--record", record.string()};
+}
+
+// The lines of a run up to the first fog question of a quiz at level 1 over range 5; one
+// answer of two wrong attempts, with the pause after it; and the rest of the quiz's end.
+constexpr std::string_view to_first_question = "type Y\nrun\ntype 4Y5Y\nrun\ntype 1Y\nrun\n";
+constexpr std::string_view one_answer = "type OO\nkey space\nrun\n";
+
+// SIGTERM, SIGINT and SIGHUP sent while the marker blinks after the deciding key of an answer,
+// before its verdict is shown: the answer is in the record, the runner's status 128 + the
+// signal's number. On a record that another program holds locked the answer waits, and the
+// runner's end writes it once the lock is freed.
+TEST(RecordRuns, AnAnswerIsKeptWhenASignalComesRightAfterItsDecidingKey) {
+  for (const bool locked : {false, true}) {
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+      SCOPED_TRACE(std::string(strsignal(signal_number)) + (locked ? ", record locked" : ""));
+      const TempDir dir;
+      const fs::path record = dir / "record.sqlite3";
+      { static_cast<void>(open_record_file(record, {})); }
+      sqlite3* outside = nullptr;
+      ASSERT_EQ(sqlite3_open(record.c_str(), &outside), SQLITE_OK);
+      const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(outside, sqlite3_close);
+      if (locked) {
+        ASSERT_EQ(sqlite3_exec(outside, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+      }
+      int status = -1;
+      {
+        DrivenRunner runner(runner_with(record), dir / "err.txt");
+        ASSERT_TRUE(runner.carry_out(std::string(to_first_question)));
+        // The first attempt is wrong; the second key decides the answer, and is taken at the
+        // end of the marker's blink, 0.2 s on; 0.05 s after it the marker blinks again.
+        ASSERT_TRUE(runner.carry_out("type O\nrun\ntype O\nwait 0.25\ntext " +
+                                     (dir / "screen.txt").string() + "\n"));
+        const std::string screen = read_file(dir / "screen.txt");
+        EXPECT_EQ(screen.find("The correct answer was"), std::string::npos)
+            << "the verdict was shown before the signal:\n"
+            << screen;
+        runner.send_signal(signal_number);
+        if (locked) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          sqlite3_exec(outside, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        status = runner.wait();
+      }
+      EXPECT_EQ(status, 128 + signal_number) << read_file(dir / "err.txt");
+      const std::variant<KeptRecord, RecordRefusal> kept = read_record_file(record);
+      ASSERT_TRUE(std::holds_alternative<KeptRecord>(kept));
+      const std::vector<KeptAnswer>& answers = std::get<KeptRecord>(kept).answers;
+      ASSERT_EQ(answers.size(), 1U) << read_file(dir / "err.txt");
+      EXPECT_EQ(answers[0].first_key, "O");
+      EXPECT_EQ(answers[0].second_key, std::optional<std::string>("O"));
+      EXPECT_EQ(answers[0].second_right, std::optional<bool>(false));
+    }
+  }
+}
+
+// The answers of a record, one line each in the order kept, without their times.
+std::vector<std::string> answers_in_order(const fs::path& record) {
+  const std::variant<KeptRecord, RecordRefusal> kept = read_record_file(record);
+  if (!std::holds_alternative<KeptRecord>(kept)) return {std::get<RecordRefusal>(kept).message};
+  std::vector<std::string> lines;
+  for (const KeptAnswer& answer : std::get<KeptRecord>(kept).answers) {
+    lines.push_back(answer.entry + " " + answer.question + " " + answer.first_key + " " +
+                    answer.second_key.value_or("-"));
+  }
+  return lines;
+}
+
+// One quiz of ten answers, taken once on a free record and once while another program holds
+// the record's lock for longer than a writer once waited for it (10 s), freed before the last
+// answer. The quiz runs the same on the virtual clock, its tones and its last screen alike; the
+// lock's notice is one line; and the answers held up are written, in order, with the last.
+TEST(RecordRuns, ALockHeldElsewhereChangesNothingOfTheQuizAndLosesNoAnswer) {
+  const TempDir dir;
+  const int answers = 10;
+  const auto take_quiz = [&](const std::string& tag, const std::function<void(int)>& before) {
+    DrivenRunner runner(runner_with(dir / (tag + ".sqlite3")), dir / (tag + ".err"));
+    if (!runner.carry_out(std::string(to_first_question))) return -1;
+    for (int answer = 0; answer < answers; ++answer) {
+      before(answer);
+      if (!runner.carry_out(std::string(one_answer))) return -1;
+    }
+    runner.carry_out("tones " + (dir / (tag + ".csv")).string() + "\ntext " +
+                     (dir / (tag + ".txt")).string() + "\nkey space\nrun\ntype 5Y\nend\n");
+    runner.close_input();
+    return runner.wait();
+  };
+  EXPECT_EQ(take_quiz("free", [](int) {}), 0) << read_file(dir / "free.err");
+
+  const fs::path locked = dir / "locked.sqlite3";
+  { static_cast<void>(open_record_file(locked, {})); }
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(locked.c_str(), &outside), SQLITE_OK);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(outside, sqlite3_close);
+  ASSERT_EQ(sqlite3_exec(outside, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto taken = std::chrono::steady_clock::now();
+  const int status = take_quiz("locked", [&](int answer) {
+    EXPECT_EQ(record_counts(locked).answers, 0) << "before answer " << answer + 1;
+    if (answer + 1 < answers) return;
+    std::this_thread::sleep_until(taken + std::chrono::milliseconds(10'500));
+    sqlite3_exec(outside, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(read_file(dir / "locked.err"),
+            "tolvane-script: the record \"" + locked.string() +
+                "\" is locked by another program; answers wait until the record is free\n");
+  EXPECT_EQ(read_file(dir / "locked.csv"), read_file(dir / "free.csv"));
+  EXPECT_EQ(read_file(dir / "locked.txt"), read_file(dir / "free.txt"));
+  EXPECT_EQ(answers_in_order(locked).size(), static_cast<std::size_t>(answers));
+  EXPECT_EQ(answers_in_order(locked), answers_in_order(dir / "free.sqlite3"));
+  EXPECT_EQ(record_integrity(locked), "ok");
+}
+
+// Answers still held up when the runner ends wait for the record a bounded time, and are
+// counted in one line.
+TEST(RecordRuns, AnswersStillHeldUpAtTheEndAreCountedInOneLine) {
+  const TempDir dir;
+  const fs::path record = dir / "record.sqlite3";
+  { static_cast<void>(open_record_file(record, {})); }
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(record.c_str(), &outside), SQLITE_OK);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(outside, sqlite3_close);
+  ASSERT_EQ(sqlite3_exec(outside, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const ToolRun run = run_script(dir, {"--record", record.string()}, test::fog_quizzes_script(1));
+  EXPECT_EQ(run.status, 0);
+  const std::string named = "tolvane-script: the record \"" + record.string() + "\" is ";
+  EXPECT_EQ(run.err, named + "locked by another program; answers wait until the record is free\n" +
+                         named + "still locked by another program; 10 answers could not be kept\n");
+  EXPECT_EQ(record_counts(record).answers, 0);
 }
 
 // A read-only folder or file and a full disk, on a small memory file system of the test's own

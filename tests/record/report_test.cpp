@@ -61,7 +61,7 @@ AnswerGiven right(const std::string& entry, RecordedQuestion question, const std
 void keep(const fs::path& path, const std::vector<Quiz>& quizzes) {
   std::int64_t writes = 0;
   OpenedRecord opened =
-      open_record_file(path, {nullptr, [&writes] { return first_ms + (1000 * writes++); }});
+      open_record_file(path, {nullptr, [&writes] { return first_ms + (1000 * writes++); }, {}});
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Record>>(opened));
   Record& record = *std::get<std::unique_ptr<Record>>(opened);
   for (const Quiz& quiz : quizzes) {

@@ -215,7 +215,7 @@ fi
 
 # A signal ends the program as closing the window does, with status 128 + its number. SIGTERM
 # comes in the middle of the title's horn, which must fade out rather than stop dead.
-for case in "TERM 143" "INT 130"; do
+for case in "TERM 143" "INT 130" "HUP 129"; do
   read -r signal expected_status <<<"$case"
   echo "SIG$signal in the middle of a run"
   start_program "sig$signal" SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$work/sig$signal.raw"
