@@ -44,10 +44,12 @@ mergeInto(LibraryManager.library, {
     },
 
     // A line of the page's own beside the picture: shown with its text, hidden when empty.
+    // A line that is done keeps its last text while hidden, so that its space stays and
+    // nothing below it moves under a finger that is pressing.
     show: function (id, text) {
       var line = TolvaneWeb.element(id);
       if (!line) return;
-      line.textContent = text;
+      if (text !== '') line.textContent = text;
       line.hidden = text === '';
     },
 
@@ -138,7 +140,7 @@ mergeInto(LibraryManager.library, {
           TolvaneWeb.startSound();
           TolvaneWeb.sendKey(value);
           // After a tap or a click the keyboard goes back to the program's screen.
-          if (event.detail > 0) TolvaneWeb.focusStage();
+          if (event.detail > 0) TolvaneWeb.focusStage(false);
         });
         box.appendChild(button);
         labels.push(label);
@@ -154,9 +156,42 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    focusStage: function () {
+    // Gives the keyboard to the program's screen. The yellow frame round it is for keyboard
+    // focus: `frame` false keeps it off when a finger or a mouse moved the focus, true shows
+    // it, and undefined leaves it to the browser.
+    focusStage: function (frame) {
       var stage = TolvaneWeb.element('stage');
-      if (stage) stage.focus({preventScroll: true});
+      if (stage) stage.focus({preventScroll: true, focusVisible: frame});
+    },
+
+    // The learner's choices of "Keys", "Captions" and "Sound on/off", kept in the page's
+    // localStorage: read at once at the start, before the controls are first laid out, so
+    // that the page never shows one choice and then moves to another. A browser that keeps
+    // nothing for the page simply starts with the usual choices.
+    choicesName: 'tolvane-choices',
+
+    keptChoices: function () {
+      try {
+        var kept = JSON.parse(window.localStorage.getItem(TolvaneWeb.choicesName) || '{}');
+        return kept && typeof kept === 'object' ? kept : {};
+      } catch (error) {
+        return {};
+      }
+    },
+
+    keepChoice: function (name, on) {
+      var kept = TolvaneWeb.keptChoices();
+      kept[name] = on;
+      try {
+        window.localStorage.setItem(TolvaneWeb.choicesName, JSON.stringify(kept));
+      } catch (error) {
+        // Storage refused (full, or off): the choice holds until the page is closed.
+      }
+    },
+
+    // A kept choice, or the usual one when none was kept.
+    choice: function (kept, name, usual) {
+      return typeof kept[name] === 'boolean' ? kept[name] : usual;
     },
 
     // A toggle button of the page's controls: its state in aria-pressed.
@@ -183,12 +218,16 @@ mergeInto(LibraryManager.library, {
       TolvaneWeb.setPressed('captions-toggle', shown);
     },
 
-    onControl: function (id, action) {
+    // A control's click: its action with the state it turns to, and that state kept under
+    // the choice's name when it has one.
+    onControl: function (id, action, choiceName) {
       var button = TolvaneWeb.element(id);
       if (!button) return;
       button.addEventListener('click', function (event) {
-        action(button.getAttribute('aria-pressed') !== 'true');
-        if (event.detail > 0) TolvaneWeb.focusStage();
+        var on = button.getAttribute('aria-pressed') !== 'true';
+        action(on);
+        if (choiceName) TolvaneWeb.keepChoice(choiceName, on);
+        if (event.detail > 0) TolvaneWeb.focusStage(false);
       });
     },
 
@@ -197,12 +236,12 @@ mergeInto(LibraryManager.library, {
       TolvaneWeb.onControl('sound-toggle', function (on) {
         TolvaneWeb.startSound();
         TolvaneWeb.setMuted(!on);
-      });
+      }, 'sound');
       TolvaneWeb.onControl('fullscreen-toggle', function () {
         TolvaneWeb.toggleFullScreen();
       });
-      TolvaneWeb.onControl('keys-toggle', TolvaneWeb.setKeysShown);
-      TolvaneWeb.onControl('captions-toggle', TolvaneWeb.setCaptionsShown);
+      TolvaneWeb.onControl('keys-toggle', TolvaneWeb.setKeysShown, 'keys');
+      TolvaneWeb.onControl('captions-toggle', TolvaneWeb.setCaptionsShown, 'captions');
       // "Review" opens the page afresh with the review of the vessels missed in force.
       TolvaneWeb.onControl('review-start', function () {
         location.search = '?review';
@@ -210,10 +249,26 @@ mergeInto(LibraryManager.library, {
       document.addEventListener('fullscreenchange', function () {
         TolvaneWeb.setPressed('fullscreen-toggle', Boolean(document.fullscreenElement));
       });
-      TolvaneWeb.setMuted(false);
-      TolvaneWeb.setKeysShown(window.matchMedia('(pointer: coarse)').matches);
-      TolvaneWeb.setCaptionsShown(true);
-      TolvaneWeb.focusStage();
+      // Sound and captions are on, and the keys shown where fingers tap, unless the learner
+      // chose otherwise before.
+      var kept = TolvaneWeb.keptChoices();
+      TolvaneWeb.setMuted(!TolvaneWeb.choice(kept, 'sound', true));
+      TolvaneWeb.setKeysShown(TolvaneWeb.choice(kept, 'keys', window.matchMedia('(pointer: coarse)').matches));
+      TolvaneWeb.setCaptionsShown(TolvaneWeb.choice(kept, 'captions', true));
+      // The screen has the keyboard from the start; its frame shows at once where a keyboard
+      // is the way in, and not where fingers tap.
+      var coarse = window.matchMedia('(pointer: coarse)').matches;
+      TolvaneWeb.focusStage(!coarse);
+      // A press on the picture that has the frame from the start takes the frame away.
+      var stage = TolvaneWeb.element('stage');
+      if (stage) {
+        stage.addEventListener('pointerdown', function () {
+          if (document.activeElement === stage && stage.matches(':focus-visible')) {
+            stage.blur();
+            TolvaneWeb.focusStage(false);
+          }
+        });
+      }
     },
   },
 

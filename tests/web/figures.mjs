@@ -151,15 +151,18 @@ async function measurePage(dir) {
     const blinking = readFileSync(join(dir, 'index.html'), 'utf8').replace(
       /<script>[\s\S]*<\/script>/,
       `<script>
-        const context = document.getElementById('screen').getContext('2d');
-        context.fillStyle = '#0000aa';
-        context.fillRect(0, 0, 640, 350);
-        let shown = false;
-        setInterval(() => {
-          shown = !shown;
-          context.fillStyle = shown ? '#00aa00' : '#000000';
-          context.fillRect(400, 322, 8, 14);
-        }, 100);
+        // The page's scripts may stand before its canvas: the blink starts once it is there.
+        document.addEventListener('DOMContentLoaded', () => {
+          const context = document.getElementById('screen').getContext('2d');
+          context.fillStyle = '#0000aa';
+          context.fillRect(0, 0, 640, 350);
+          let shown = false;
+          setInterval(() => {
+            shown = !shown;
+            context.fillStyle = shown ? '#00aa00' : '#000000';
+            context.fillRect(400, 322, 8, 14);
+          }, 100);
+        });
       </script>`,
     );
     await client.Page.navigate({ url: `data:text/html;base64,${Buffer.from(blinking).toString('base64')}` });

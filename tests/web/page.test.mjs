@@ -5,8 +5,11 @@
 // through to a quiz answer, and the tones the title queues; then on an emulated phone with
 // taps on the on-screen keys alone, the screen's text and captions for assistive technology,
 // the layout at four sizes; the learner's record kept in the browser across reloads, the
-// "Review" button and a newer record left alone; and the service worker that starts the page
-// with the server gone.
+// "Review" button and a newer record left alone; the service worker that starts the page
+// with the server gone; and, in a browser of its own, the first tap or click of a fresh page
+// landing where it was aimed at four sizes, the choices of the controls kept across a reload,
+// the focus frame shown for the keyboard only, and the page's heading, landmark, maskable icon
+// and deferred program.
 //
 // Settings (tests/web/run.sh sets them):
 //   TOLVANE_PAGE_DIR   the built page (index.html, tolvane.js, tolvane.wasm)
@@ -410,9 +413,6 @@ test('on a phone, taps on the on-screen keys alone go from the title to a quiz a
     assert.equal(await evaluate('matchMedia("(pointer: coarse)").matches'), true);
     assert.equal(await evaluate('document.getElementById("keys").hidden'), false);
     assert.equal(await evaluate('document.activeElement.id'), 'stage');
-    // The focus ring, a yellow band round the picture.
-    assert.match(await evaluate('getComputedStyle(document.activeElement).boxShadow'),
-                 /rgb\(255, 255, 85\) 0px 0px 0px 3px inset/);
   });
 
   await t.test('the title says its horn tune in words while it plays', async () => {
@@ -695,8 +695,8 @@ test('the service worker keeps the page: with the server stopped a reload reache
     const cache = await caches.open(names.find((name) => name.startsWith('tolvane-')));
     return (await cache.keys()).map((request) => new URL(request.url).pathname).sort();
   })`);
-  assert.deepEqual(cached, ['/', '/icon-192.png', '/icon-512.png', '/icon.svg', '/index.html',
-                            '/manifest.webmanifest', '/tolvane.js', '/tolvane.wasm']);
+  assert.deepEqual(cached, ['/', '/icon-192.png', '/icon-512.png', '/icon-maskable-512.png', '/icon.svg',
+                            '/index.html', '/manifest.webmanifest', '/tolvane.js', '/tolvane.wasm']);
   const manifest = await client.Page.getAppManifest();
   assert.deepEqual(manifest.errors, [], 'the manifest reads without errors');
   const { display, short_name: shortName, icons } = JSON.parse(manifest.data);
@@ -704,10 +704,193 @@ test('the service worker keeps the page: with the server stopped a reload reache
   assert.equal(shortName, 'Tolvane');
   const iconSizes = await evaluate(`Promise.all(${JSON.stringify(icons.filter((icon) => icon.type === 'image/png').map((icon) => icon.src))}
     .map((src) => fetch(src).then((r) => r.blob()).then(createImageBitmap).then((b) => b.width + 'x' + b.height)))`);
-  assert.deepEqual(iconSizes, ['192x192', '512x512']);
+  assert.deepEqual(iconSizes, ['192x192', '512x512', '512x512']);
   assert.deepEqual(failedRequests, [], 'no request failed');
 
   await opened.stopServer();
   await client.Page.reload();
   await waitForText('Have you used this program before ? (Y/N)', 30000, 'the title with the server gone');
+});
+
+// ---- The first press, the choices kept, the focus frame, the page's outline ---------------
+
+const firstPressSizes = [
+  { ...phone, touch: true },
+  { width: 844, height: 390, touch: true },
+  { width: 768, height: 1024, touch: true },
+  { width: 1280, height: 800, touch: false },
+];
+
+// Opens the page afresh at the size, and waits until it asks for the first press.
+async function openFresh(size, ready = 'true') {
+  await emulate(size, size.touch);
+  const loaded = client.Page.loadEventFired();
+  await client.Page.navigate({ url: pageUrl });
+  await loaded;
+  await waitFor(`window.tolvane?.state === "running" && window.tolvane.sound === "waiting" && (${ready})`,
+                20000, 'the page asking for the first press');
+  assert.equal(await evaluate('document.getElementById("status").hidden'), false);
+}
+
+// Every button's box and the keys offered, as one text for each button, in the page.
+const layoutSnapshot = `(() => [...document.querySelectorAll('button')]
+  .filter((button) => button.getClientRects().length)
+  .map((button) => {
+    const box = button.getBoundingClientRect();
+    return [button.id || button.textContent, box.x, box.y, box.width, box.height].join(' ');
+  }))()`;
+
+// Presses at a point of the button the selector finds ("top", "middle" or "bottom" edge, at
+// its horizontal middle), by a finger or a mouse, as the first press of a fresh page. The click
+// is caught before the page acts on it, so that every control can be tried first; resolves
+// with the button the click reached and the buttons' boxes before the press, at the click and
+// once the page has drawn again.
+async function firstPress(selector, edge, touch) {
+  await evaluate(`(() => {
+    window.pressWatch = {before: ${layoutSnapshot}, reached: null, atClick: null};
+    window.addEventListener('click', (event) => {
+      const button = event.target.closest ? event.target.closest('button') : null;
+      window.pressWatch.reached = button ? (button.id || button.textContent) : event.target.id || event.target.tagName;
+      window.pressWatch.atClick = ${layoutSnapshot};
+      event.stopPropagation();
+    }, {capture: true, once: true});
+  })()`);
+  const box = await evaluate(`document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect().toJSON()`);
+  const x = box.left + box.width / 2;
+  const y = { top: box.top + 1, middle: box.top + box.height / 2, bottom: box.bottom - 1 }[edge];
+  if (touch) {
+    await client.Input.dispatchTouchEvent({ type: 'touchStart', touchPoints: [{ x, y }] });
+    await client.Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
+  } else {
+    for (const type of ['mousePressed', 'mouseReleased']) {
+      await client.Input.dispatchMouseEvent({ type, x, y, button: 'left', clickCount: 1 });
+    }
+  }
+  await waitFor('window.pressWatch.reached !== null', 5000, `the click of the press on ${selector}`);
+  await evaluate('new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))');
+  return evaluate(`({...window.pressWatch, after: ${layoutSnapshot}})`);
+}
+
+test('the first press lands, the choices are kept, the focus frame is the keyboard\'s, and the page has its outline', async (t) => {
+  // Its own browser, in a fresh profile, for its thirty fresh pages; the other tests' browser
+  // is given back at the end, as it was.
+  const shared = { opened, client, pageUrl, evaluate };
+  opened = await openBrowser(pageDir, chromiumPath);
+  ({ client, url: pageUrl } = opened);
+  evaluate = pageEvaluator(client);
+  t.after(async () => {
+    await opened.close();
+    ({ opened, client, pageUrl, evaluate } = shared);
+  });
+  await client.Page.enable();
+  await client.Runtime.enable();
+  await client.Emulation.setFocusEmulationEnabled({ enabled: true });
+
+  await t.test('at four sizes a first tap or click lands at the top, middle and bottom of a button, and on every control', async () => {
+    const controls = ['sound-toggle', 'fullscreen-toggle', 'keys-toggle', 'captions-toggle', 'review-start'];
+    for (const size of firstPressSizes) {
+      const presses = [
+        ...['top', 'middle', 'bottom'].map((edge) => ({ id: 'keys-toggle', edge })),
+        ...controls.filter((id) => id !== 'keys-toggle').map((id) => ({ id, edge: 'middle' })),
+      ];
+      for (const { id, edge } of presses) {
+        const what = `a first ${size.touch ? 'tap' : 'click'} at the ${edge} of #${id} at ${size.width} x ${size.height}`;
+        await openFresh(size);
+        const press = await firstPress(`#${id}`, edge, size.touch);
+        assert.equal(press.reached, id, `${what} lands`);
+        assert.deepEqual(press.atClick, press.before, `nothing moved before the click of ${what}`);
+        assert.deepEqual(press.after, press.before, `nothing moved after ${what}`);
+        // The hint goes with the first press, and its space stays.
+        assert.equal(await evaluate('document.getElementById("status").hidden'), true, `the hint gone after ${what}`);
+      }
+    }
+    // The first tap on a key of the screen, at its bottom edge: "Y" of the title's question.
+    await openFresh(firstPressSizes[0], 'window.tolvane.keysOffered.includes("Y")');
+    const index = await evaluate('window.tolvane.keysOffered.indexOf("Y")');
+    const press = await firstPress(`#keys button:nth-child(${index + 1})`, 'bottom', true);
+    assert.equal(press.reached, 'Y', 'a first tap at the bottom of "Y" lands');
+    assert.deepEqual(press.after, press.before, 'nothing moved after the first tap on "Y"');
+  });
+
+  await t.test('"Keys", "Captions" and "Sound on/off" are kept across a reload', async () => {
+    const desktop = firstPressSizes.at(-1);
+    await evaluate('localStorage.clear()');
+    const choices = () => evaluate(`({
+      keys: !document.getElementById('keys').hidden,
+      captions: getComputedStyle(document.getElementById('caption')).visibility === 'visible',
+      sound: !window.tolvane.muted,
+      pressed: ['keys-toggle', 'captions-toggle', 'sound-toggle']
+        .map((id) => document.getElementById(id).getAttribute('aria-pressed')),
+    })`);
+    await openFresh(desktop);
+    const usual = { keys: false, captions: true, sound: true, pressed: ['false', 'true', 'true'] };
+    assert.deepEqual(await choices(), usual, 'with a mouse the keys start hidden');
+    for (const id of ['keys-toggle', 'captions-toggle', 'sound-toggle']) await click(`#${id}`);
+    const chosen = { keys: true, captions: false, sound: false, pressed: ['true', 'false', 'false'] };
+    assert.deepEqual(await choices(), chosen);
+    await openFresh(desktop);
+    assert.deepEqual(await choices(), chosen, 'the choices after a reload');
+    // Kept apart from the learner's record.
+    assert.deepEqual(await evaluate('Object.keys(localStorage)'), ['tolvane-choices']);
+    for (const id of ['keys-toggle', 'captions-toggle', 'sound-toggle']) await click(`#${id}`);
+    await openFresh(desktop);
+    assert.deepEqual(await choices(), usual, 'the choices turned back after a reload');
+    await evaluate('localStorage.clear()');
+  });
+
+  await t.test('the yellow frame round the picture shows after a keyboard Tab, not after a touch', async () => {
+    const frame = () => evaluate('getComputedStyle(document.getElementById("stage")).boxShadow');
+    const yellowFrame = /rgb\(255, 255, 85\) 0px 0px 0px 3px inset/;
+    await openFresh(firstPressSizes[0]);
+    assert.equal(await evaluate('document.activeElement.id'), 'stage');
+    assert.equal(await frame(), 'none', 'no frame at the start on a touch device');
+    const { x, y } = await centreOf('#screen');
+    await client.Input.dispatchTouchEvent({ type: 'touchStart', touchPoints: [{ x, y }] });
+    await client.Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
+    assert.equal(await evaluate('document.activeElement.id'), 'stage');
+    assert.equal(await frame(), 'none', 'no frame after a touch on the picture');
+    // A tap on a control gives the keyboard back to the picture, without the frame.
+    await tap('Y');
+    await waitForText('M E N U', 10000, 'the main menu');
+    assert.equal(await evaluate('document.activeElement.id'), 'stage');
+    assert.equal(await frame(), 'none', 'no frame after a tap on a key');
+    // Tab on to the first button and back to the picture.
+    for (const modifiers of [0, 8]) {
+      for (const type of ['rawKeyDown', 'keyUp']) {
+        await client.Input.dispatchKeyEvent({ type, key: 'Tab', code: 'Tab', windowsVirtualKeyCode: 9, modifiers });
+      }
+    }
+    assert.equal(await evaluate('document.activeElement.id'), 'stage');
+    assert.match(await frame(), yellowFrame, 'the frame after a keyboard Tab');
+    // With a mouse the frame shows from the start, and a click on the picture takes it away.
+    await openFresh(firstPressSizes.at(-1));
+    assert.match(await frame(), yellowFrame, 'the frame at the start with a mouse');
+    await click('#screen');
+    assert.equal(await evaluate('document.activeElement.id'), 'stage');
+    assert.equal(await frame(), 'none', 'no frame after a click on the picture');
+  });
+
+  await t.test('the page has one top-level heading, a main landmark, a maskable icon and a deferred program', async () => {
+    const outline = await evaluate(`(() => {
+      const heading = document.querySelector('h1');
+      return {
+        h1: document.querySelectorAll('h1').length,
+        h1InMain: Boolean(heading && heading.closest('main')),
+        h1Size: heading ? [heading.getBoundingClientRect().width, heading.getBoundingClientRect().height] : null,
+        mains: document.querySelectorAll('main, [role="main"]').length,
+        program: [...document.scripts].filter((script) => /tolvane\.js$/.test(script.src))
+          .map((script) => script.defer || script.type === 'module'),
+      };
+    })()`);
+    assert.deepEqual(outline, { h1: 1, h1InMain: true, h1Size: [1, 1], mains: 1, program: [true] });
+    assert.deepEqual(await namesOfRole('main'), ['']);
+    assert.deepEqual((await namesOfRole('heading')).sort(), ['Screen text', 'Tolvane']);
+    const manifest = await client.Page.getAppManifest();
+    assert.deepEqual(manifest.errors, [], 'the manifest reads without errors');
+    const maskable = JSON.parse(manifest.data).icons.filter((icon) => icon.purpose.split(' ').includes('maskable'));
+    assert.equal(maskable.length, 1, 'one maskable icon');
+    const size = await evaluate(`fetch(${JSON.stringify(maskable[0].src)}).then((r) => r.blob())
+      .then(createImageBitmap).then((b) => b.width + 'x' + b.height)`);
+    assert.equal(size, maskable[0].sizes);
+  });
 });
