@@ -22,6 +22,24 @@ std::int64_t seconds_to_us(double seconds) {
   return std::llround(std::max(seconds, 0.0) * 1e6);
 }
 
+std::int64_t VirtualToneQueue::room_at_us(std::int64_t now_us) {
+  forget_finished(now_us);
+  if (ends_us_.size() < static_cast<std::size_t>(max_queued_tones)) return now_us;
+  return ends_us_.front();
+}
+
+std::int64_t VirtualToneQueue::queue(std::int64_t now_us, double duration_ticks) {
+  forget_finished(now_us);
+  const std::int64_t start_us = std::max(now_us, queue_end_us_);
+  queue_end_us_ = start_us + tone_duration_us(duration_ticks);
+  ends_us_.push_back(queue_end_us_);
+  return start_us;
+}
+
+void VirtualToneQueue::forget_finished(std::int64_t now_us) {
+  while (!ends_us_.empty() && ends_us_.front() <= now_us) ends_us_.pop_front();
+}
+
 namespace {
 
 using Stop = HeadlessSession::Stop;
@@ -134,13 +152,8 @@ class HeadlessBackend final : public Backend {
   void tone(double frequency_hz, double duration_ticks) override {
     turns_.throw_if_quitting();
     // Tones nobody waits for move time on: a full queue makes room as its oldest tone ends.
-    while (tone_ends_us_.size() >= static_cast<std::size_t>(max_queued_tones)) {
-      advance(tone_ends_us_.front() - now_us_);
-      forget_finished_tones();
-    }
-    const std::int64_t start_us = std::max(now_us_, queue_end_us_);
-    queue_end_us_ = start_us + tone_duration_us(duration_ticks);
-    tone_ends_us_.push_back(queue_end_us_);
+    advance(tone_queue_.room_at_us(now_us_) - now_us_);
+    const std::int64_t start_us = tone_queue_.queue(now_us_, duration_ticks);
     tones_.push_back({start_us, frequency_hz, duration_ticks});
   }
 
@@ -182,10 +195,6 @@ class HeadlessBackend final : public Backend {
     }
   }
 
-  void forget_finished_tones() {
-    while (!tone_ends_us_.empty() && tone_ends_us_.front() <= now_us_) tone_ends_us_.pop_front();
-  }
-
   Turns& turns_;
   Goal goal_ = Goal::until_idle;
   std::int64_t deadline_us_ = 0;
@@ -193,8 +202,7 @@ class HeadlessBackend final : public Backend {
   std::optional<std::int64_t> last_poll_us_;
   std::deque<Key> keys_;
   std::vector<ToneRecord> tones_;
-  std::deque<std::int64_t> tone_ends_us_;  // tones queued and not yet finished
-  std::int64_t queue_end_us_ = 0;
+  VirtualToneQueue tone_queue_;
   AwaitedKeys awaited_;
   std::vector<CaptionRecord> captions_;
 };

@@ -42,6 +42,22 @@ std::int64_t tone_duration_us(double duration_ticks);
 // A delay's length on the virtual clock: whole microseconds, none for a negative one.
 std::int64_t seconds_to_us(double seconds);
 
+// The tone queue as the virtual clock keeps it: tones play one after another, and a full queue
+// makes room as its oldest tone ends. The headless backend and the key log both keep one.
+class VirtualToneQueue {
+ public:
+  // When a tone queued at `now_us` finds room: then, or when the oldest queued tone ends.
+  [[nodiscard]] std::int64_t room_at_us(std::int64_t now_us);
+  // Queues a tone at `now_us`, once there is room; returns when it starts.
+  std::int64_t queue(std::int64_t now_us, double duration_ticks);
+
+ private:
+  void forget_finished(std::int64_t now_us);
+
+  std::deque<std::int64_t> ends_us_;  // tones queued and not yet finished
+  std::int64_t queue_end_us_ = 0;
+};
+
 // The program as the headless session runs it: everything from its start to its end.
 using Program = std::function<void(Services&)>;
 

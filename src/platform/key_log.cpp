@@ -94,17 +94,8 @@ void KeyLog::delay(double seconds) {
 void KeyLog::tone(double frequency_hz, double duration_ticks) {
   backend_.tone(frequency_hz, duration_ticks);
   // The headless queue's rule: a full queue makes room as its oldest tone ends.
-  while (tone_ends_us_.size() >= static_cast<std::size_t>(max_queued_tones)) {
-    now_us_ = std::max(now_us_, tone_ends_us_.front());
-    forget_finished_tones();
-  }
-  const std::int64_t start_us = std::max(now_us_, queue_end_us_);
-  queue_end_us_ = start_us + tone_duration_us(duration_ticks);
-  tone_ends_us_.push_back(queue_end_us_);
-}
-
-void KeyLog::forget_finished_tones() {
-  while (!tone_ends_us_.empty() && tone_ends_us_.front() <= now_us_) tone_ends_us_.pop_front();
+  now_us_ = tone_queue_.room_at_us(now_us_);
+  tone_queue_.queue(now_us_, duration_ticks);
 }
 
 }  // namespace tolvane

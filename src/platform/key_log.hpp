@@ -9,12 +9,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "platform/backend.hpp"
+#include "platform/headless.hpp"
 
 namespace tolvane {
 
@@ -43,8 +43,6 @@ class KeyLog final : public Backend {
   void sound_caption(std::string_view words) override { backend_.sound_caption(words); }
 
  private:
-  void forget_finished_tones();
-
   Backend& backend_;
   std::ostream& script_;
   std::int64_t now_us_ = 0;
@@ -52,8 +50,7 @@ class KeyLog final : public Backend {
   bool last_poll_found_a_key_ = false;
   // When the last key was typed in the script.
   std::int64_t typed_us_ = 0;
-  std::deque<std::int64_t> tone_ends_us_;
-  std::int64_t queue_end_us_ = 0;
+  VirtualToneQueue tone_queue_;
 };
 
 }  // namespace tolvane
