@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "record/outside_lock.hpp"
 #include "record/record.hpp"
 #include "record/record_file.hpp"
 #include "support/tool_run.hpp"
@@ -213,19 +214,7 @@ TEST(RecordFile, IsMadeWithItsFolderAndKeepsEachAnswerAsItIsGiven) {
 // ---------------------------------------------------------------------------------------------
 // Another program holding the record's lock.
 
-// An outside connection that holds the record's write lock from its making until it is freed.
-class OutsideLock {
- public:
-  explicit OutsideLock(const fs::path& path) : database_(open_raw(path, SQLITE_OPEN_READWRITE)) {
-    EXPECT_EQ(sqlite3_exec(database_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(database_.get());
-  }
-  void free() { database_.reset(); }
-
- private:
-  Database database_;
-};
+using test::OutsideLock;
 
 // A record on a clock of the test's own: the learner's time, which the test moves on, and the
 // time the record's writes sleep for the lock, which only counts.

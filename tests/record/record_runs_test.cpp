@@ -4,7 +4,6 @@
 // refused files named in one line with status 2, the review of a later run, two runs on one
 // file at once, and files that cannot be written, which leave the quiz going on.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +20,7 @@
 #include <variant>
 #include <vector>
 
+#include "record/outside_lock.hpp"
 #include "record/process_run.hpp"
 #include "record/record_file.hpp"
 #include "support/tool_run.hpp"
@@ -30,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::DrivenRunner;
+using test::OutsideLock;
 using test::Process;
 using test::read_file;
 using test::TempDir;
@@ -171,12 +172,8 @@ TEST(RecordRuns, AnAnswerIsKeptWhenASignalComesRightAfterItsDecidingKey) {
       const TempDir dir;
       const fs::path record = dir / "record.sqlite3";
       { static_cast<void>(open_record_file(record, {})); }
-      sqlite3* outside = nullptr;
-      ASSERT_EQ(sqlite3_open(record.c_str(), &outside), SQLITE_OK);
-      const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(outside, sqlite3_close);
-      if (locked) {
-        ASSERT_EQ(sqlite3_exec(outside, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-      }
+      std::optional<OutsideLock> lock;
+      if (locked) lock.emplace(record);
       int status = -1;
       {
         DrivenRunner runner(runner_with(record), dir / "err.txt");
@@ -192,7 +189,7 @@ TEST(RecordRuns, AnAnswerIsKeptWhenASignalComesRightAfterItsDecidingKey) {
         runner.send_signal(signal_number);
         if (locked) {
           std::this_thread::sleep_for(std::chrono::milliseconds(300));
-          sqlite3_exec(outside, "COMMIT", nullptr, nullptr, nullptr);
+          lock->free();
         }
         status = runner.wait();
       }
@@ -243,16 +240,13 @@ TEST(RecordRuns, ALockHeldElsewhereChangesNothingOfTheQuizAndLosesNoAnswer) {
 
   const fs::path locked = dir / "locked.sqlite3";
   { static_cast<void>(open_record_file(locked, {})); }
-  sqlite3* outside = nullptr;
-  ASSERT_EQ(sqlite3_open(locked.c_str(), &outside), SQLITE_OK);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(outside, sqlite3_close);
-  ASSERT_EQ(sqlite3_exec(outside, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  OutsideLock lock(locked);
   const auto taken = std::chrono::steady_clock::now();
   const int status = take_quiz("locked", [&](int answer) {
     EXPECT_EQ(record_counts(locked).answers, 0) << "before answer " << answer + 1;
     if (answer + 1 < answers) return;
     std::this_thread::sleep_until(taken + std::chrono::milliseconds(10'500));
-    sqlite3_exec(outside, "COMMIT", nullptr, nullptr, nullptr);
+    lock.free();
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(read_file(dir / "locked.err"),
@@ -271,10 +265,7 @@ TEST(RecordRuns, AnswersStillHeldUpAtTheEndAreCountedInOneLine) {
   const TempDir dir;
   const fs::path record = dir / "record.sqlite3";
   { static_cast<void>(open_record_file(record, {})); }
-  sqlite3* outside = nullptr;
-  ASSERT_EQ(sqlite3_open(record.c_str(), &outside), SQLITE_OK);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(outside, sqlite3_close);
-  ASSERT_EQ(sqlite3_exec(outside, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const OutsideLock lock(record, test::LockKind::exclusive);
   const ToolRun run = run_script(dir, {"--record", record.string()}, test::fog_quizzes_script(1));
   EXPECT_EQ(run.status, 0);
   const std::string named = "tolvane-script: the record \"" + record.string() + "\" is ";
