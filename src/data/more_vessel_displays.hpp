@@ -72,6 +72,10 @@ struct VesselDisplay {
   Hull hull = Hull::ship;
   std::span<const DisplayLight> lights;
   std::span<const DayMark> shapes;
+  // The bar's length box, where the length class's label would not say the length shown: an
+  // object towed over 100 m long "exceeds 100 metres" (Rule 24(g)(iii)), where the class's
+  // ">=100m" would take in one of exactly 100 m. Empty for the class's own label.
+  std::string_view length_text = {};
 };
 
 }  // namespace tolvane
@@ -265,7 +269,7 @@ inline constexpr auto tender_flag = std::to_array<M>({
 
 // The displays, in the order of the categories and of their keys.
 inline constexpr auto vessel_displays = std::to_array<VesselDisplay>({
-    // category                      key  length  mode                        motion                     rule    fog  hull                     lights                            shapes
+    // category                      key  length  mode                        motion                     rule    fog  hull                     lights                            shapes              length box
     {Category::small_power_driven,  'A', 12,     LookMode::making_way,       VesselMotion::making_way,  " 23d", 12,  Hull::motor_boat,        motor_boat_all_round_and_lantern, {}},
     {Category::small_power_driven,  'B', 7,      LookMode::making_way,       VesselMotion::making_way,  " 23d", 12,  Hull::motor_boat,        motor_boat_all_round,             {}},
     {Category::small_power_driven,  'C', 7,      LookMode::making_way,       VesselMotion::making_way,  " 23d", 12,  Hull::motor_boat,        motor_boat_all_round_and_lantern, {}},
@@ -279,24 +283,11 @@ inline constexpr auto vessel_displays = std::to_array<VesselDisplay>({
     {Category::towed,               'C', 49,     LookMode::tow_200m_or_less, VesselMotion::making_way,  " 24g", 13,  Hull::submerged_object,  object_ends,                      object_after_diamond},
     {Category::towed,               'D', 49,     LookMode::tow_200m_or_less, VesselMotion::making_way,  " 24g", 13,  Hull::submerged_object,  dracone_lights,                   object_after_diamond},
     {Category::towed,               'E', 49,     LookMode::tow_200m_or_less, VesselMotion::making_way,  " 24g", 13,  Hull::submerged_object,  broad_object_lights,              object_after_diamond},
-    {Category::towed,               'F', 100,    LookMode::tow_over_200m,    VesselMotion::making_way,  " 24g", 13,  Hull::submerged_object,  long_object_lights,               object_two_diamonds},
+    {Category::towed,               'F', 100,    LookMode::tow_over_200m,    VesselMotion::making_way,  " 24g", 13,  Hull::submerged_object,  long_object_lights,               object_two_diamonds, ">100m"},
     {Category::diving,              'A', 50,     LookMode::making_way,       VesselMotion::making_way,  " 27d", 3,   Hull::ship,              diving_lights_making_way,         diving_shapes},
     {Category::diving,              'B', 50,     LookMode::stopped,          VesselMotion::stopped,     " 27d", 3,   Hull::ship,              diving_lights,                    diving_shapes},
     {Category::diving,              'C', 50,     LookMode::at_anchor,        VesselMotion::at_anchor,   " 27d", 3,   Hull::ship,              diving_lights,                    diving_shapes},
     {Category::diving,              'D', 12,     LookMode::stopped,          VesselMotion::stopped,     " 27e", 3,   Hull::diving_tender,     tender_lights,                    tender_flag},
-});
-
-// The length box's text of the displays whose length class's label would not say the length
-// shown: an object towed over 100 m long "exceeds 100 metres" (Rule 24(g)(iii)), where the
-// class's ">=100m" would take in one of exactly 100 m. Every other display shows its class's.
-struct DisplayLengthText {
-  Category category = Category::towed;
-  char key = 'A';
-  std::string_view text;
-};
-inline constexpr auto display_length_texts = std::to_array<DisplayLengthText>({
-    // category         key  text
-    {Category::towed,   'F', ">100m"},
 });
 
 // clang-format on
@@ -340,11 +331,8 @@ inline constexpr std::array fog_sounders = {
 
 // What the bar's length box shows for the display.
 [[nodiscard]] constexpr std::string_view display_length_text(const VesselDisplay& display) {
-  for (const vessel_display_tables::DisplayLengthText& own :
-       vessel_display_tables::display_length_texts) {
-    if (own.category == display.category && own.key == display.key) return own.text;
-  }
-  return length_label_text(display.length_class);
+  return display.length_text.empty() ? length_label_text(display.length_class)
+                                     : display.length_text;
 }
 
 // The display a category's entry picture shows: its first.
@@ -402,19 +390,8 @@ constexpr bool rules_fit_their_box() {
   return true;
 }
 
-// Every display's length box has a text, no longer than the class labels', and every text of
-// its own belongs to a display.
+// Every display's length box has a text, no longer than the class labels'.
 constexpr bool length_texts_fit_their_box() {
-  for (const vessel_display_tables::DisplayLengthText& own :
-       vessel_display_tables::display_length_texts) {
-    // Compared by their fields, not by pointer, which the sanitizer build cannot evaluate in a
-    // constant expression.
-    const bool belongs = std::any_of(
-        vessel_displays.begin(), vessel_displays.end(), [&own](const VesselDisplay& display) {
-          return display.category == own.category && display.key == own.key;
-        });
-    if (!belongs) return false;
-  }
   std::size_t widest = 0;
   for (const LengthLabel& label : length_labels) widest = std::max(widest, label.text.size());
   for (const VesselDisplay& display : vessel_displays) {
